@@ -1,0 +1,68 @@
+// Solver throughput over the benchmark puzzle sets, and the cost of a hint.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "solver/hint.h"
+#include "solver/model.h"
+
+namespace {
+
+std::vector<std::string> LoadPuzzles(const char* name)
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(std::string(NUMERELLA_BENCH_DATA) + "/" + name);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81)
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
+}
+
+void SolveSet(benchmark::State& state, const char* file)
+{
+    const auto puzzles = LoadPuzzles(file);
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzles");
+        return;
+    }
+    numerella::Model model;
+    model.InitGrid();
+    std::size_t next = 0;
+    int solved = 0;
+    for (auto _ : state) {
+        model.ResetModel();
+        model.LoadPuzzle(puzzles[next]);
+        model.UseGuessing = true;
+        solved += model.Solve(true);
+        next = (next + 1) % puzzles.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["solved"] = static_cast<double>(solved) / static_cast<double>(state.iterations());
+}
+
+void BM_SolveMixed(benchmark::State& state) { SolveSet(state, "mixed-1000.txt"); }
+void BM_SolveExpert(benchmark::State& state) { SolveSet(state, "expert-200.txt"); }
+
+void BM_GetHint(benchmark::State& state)
+{
+    const auto puzzles = LoadPuzzles("mixed-1000.txt");
+    numerella::Model model;
+    model.InitGrid();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        model.ResetModel();
+        model.LoadPuzzle(puzzles[next]);
+        model.HintOffer = false;
+        benchmark::DoNotOptimize(numerella::GetHint(model));
+        next = (next + 1) % puzzles.size();
+    }
+}
+
+BENCHMARK(BM_SolveMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveExpert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetHint)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+scripts/build.sh build
+if [ -x build/game/numerella ]; then
+  exec build/game/numerella "$@"
+fi
+exec build/cli/numerella-cli --help

@@ -1,0 +1,106 @@
+// The solve driver: givens first, then the deduction methods in a fixed
+// order, restarting after every success, and one-level guessing from a
+// single saved state when the methods are stuck.
+#include "solver/model.h"
+#include "solver/techniques/techniques.h"
+
+namespace numerella {
+
+namespace {
+
+using MethodFn = bool (*)(Model&);
+constexpr MethodFn kMethods[] = {
+    FindHiddenSingles, ReduceLineToBlock, ReduceBlockToLine, FindHiddenSubsets,
+    BreakRectangleTie, FindNakedPairs, ForceByTrial,
+};
+
+bool AnyMethodApplies(Model& m)
+{
+    for (MethodFn method : kMethods)
+        if (method(m))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool Model::Solve(bool silent)
+{
+    if (!silent && ProcessEvents)
+        ProcessEvents();
+
+    SingleStackDepth = 0;
+    bool result = false;
+    bool snapshotTaken = false;
+    int guessCell = 1;
+    int tried = 0;
+    int candidateCount = 0;
+
+    PlaceGivens();
+    for (;;) {
+        if (HintMode && HintFound)
+            break;
+        if (IsSolved()) {
+            result = true;
+            break;
+        }
+        if (AnyMethodApplies(*this))
+            continue;
+        if (!UseGuessing || guessCell == kCells + 1)
+            break;
+
+        CurrentMethod = kMethodGuess;
+        if (!snapshotTaken)
+            SaveSnapshot(), tried = 0;
+        else
+            RestoreSnapshot();
+        snapshotTaken = true;
+
+        while (guessCell <= kCells && CountOf(CandidateSet[guessCell]) < 2)
+            ++guessCell;
+        if (guessCell > kCells) {
+            guessCell = kCells + 1;
+            continue;
+        }
+        candidateCount = CountOf(CandidateSet[guessCell]);
+        const int cell = guessCell;
+        CandidateSet[cell] = BitOf(NthSymbol(CandidateSet[cell], tried + 1));
+        if (++tried == candidateCount) {
+            guessCell = cell + 1;
+            tried = 0;
+        }
+        PlaceAndPropagate(cell);
+    }
+
+    if (!silent && ProcessEvents)
+        ProcessEvents();
+    return result;
+}
+
+// A grid is solved when every cell holds one symbol and every row, column
+// and block holds each symbol exactly once.
+bool Model::IsSolved() const
+{
+    for (int plane = 0; plane < 2; ++plane)
+        for (int u = 0; u < kSide; ++u) {
+            Candidates seen = 0;
+            Candidates seenAcross = 0;
+            for (int p = 0; p < kSide; ++p) {
+                const Candidates c = CandidateSet[UnitTable[plane][u][p]];
+                if (CountOf(c) != 1)
+                    return false;
+                seen |= c;
+                if (plane == 0)
+                    seenAcross |= CandidateSet[UnitTable[0][p][u]];
+            }
+            if (seen != kAllCandidates || (plane == 0 && seenAcross != kAllCandidates))
+                return false;
+        }
+    return true;
+}
+
+void Model::SaveSnapshot() { CandidateSnapshot = CandidateSet; }
+
+void Model::RestoreSnapshot() { CandidateSet = CandidateSnapshot; }
+
+} // namespace numerella

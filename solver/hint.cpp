@@ -1,0 +1,31 @@
+#include "solver/hint.h"
+
+#include "solver/model.h"
+
+namespace numerella {
+
+HintResult GetHint(Model& m)
+{
+    const bool useGuessing = m.UseGuessing;
+    m.HintMode = true;
+    m.HintFound = false;
+    m.HintTarget = 0;
+    m.UseGuessing = false;
+
+    m.Solve(true);
+
+    HintResult hint;
+    hint.found = m.HintFound;
+    hint.text = m.HintFound ? m.HintText : kNoHintText;
+    hint.offer = m.HintOffer;
+    hint.cell = m.HintOffer ? m.HintCell : 0;
+    hint.value = m.HintOffer ? m.HintValue : 0;
+    hint.target = m.HintFound ? m.HintTarget : 0;
+
+    m.UseGuessing = useGuessing;
+    m.HintMode = false;
+    m.HintFound = false;
+    return hint;
+}
+
+} // namespace numerella

@@ -1,0 +1,90 @@
+#include "solver/model.h"
+
+namespace numerella {
+
+int NthSymbol(Candidates c, int i)
+{
+    for (; c; c &= c - 1)
+        if (--i == 0)
+            return __builtin_ctz(c) + 1;
+    return 0;
+}
+
+std::string CandidateText(Candidates c)
+{
+    std::string text;
+    for (; c; c &= c - 1)
+        text += SymbolChar(__builtin_ctz(c) + 1);
+    return text;
+}
+
+int SymbolNumber(char ch)
+{
+    const auto pos = kAllSymbols.substr(0, kSide).find(ch);
+    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+void Model::InitGrid()
+{
+    if (GRIDSIZE == 0)
+        GRIDSIZE = kBlockSide;
+    GridSide = static_cast<std::int16_t>(GRIDSIZE * GRIDSIZE);
+    CellCount = static_cast<std::int16_t>(GridSide * GridSide);
+    SymbolAlphabet = std::string(kAllSymbols.substr(0, GridSide));
+
+    CandidateSet.fill(0);
+    CellValues.fill(0);
+    CandidateSnapshot.fill(0);
+    SingleStack.fill(0);
+    SingleStackDepth = 0;
+
+    for (int u = 0; u < kSide; ++u)
+        for (int p = 0; p < kSide; ++p)
+            UnitTable[0][u][p] = static_cast<std::int16_t>(u * kSide + p + 1);
+
+    int block = -1;
+    for (int band = 0; band < kBlockSide; ++band)
+        for (int stack = 0; stack < kBlockSide; ++stack) {
+            ++block;
+            int position = -1;
+            for (int row = 0; row < kBlockSide; ++row)
+                for (int col = 0; col < kBlockSide; ++col)
+                    UnitTable[1][block][++position] = static_cast<std::int16_t>(
+                        (band * kBlockSide + row) * kSide + stack * kBlockSide + col + 1);
+        }
+    HintMode = false;
+}
+
+void Model::ResetModel()
+{
+    for (int cell = 1; cell <= kCells; ++cell) {
+        CellValues[cell] = 0;
+        CandidateSet[cell] = kAllCandidates;
+    }
+    LastNotedMethod = 0;
+    MethodLetters.clear();
+    DifficultyScore = 0;
+    HintMode = false;
+}
+
+void Model::SetCell(int cell, std::string_view symbol)
+{
+    // Anything but one symbol of the alphabet leaves the cell open.
+    SetCell(cell, symbol.size() == 1 ? SymbolNumber(symbol[0]) : 0);
+}
+
+void Model::SetCell(int cell, int symbol)
+{
+    CellValues[cell] = static_cast<std::uint8_t>(symbol);
+}
+
+void Model::LoadPuzzle(std::string_view puzzle)
+{
+    for (int cell = 1; cell <= kCells && cell <= static_cast<int>(puzzle.size()); ++cell) {
+        const char ch = puzzle[cell - 1];
+        if (ch != '0' && ch != '.')
+            SetCell(cell, SymbolNumber(ch));
+    }
+}
+
+} // namespace numerella

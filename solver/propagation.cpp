@@ -1,0 +1,75 @@
+// Placement and propagation: the naked-single chain that follows every
+// decision of the solver.
+#include "solver/model.h"
+
+namespace numerella {
+
+void Model::PlaceAndPropagate(int cell)
+{
+    // Propagation notes itself under the fixed number 99, but the letter
+    // written is the one of the method that is running.
+    if (LastNotedMethod != kMethodGuess) {
+        LastNotedMethod = kMethodGuess;
+        AppendMethodLetter();
+    }
+    const int r = RowOf(cell);
+    const int c = ColOf(cell);
+    const int b = BlockOf(r, c);
+    const Candidates symbolBit = CandidateSet[cell];
+
+    RecordStep(1, kNoUnit, cell, FirstSymbol(symbolBit));
+    if (HintFound)
+        return;
+
+    if (PropagateThroughUnit(1, b, false, 'B', cell, symbolBit))
+        return;
+    if (PropagateThroughUnit(0, r, false, 'R', cell, symbolBit))
+        return;
+    // Columns are recorded as "R" too: the letter only tells a placement
+    // record from a removal record.
+    if (PropagateThroughUnit(0, c, true, 'R', cell, symbolBit))
+        return;
+
+    while (SingleStackDepth > 0)
+        PlaceAndPropagate(SingleStack[--SingleStackDepth]);
+}
+
+// One pass over a unit's peers; true when a hint has been found.
+bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, int cell, Candidates symbolBit)
+{
+    for (int p = 0; p < kSide; ++p) {
+        const int m = across ? UnitTable[plane][p][unit] : UnitTable[plane][unit][p];
+        if (CountOf(CandidateSet[m]) <= 1)
+            continue;
+        RemoveCandidate(m, cell);
+        if (CountOf(CandidateSet[m]) == 1) {
+            RecordStep(1, letter, m, FirstSymbol(symbolBit));
+            if (HintFound)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Model::RemoveCandidate(int peer, int cell)
+{
+    const Candidates symbolBit = CandidateSet[cell];
+    if ((CandidateSet[peer] & symbolBit) == 0 || CountOf(symbolBit) != 1)
+        return;
+    CandidateSet[peer] &= static_cast<Candidates>(~symbolBit);
+    if (CountOf(CandidateSet[peer]) == 1)
+        PushSingle(peer);
+}
+
+void Model::PlaceGivens()
+{
+    CurrentMethod = kMethodGivens;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        if (CountOf(CandidateSet[cell]) >= 2 && CellValues[cell] != 0) {
+            CandidateSet[cell] = BitOf(CellValues[cell]);
+            PlaceAndPropagate(cell);
+        }
+    }
+}
+
+} // namespace numerella

@@ -1,0 +1,74 @@
+// Method 3, claiming: when every open cell of a row (or column) that lists a
+// symbol lies in one block, the symbol leaves the rest of that block.
+#include "solver/model.h"
+#include "solver/techniques/techniques.h"
+
+namespace numerella {
+
+namespace {
+
+// Removes symbol s from the cells of block b outside the line; returns false
+// when a hint stopped the call.
+bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char header, bool& result)
+{
+    bool headerDone = false;
+    const Candidates bit = BitOf(s);
+    for (int p = 0; p < kSide; ++p) {
+        const int cell = m.UnitTable[1][b][p];
+        const bool onLine = columns ? (cell - 1) % kBlockSide == line % kBlockSide : (cell - 1) / kSide == line;
+        if (onLine || (m.CandidateSet[cell] & bit) == 0)
+            continue;
+        m.NoteMethod();
+        if (!headerDone) {
+            m.RecordStep(kMethodLineToBlock, header, m.UnitTable[1][b][0], s);
+            headerDone = true;
+            result = true;
+        }
+        m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
+        if (CountOf(m.CandidateSet[cell]) == 1) {
+            m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
+            if (m.HintFound)
+                return false;
+            m.PlaceAndPropagate(cell);
+        }
+    }
+    return true;
+}
+
+// One line: which stacks (or bands) hold each symbol's open cells.
+bool ReduceLine(Model& m, bool columns, int line, bool& result)
+{
+    std::uint8_t blocksOf[kSide + 1] = {};
+    for (int i = 0; i < kSide; ++i) {
+        const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
+        const Candidates c = m.CandidateSet[cell];
+        if (CountOf(c) < 2)
+            continue;
+        for (Candidates rest = c; rest; rest &= rest - 1)
+            blocksOf[__builtin_ctz(rest) + 1] |= static_cast<std::uint8_t>(1u << (i / kBlockSide));
+    }
+    for (int s = 1; s <= kSide; ++s) {
+        if (CountOf(blocksOf[s]) != 1)
+            continue;
+        const int d = __builtin_ctz(blocksOf[s]);
+        const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
+        if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? 'C' : 'R', result))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReduceLineToBlock(Model& m)
+{
+    m.CurrentMethod = kMethodLineToBlock;
+    bool result = false;
+    for (const bool columns : {false, true})
+        for (int line = 0; line < kSide; ++line)
+            if (!ReduceLine(m, columns, line, result))
+                return true;
+    return result;
+}
+
+} // namespace numerella

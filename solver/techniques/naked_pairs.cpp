@@ -1,0 +1,66 @@
+// Method 7: two cells of a unit with the same two candidates own those two
+// symbols; they leave every other cell of the unit. Rows, columns, blocks.
+#include "solver/model.h"
+#include "solver/techniques/techniques.h"
+
+namespace numerella {
+
+namespace {
+
+// Returns false when a hint stopped the call.
+bool ClearPairsInUnit(Model& m, const int (&u)[kSide], char header, bool& result)
+{
+    for (int j = 0; j <= kSide - 2; ++j) {
+        const Candidates pair = m.CandidateSet[u[j]];
+        if (CountOf(pair) != 2)
+            continue;
+        const int symbols[2] = {FirstSymbol(pair), NthSymbol(pair, 2)};
+        for (int k = j + 1; k < kSide; ++k) {
+            if (m.CandidateSet[u[k]] != pair)
+                continue;
+            bool headerDone = false;
+            for (int l = 0; l < kSide; ++l) {
+                if (l == j || l == k)
+                    continue;
+                for (const int s : symbols) {
+                    if ((m.CandidateSet[u[l]] & BitOf(s)) == 0)
+                        continue;
+                    m.NoteMethod();
+                    if (!headerDone) {
+                        m.RecordStep(kMethodNakedPairs, header, 0, 0);
+                        headerDone = true;
+                    }
+                    m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
+                    result = true;
+                    m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
+                    if (CountOf(m.CandidateSet[u[l]]) == 1) {
+                        if (m.HintFound)
+                            return false;
+                        m.PlaceAndPropagate(u[l]);
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool FindNakedPairs(Model& m)
+{
+    m.CurrentMethod = kMethodNakedPairs;
+    bool result = false;
+    constexpr char kHeaders[] = {'R', 'C', 'B'};
+    int cells[kSide];
+    for (int family = 0; family < 3; ++family)
+        for (int unit = 0; unit < kSide; ++unit) {
+            for (int p = 0; p < kSide; ++p)
+                cells[p] = family == 1 ? m.UnitTable[0][p][unit] : m.UnitTable[family == 0 ? 0 : 1][unit][p];
+            if (!ClearPairsInUnit(m, cells, kHeaders[family], result))
+                return true;
+        }
+    return result;
+}
+
+} // namespace numerella
