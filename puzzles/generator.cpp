@@ -1,0 +1,143 @@
+#include "puzzles/generator.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace numerella {
+
+const std::array<std::string_view, 10> SeedGrids = {
+    "147398256682475193539612748378249561915867324264531987796154832853726419421983675",
+    "876192435529634187413578926945813762382467591167925348654381279238759614791246853",
+    "283714596971265384654938217412689753739451628865327941546893172128576439397142865",
+    "734296815685134729291587364157843296423659178869721453346972581512468937978315642",
+    "462879135185326974397541862928765413743218659516493287271634598839152746654987321",
+    "256381794931467582478259361195632847823714659764895213617543928542978136389126475",
+    "645913278781652934293784165516438729974526813832179546358247691167395482429861357",
+    "631429875475618329928357416857192634164735298392846751216583947749261583583974162",
+    "576821943431697258928354176394578612762913485815246397247165839189732564653489721",
+    "725394861914586327836127549148239756679415283253678914481753692392861475567942138",
+};
+
+namespace {
+
+constexpr char kOpen = '0';
+constexpr double kKeepBelow = 0.5; // a draw at most this keeps a level-0 (or easier) cell empty
+
+int CellDraw(double u) { return static_cast<int>(u * kCells) + 1; }
+
+// Entry index 0..last for a draw u.
+int EntryDraw(double u, int last) { return static_cast<int>(u * (last + 1)); }
+
+} // namespace
+
+int SeedIndexOf(double u)
+{
+    const double x = u * static_cast<double>(SeedGrids.size());
+    double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return static_cast<int>(whole);
+}
+
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade)
+{
+    GeneratedPuzzle result;
+    auto graded = [&](const std::string& p) {
+        ++result.gradings;
+        return grade(p);
+    };
+
+    int seedIndex;
+    do
+        seedIndex = SeedIndexOf(draw());
+    while (seedIndex > static_cast<int>(SeedGrids.size()) - 1);
+    const std::string_view seed = SeedGrids[static_cast<std::size_t>(seedIndex)];
+    result.solution = std::string(seed);
+
+    std::vector<int> cells; // the position list: cell numbers 1..81 still holding a symbol
+    cells.reserve(kCells);
+    for (;;) {
+        std::string p(seed);
+
+        // Empty cells at random while the puzzle stays at level 0; the cell
+        // that changed the level is put back.
+        for (;;) {
+            const int cell = CellDraw(draw());
+            char& ch = p[static_cast<std::size_t>(cell - 1)];
+            if (ch == kOpen)
+                continue;
+            const char symbol = ch;
+            ch = kOpen;
+            if (graded(p) != 0) {
+                ch = symbol;
+                break;
+            }
+        }
+
+        cells.clear();
+        for (int cell = 1; cell <= kCells; ++cell)
+            if (p[static_cast<std::size_t>(cell - 1)] != kOpen)
+                cells.push_back(cell);
+        int last = static_cast<int>(cells.size()) - 1;
+        for (int n = 0; n < last; ++n) {
+            const int i = EntryDraw(draw(), last);
+            const int j = EntryDraw(draw(), last);
+            std::swap(cells[static_cast<std::size_t>(i)], cells[static_cast<std::size_t>(j)]);
+        }
+
+        // Try every remaining given in the shuffled order; a cell whose
+        // emptying keeps level 0 stays empty on a coin toss.
+        for (int k = 0; k <= last;) {
+            char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(k)] - 1)];
+            const char symbol = ch;
+            ch = kOpen;
+            if (graded(p) == 0 && draw() <= kKeepBelow) {
+                cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(last)];
+                --last;
+            } else {
+                ch = symbol;
+                ++k;
+            }
+        }
+
+        if (level <= 0) {
+            result.puzzle = std::move(p);
+            return result;
+        }
+
+        // Empty towards the target: the first grading that meets it ends the
+        // generation; an easier grade keeps the cell empty on a coin toss.
+        for (int l = 0; l <= last;) {
+            char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(l)] - 1)];
+            const char symbol = ch;
+            ch = kOpen;
+            const int g = graded(p);
+            if (g == level) {
+                result.puzzle = std::move(p);
+                return result;
+            }
+            if (g < level && draw() <= kKeepBelow) {
+                cells[static_cast<std::size_t>(l)] = cells[static_cast<std::size_t>(last)];
+                --last;
+            } else {
+                ch = symbol;
+                ++l;
+            }
+        }
+        // No cell met the target: start again from the same seed grid.
+    }
+}
+
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade)
+{
+    return NewPuzzle(level, [&rng] { return rng.Next(); }, grade);
+}
+
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)
+{
+    return NewPuzzle(level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng, pump); });
+}
+
+} // namespace numerella

@@ -1,0 +1,42 @@
+// The puzzle generator: empties cells of one of ten built-in solved grids,
+// grading after every change, until a grading equals the requested level.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "solver/model.h"
+
+namespace numerella {
+
+extern const std::array<std::string_view, 10> SeedGrids;
+
+struct GeneratedPuzzle {
+    std::string puzzle;    // PuzzleString, '0' for an emptied cell
+    std::string solution;  // the seed grid the puzzle was thinned from
+    int gradings = 0;      // how many gradings it took
+};
+
+// Level 0-6 of a puzzle; the generator calls it after every change.
+using Grader = std::function<int(const std::string& puzzle)>;
+
+// The generator proper, with the grader passed in. Never gives up: it
+// returns only when a grading equals `level` (or, for level 0 or less, at
+// the end of the second phase).
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade);
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade);
+
+// Index of the seed grid for one draw u: u x 10 rounded to the nearest
+// integer, a half going to the even neighbour; may be 10, which the
+// generator draws again.
+int SeedIndexOf(double u);
+
+// The game's generator: grades with GradePuzzle on `model`, drawing the
+// transforms from the same `rng`.
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump = {});
+
+} // namespace numerella

@@ -1,0 +1,96 @@
+#include "puzzles/grading.h"
+
+#include <array>
+
+#include "puzzles/transform.h"
+
+namespace numerella {
+
+namespace {
+
+constexpr std::array<const char*, kLevelCount> kLevelNames = {"Easy",      "Mild",   "Moderate", "Difficult",
+                                                              "Hard",      "Harder", "Hardest"};
+
+// d must stay below bound[i] for level i; level 6 has no bound.
+constexpr std::array<double, kLevelCount - 1> kLevelBounds = {2, 200, 2800, 6000, 29000, 70000};
+
+// Weight of a method letter by method number 1-8; anything else weighs 0.
+constexpr std::array<std::int64_t, 9> kLetterWeights = {0, 1, 30, 100, 100, 80, 100, 100, 600};
+
+constexpr std::int64_t kFailedLetterScore = 100000;
+constexpr std::int64_t kFailedPoints = 1000;
+
+std::int64_t LetterWeight(char letter)
+{
+    const auto method = kAllSymbols.find(letter); // 0-based: method number - 1
+    if (method == std::string_view::npos || method + 1 >= kLetterWeights.size())
+        return 0;
+    return kLetterWeights[method + 1];
+}
+
+} // namespace
+
+const char* LevelName(int level)
+{
+    return level >= 0 && level < kLevelCount ? kLevelNames[static_cast<std::size_t>(level)] : nullptr;
+}
+
+int LevelOf(double d)
+{
+    for (std::size_t level = 0; level < kLevelBounds.size(); ++level)
+        if (d < kLevelBounds[level])
+            return static_cast<int>(level);
+    return kLevelCount - 1;
+}
+
+std::int64_t LetterScore(std::string_view letters, bool solved)
+{
+    std::int64_t score = solved ? 0 : kFailedLetterScore;
+    std::int64_t position = 0;
+    for (const char letter : letters)
+        score += ++position * LetterWeight(letter);
+    return score;
+}
+
+std::int64_t PointScore(std::int32_t difficultyScore, bool solved)
+{
+    return static_cast<std::int64_t>(difficultyScore) + (solved ? 0 : kFailedPoints);
+}
+
+double GradingValue(std::int64_t points, std::int64_t letterScore)
+{
+    // The product is formed in floating point: two large factors would
+    // overflow even 64 bits.
+    return static_cast<double>(points) * static_cast<double>(letterScore) / 100.0;
+}
+
+Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, const EventPump& pump)
+{
+    if (pump)
+        pump();
+    const bool savedGuessing = model.UseGuessing;
+    model.UseGuessing = false;
+
+    const std::string copy = rng ? TransformGrid(puzzle, *rng) : std::string(puzzle);
+    model.ResetModel();
+    for (int cell = 1; cell <= kCells && cell <= static_cast<int>(copy.size()); ++cell)
+        if (copy[cell - 1] != '0')
+            model.SetCell(cell, std::string_view(&copy[cell - 1], 1));
+
+    Grading grading;
+    grading.solved = model.Solve(true);
+    grading.score = model.DifficultyScore;
+    grading.letters = model.MethodLetters;
+    model.UseGuessing = savedGuessing;
+
+    grading.d = GradingValue(PointScore(grading.score, grading.solved), LetterScore(grading.letters, grading.solved));
+    grading.level = LevelOf(grading.d);
+    return grading;
+}
+
+int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng, const EventPump& pump)
+{
+    return GradeDetailed(model, puzzle, &rng, pump).level;
+}
+
+} // namespace numerella

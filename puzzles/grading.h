@@ -1,0 +1,55 @@
+// Grading: a puzzle's level 0-6 from one silent solve, without guessing, of
+// a randomly transformed copy.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "puzzles/random_source.h"
+#include "solver/model.h"
+
+namespace numerella {
+
+inline constexpr int kLevelCount = 7;
+
+// "Let the window process pending events"; empty when there is no window.
+using EventPump = std::function<void()>;
+
+// "Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest";
+// nullptr outside 0-6.
+const char* LevelName(int level);
+
+// The level whose bound d stays below; a value equal to a bound belongs to
+// the next level.
+int LevelOf(double d);
+
+// The letter score of a solve: 100000 when it failed, plus position times
+// weight for every letter of MethodLetters. 64-bit, so no length overflows.
+std::int64_t LetterScore(std::string_view letters, bool solved);
+
+// The points of a solve: its DifficultyScore, plus 1000 when it failed.
+std::int64_t PointScore(std::int32_t difficultyScore, bool solved);
+
+// d = P * L / 100 in floating point.
+double GradingValue(std::int64_t points, std::int64_t letterScore);
+
+struct Grading {
+    int level = 0;
+    bool solved = false;
+    std::int32_t score = 0;  // DifficultyScore of the solve
+    std::string letters;     // MethodLetters of the solve
+    double d = 0.0;
+};
+
+// Grades `puzzle`; with rng == nullptr it grades the puzzle as given,
+// without the transform, so that a grade can be reproduced. The pump runs
+// once, first. UseGuessing is cleared for the solve and then restored.
+Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, const EventPump& pump = {});
+
+// The grader the generator calls after every change: the level of a
+// transformed copy of `puzzle`.
+int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng, const EventPump& pump = {});
+
+} // namespace numerella

@@ -1,0 +1,20 @@
+#include "puzzles/random_source.h"
+
+#include <chrono>
+
+namespace numerella {
+
+RandomSource::RandomSource(std::uint64_t seed) : engine_(seed) {}
+
+std::uint64_t RandomSource::ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+RandomSource RandomSource::FromClock() { return RandomSource(ClockSeed()); }
+
+void RandomSource::Seed(std::uint64_t seed) { engine_.seed(seed); }
+
+double RandomSource::Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+} // namespace numerella
