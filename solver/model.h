@@ -21,7 +21,18 @@ inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
 using Candidates = std::uint16_t;
 inline constexpr Candidates kAllCandidates = (1u << kSide) - 1;
 
-inline int CountOf(Candidates c) { return __builtin_popcount(c); }
+namespace detail {
+// Candidate counts by table: the solver asks for them in every inner loop,
+// and a table beats a library popcount call on CPUs without the instruction.
+inline constexpr auto kCounts = [] {
+    std::array<std::uint8_t, 1u << 16> counts{};
+    for (unsigned i = 1; i < counts.size(); ++i)
+        counts[i] = static_cast<std::uint8_t>(counts[i >> 1] + (i & 1u));
+    return counts;
+}();
+} // namespace detail
+
+inline int CountOf(Candidates c) { return detail::kCounts[c]; }
 inline Candidates BitOf(int symbol) { return static_cast<Candidates>(1u << (symbol - 1)); }
 // Symbol number of the lowest candidate; 0 for an empty set.
 inline int FirstSymbol(Candidates c) { return c ? __builtin_ctz(c) + 1 : 0; }
@@ -122,7 +133,7 @@ struct Model {
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
-    bool PropagateThroughUnit(int plane, int unit, bool across, char letter, int cell, Candidates symbolBit);
+    bool PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell);
 };

@@ -21,28 +21,32 @@ void Model::PlaceAndPropagate(int cell)
     if (HintFound)
         return;
 
-    if (PropagateThroughUnit(1, b, false, 'B', cell, symbolBit))
+    if (PropagateThroughUnit(1, b, false, 'B', symbolBit))
         return;
-    if (PropagateThroughUnit(0, r, false, 'R', cell, symbolBit))
+    if (PropagateThroughUnit(0, r, false, 'R', symbolBit))
         return;
     // Columns are recorded as "R" too: the letter only tells a placement
     // record from a removal record.
-    if (PropagateThroughUnit(0, c, true, 'R', cell, symbolBit))
+    if (PropagateThroughUnit(0, c, true, 'R', symbolBit))
         return;
 
     while (SingleStackDepth > 0)
         PlaceAndPropagate(SingleStack[--SingleStackDepth]);
 }
 
-// One pass over a unit's peers; true when a hint has been found.
-bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, int cell, Candidates symbolBit)
+// One pass over a unit's peers; true when a hint has been found. The removal
+// is RemoveCandidate written out, as this loop is the solver's hottest.
+bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit)
 {
     for (int p = 0; p < kSide; ++p) {
         const int m = across ? UnitTable[plane][p][unit] : UnitTable[plane][unit][p];
-        if (CountOf(CandidateSet[m]) <= 1)
+        Candidates c = CandidateSet[m];
+        if ((c & symbolBit) == 0 || CountOf(c) <= 1)
             continue;
-        RemoveCandidate(m, cell);
-        if (CountOf(CandidateSet[m]) == 1) {
+        c &= static_cast<Candidates>(~symbolBit);
+        CandidateSet[m] = c;
+        if (CountOf(c) == 1) {
+            PushSingle(m);
             RecordStep(1, letter, m, FirstSymbol(symbolBit));
             if (HintFound)
                 return true;
