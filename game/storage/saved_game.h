@@ -1,0 +1,65 @@
+// The saved game: one 300-byte record in the file "Sudoku.txt" beside the
+// program, holding the puzzle, its solution and the board as the player left
+// it. The record layout is fixed so that every save stays readable by every
+// later version of the game:
+//
+//   offset   0, 100 bytes  puzzle    81 characters "0"-"9" ("0" an open cell)
+//   offset 100, 100 bytes  solution  81 characters "1"-"9"
+//   offset 200, 100 bytes  board     81 box texts, "0" for an empty box
+//
+// Each field is left-aligned, cut at 100 characters and padded with spaces;
+// every character is stored as one Latin-1 byte.
+//
+// Nothing here throws: every outcome is a plain result with, on failure, a
+// notice in Italian that the game window shows to the player as it is.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace numerella {
+
+// Size of the one record the saved-game file holds.
+inline constexpr int kSavedGameRecordSize = 300;
+
+// The three fields of a record exactly as stored: 100 characters each,
+// trailing spaces included, so that the puzzle field can become the game's
+// puzzle text unchanged.
+struct SavedGame {
+  QString puzzle;
+  QString solution;
+  QString board;
+};
+
+// Builds the record from the game's puzzle text (81 cells and any trailing
+// spaces), its solution text and the 81 box texts with "0" for an empty box.
+QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolution,
+                           const QString& board81);
+
+struct LoadResult {
+  bool ok = false;
+  SavedGame game;
+  QString error;         // Italian notice for the player when !ok
+  bool missing = false;  // there is no saved game at all
+};
+
+// Checks a record's bytes and splits them into fields. Pure: no I/O.
+LoadResult DecodeSavedGame(const QByteArray& bytes);
+
+// Reads and checks the saved game at path; never reads more than one record.
+LoadResult LoadSavedGame(const QString& path);
+
+struct SaveResult {
+  bool ok = false;
+  QString error;  // Italian notice for the player when !ok
+};
+
+// Replaces the saved game at path with record, or leaves the old file exactly
+// as it was and says why. A symbolic link at path is replaced by the new file;
+// the file it pointed to is never written.
+SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
+
+// The saved-game file inside the program's own directory.
+QString SavedGamePath(const QString& programDir);
+
+}  // namespace numerella
