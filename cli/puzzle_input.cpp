@@ -1,6 +1,14 @@
 #include "cli/puzzle_input.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
 
 namespace numerella::cli {
 
@@ -55,25 +63,129 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, std::string& e
     return puzzle;
 }
 
+namespace {
+
+// One line as read: at most kMaxLineLength characters of it, its full
+// length, and whether anything but blanks follows the part kept.
+struct BoundedLine {
+    std::string head;
+    std::uintmax_t length = 0;
+    bool textBeyondHead = false;
+};
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+
+// Reads the next line of `in` in fixed-size pieces so that memory stays
+// bounded whatever the line's length. Returns false at the end of the input
+// or on a read error (the stream's state tells which), with `errorNumber`
+// holding errno as the failing read left it.
+bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
+{
+    line.head.clear();
+    line.length = 0;
+    line.textBeyondHead = false;
+    char piece[4096];
+    bool anything = false;
+    for (;;) {
+        errno = 0;
+        in.getline(piece, sizeof piece);
+        errorNumber = errno;
+        const std::streamsize extracted = in.gcount();
+        // A piece ends at the newline (extracted but not stored), at the end
+        // of the input, or with the buffer full (failbit without eofbit).
+        const bool full = in.fail() && !in.eof() && !in.bad()
+            && extracted == static_cast<std::streamsize>(sizeof piece) - 1;
+        const bool sawNewline = !in.fail() && !in.eof();
+        const auto stored = static_cast<std::size_t>(sawNewline ? extracted - 1 : extracted);
+        if (extracted > 0)
+            anything = true;
+        const std::size_t room = kMaxLineLength - line.head.size();
+        line.head.append(piece, std::min(stored, room));
+        for (std::size_t i = room; !line.textBeyondHead && i < stored; ++i)
+            line.textBeyondHead = !IsBlank(piece[i]);
+        line.length += stored;
+        if (full) {
+            in.clear(in.rdstate() & ~std::ios::failbit);
+            continue;
+        }
+        if (in.bad())
+            return false;
+        if (!anything) // nothing at all before the end of the input
+            return false;
+        if (in.fail()) // the line ended exactly at the end of the input
+            in.clear(in.rdstate() & ~std::ios::failbit);
+        return true;
+    }
+}
+
+// A line that kMaxLineLength did not hold is still skipped when it is a
+// comment or all blank; otherwise it is reported without being stored.
+bool IsSkippedLongLine(const BoundedLine& line)
+{
+    const auto first = line.head.find_first_not_of(" \t\r");
+    if (first != std::string::npos)
+        return line.head[first] == '#';
+    return !line.textBeyondHead;
+}
+
+bool ReadsStandardInput(const std::istream& in) { return in.rdbuf() == std::cin.rdbuf(); }
+
+} // namespace
+
 int ReadPuzzles(std::istream& in, const std::function<void(const std::string&)>& onPuzzle,
                 const std::function<void(long, const std::string&)>& onError)
 {
     int bad = 0;
     long number = 0;
-    std::string line;
-    while (std::getline(in, line)) {
+    BoundedLine line;
+    int errorNumber = 0;
+    while (ReadBoundedLine(in, line, errorNumber)) {
         ++number;
-        if (IsSkippedLine(line))
-            continue;
         std::string error;
-        if (auto puzzle = ParsePuzzleLine(line, error))
+        if (line.length > kMaxLineLength) {
+            if (IsSkippedLongLine(line))
+                continue;
+            error = "line too long: " + std::to_string(line.length) + " characters, expected 81";
+        } else if (IsSkippedLine(line.head)) {
+            continue;
+        } else if (auto puzzle = ParsePuzzleLine(line.head, error)) {
             onPuzzle(*puzzle);
-        else {
-            ++bad;
-            onError(number, error);
+            continue;
         }
+        // Saturates rather than overflow on an input of billions of bad lines.
+        if (bad < std::numeric_limits<int>::max())
+            ++bad;
+        onError(number, error);
+    }
+    // With standard input shared with C stdio, a failed read shows only as
+    // an end of input; the C stream's error flag tells the two apart.
+    if (in.bad() || (ReadsStandardInput(in) && std::ferror(stdin))) {
+        std::string message = "cannot read the input after line " + std::to_string(number);
+        if (errorNumber != 0)
+            message += std::string(": ") + std::strerror(errorNumber);
+        throw InputError(message);
     }
     return bad;
+}
+
+int ReadPuzzleFile(const std::string& path, const std::function<void(const std::string&)>& onPuzzle,
+                   const std::function<void(long, const std::string&)>& onError)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw InputError("cannot read " + path + ": it is a directory");
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const int errorNumber = errno;
+        throw InputError("cannot open " + path + ": "
+                         + (errorNumber != 0 ? std::strerror(errorNumber) : "unknown error"));
+    }
+    try {
+        return ReadPuzzles(in, onPuzzle, onError);
+    } catch (const InputError& e) {
+        throw InputError(path + ": " + e.what());
+    }
 }
 
 } // namespace numerella::cli
