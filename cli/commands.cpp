@@ -1,8 +1,13 @@
 #include "cli/commands.h"
 
+#include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "cli/json_line.h"
+#include "puzzles/generator.h"
+#include "puzzles/grading.h"
+#include "puzzles/transform.h"
 #include "solver/hint.h"
 
 namespace numerella::cli {
@@ -70,10 +75,78 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
         line["value"] = hint.value;
         return JsonLine(line);
     }
-    std::string text = hint.text;
-    for (std::size_t pos; (pos = text.find("\r\n")) != std::string::npos;)
-        text.replace(pos, 2, "\n");
+    // CRLF line ends become plain LF (a run of CRs before the LF goes too).
+    std::string text;
+    const std::string& hintText = hint.text;
+    for (std::size_t i = 0; i < hintText.size(); ++i) {
+        if (hintText[i] == '\r') {
+            std::size_t next = i;
+            while (next < hintText.size() && hintText[next] == '\r')
+                ++next;
+            if (next < hintText.size() && hintText[next] == '\n') {
+                i = next - 1;
+                continue;
+            }
+        }
+        text += hintText[i];
+    }
     return puzzle + "\n" + text + "\n";
+}
+
+std::string GradeOne(Model& model, const std::string& puzzle, RandomSource* rng, bool json)
+{
+    const Grading grading = GradeDetailed(model, puzzle, rng);
+    if (json) {
+        nlohmann::ordered_json line;
+        line["puzzle"] = puzzle;
+        line["level"] = grading.level;
+        line["name"] = LevelName(grading.level);
+        line["solved"] = grading.solved;
+        line["score"] = grading.score;
+        line["letters"] = grading.letters;
+        line["d"] = grading.d;
+        return JsonLine(line);
+    }
+    std::ostringstream out;
+    out << puzzle << '\n'
+        << "level " << grading.level << ' ' << LevelName(grading.level) << ", "
+        << (grading.solved ? "solved" : "not solved") << ", score " << grading.score << ", methods "
+        << grading.letters << ", d " << nlohmann::json(grading.d).dump() << '\n';
+    return out.str();
+}
+
+std::string TransformOne(const std::string& puzzle, RandomSource& rng, bool json)
+{
+    const std::string transformed = TransformGrid(puzzle, rng);
+    if (json) {
+        nlohmann::ordered_json line;
+        line["puzzle"] = puzzle;
+        line["transformed"] = transformed;
+        return JsonLine(line);
+    }
+    return puzzle + "\n" + transformed + "\n";
+}
+
+std::string GenerateOne(Model& model, int level, RandomSource& rng, bool json)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const GeneratedPuzzle generated = NewPuzzle(model, level, rng);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    const double ms = std::round(took.count() * 1000.0) / 1000.0;
+    if (json) {
+        nlohmann::ordered_json line;
+        line["puzzle"] = generated.puzzle;
+        line["level"] = level;
+        line["solution"] = generated.solution;
+        line["gradings"] = generated.gradings;
+        line["ms"] = ms;
+        return JsonLine(line);
+    }
+    std::ostringstream out;
+    out << generated.puzzle << '\n'
+        << "level " << level << ' ' << LevelName(level) << ", solution " << generated.solution << ", "
+        << generated.gradings << " gradings, " << ms << " ms\n";
+    return out.str();
 }
 
 } // namespace numerella::cli

@@ -1,4 +1,5 @@
 // numerella-cli: the engine from a terminal.
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -8,8 +9,10 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
-#include "solver/model.h"
 #include "cli/puzzle_input.h"
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "solver/model.h"
 
 namespace {
 
@@ -59,7 +62,32 @@ int main(int argc, char** argv)
     hint->add_option("puzzles", options.puzzles, "Grids (default: read standard input)");
     hint->add_flag("--json", options.json, "One JSON object per grid");
 
+    std::uint64_t seed = 0;
+    bool noTransform = false;
+    auto* grade = app.add_subcommand("grade", "Grade each puzzle: level 0 (Easy) to 6 (Hardest)");
+    grade->add_option("puzzles", options.puzzles, "Puzzles (default: read standard input)");
+    grade->add_flag("--json", options.json, "One JSON object per puzzle");
+    grade->add_flag("--no-transform", noTransform, "Grade the puzzle as given, not a random equivalent copy");
+    auto* gradeSeed = grade->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+
+    auto* transform = app.add_subcommand("transform", "Print a random equivalent copy of each puzzle");
+    transform->add_option("puzzles", options.puzzles, "Puzzles (default: read standard input)");
+    transform->add_flag("--json", options.json, "One JSON object per puzzle");
+    auto* transformSeed = transform->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+
+    int level = -1;
+    int count = 1;
+    auto* generate = app.add_subcommand("generate", "Generate puzzles of one level");
+    generate->add_option("--level", level, "Level 0 (Easy) to 6 (Hardest)")->required();
+    generate->add_option("--count", count, "How many puzzles (default 1)");
+    generate->add_flag("--json", options.json, "One JSON object per puzzle");
+    auto* generateSeed = generate->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+
     CLI11_PARSE(app, argc, argv);
+
+    // One random source for the whole run, seeded once.
+    const bool seeded = gradeSeed->count() + transformSeed->count() + generateSeed->count() > 0;
+    numerella::RandomSource rng(seeded ? seed : numerella::RandomSource::ClockSeed());
 
     numerella::Model model;
     model.InitGrid();
@@ -74,6 +102,27 @@ int main(int argc, char** argv)
             return ForEachPuzzle(options, [&](const std::string& p) {
                 out << numerella::cli::HintOne(model, p, options.json) << '\n';
             });
+        if (grade->parsed())
+            return ForEachPuzzle(options, [&](const std::string& p) {
+                out << numerella::cli::GradeOne(model, p, noTransform ? nullptr : &rng, options.json) << '\n';
+            });
+        if (transform->parsed())
+            return ForEachPuzzle(options, [&](const std::string& p) {
+                out << numerella::cli::TransformOne(p, rng, options.json) << '\n';
+            });
+        if (generate->parsed()) {
+            if (level < 0 || level >= numerella::kLevelCount) {
+                std::cerr << "numerella-cli: --level must be 0 to 6 (0 Easy ... 6 Hardest), not " << level << '\n';
+                return 2;
+            }
+            if (count < 0) {
+                std::cerr << "numerella-cli: --count must not be negative, not " << count << '\n';
+                return 2;
+            }
+            for (int i = 0; i < count; ++i)
+                out << numerella::cli::GenerateOne(model, level, rng, options.json) << '\n' << std::flush;
+            return 0;
+        }
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "numerella-cli: " << e.what() << '\n';

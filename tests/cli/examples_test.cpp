@@ -67,6 +67,8 @@ TEST_P(WorkedExamples, OutputMatchesLineForLine)
 INSTANTIATE_TEST_SUITE_P(Cli, WorkedExamples,
                          testing::Values(ExampleCase{"solve --json", "puzzles.txt", "solve.jsonl"},
                                          ExampleCase{"solve --no-guess --json", "puzzles.txt", "solve-no-guess.jsonl"},
-                                         ExampleCase{"hint --json", "hints.txt", "hint.jsonl"}));
+                                         ExampleCase{"hint --json", "hints.txt", "hint.jsonl"},
+                                         ExampleCase{"grade --no-transform --json", "puzzles.txt",
+                                                     "grade-no-transform.jsonl"}));
 
 } // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Generation cost per level: runs `numerella-cli generate` once per seed so
+# that every puzzle can be reproduced on its own, then prints the median and
+# worst milliseconds and gradings per level, with the seed of the worst.
+#
+#   scripts/generation_stats.sh [CLI] [COUNT] [FIRST_SEED] [LEVELS...]
+#   defaults: build/cli/numerella-cli 200 1 0 2 4 6
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli=${1:-build/cli/numerella-cli}
+count=${2:-200}
+first=${3:-1}
+shift $(( $# < 3 ? $# : 3 ))
+levels=("$@")
+[ ${#levels[@]} -gt 0 ] || levels=(0 2 4 6)
+
+for level in "${levels[@]}"; do
+    for ((seed = first; seed < first + count; ++seed)); do
+        printf '%s\t' "$seed"
+        "$cli" generate --level "$level" --seed "$seed" --json
+    done
+done | python3 -c '
+import json, statistics, sys
+rows = {}
+for line in sys.stdin:
+    seed, text = line.split("\t", 1)
+    item = json.loads(text)
+    rows.setdefault(item["level"], []).append((item["ms"], item["gradings"], int(seed)))
+print("level  puzzles  median_ms  worst_ms  worst_seed  median_gradings  worst_gradings  ms_per_grading")
+for level in sorted(rows):
+    r = rows[level]
+    ms = [x[0] for x in r]
+    gr = [x[1] for x in r]
+    worst = max(r)
+    print(f"{level:5d}  {len(r):7d}  {statistics.median(ms):9.2f}  {worst[0]:8.2f}  {worst[2]:10d}"
+          f"  {statistics.median(gr):15.0f}  {max(gr):14d}  {sum(ms) / sum(gr):14.4f}")
+'

@@ -1,0 +1,143 @@
+// numerella-cli grade, transform and generate: the same draws as the engine
+// for a given seed, the JSON layout, and refused levels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "puzzles/generator.h"
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "puzzles/transform.h"
+#include "solver/model.h"
+
+namespace numerella {
+namespace {
+
+struct CliRun {
+    std::string out;
+    int status = -1;
+};
+
+// Runs the tool; its standard error is read with its output.
+CliRun RunCli(const std::string& arguments)
+{
+    const std::string command = std::string(NUMERELLA_CLI) + " " + arguments + " 2>&1";
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<nlohmann::ordered_json> JsonLines(const std::string& text)
+{
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+const std::string kPuzzles[] = {
+    "004051060006070430100000079000000000000800300000069000080010006600005000030400907",
+    "000004000900005300060039200006050081000020000840003620320000040009000000580000030",
+};
+
+TEST(GenerateCommand, RefusesLevelsOutsideZeroToSix)
+{
+    for (const char* level : {"7", "-1", "100"}) {
+        const CliRun run = RunCli(std::string("generate --level ") + level + " --seed 1 --json");
+        EXPECT_NE(run.status, 0) << level;
+        EXPECT_NE(run.out.find("--level must be 0 to 6"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("{"), std::string::npos) << run.out;
+    }
+    EXPECT_NE(RunCli("generate --seed 1").status, 0); // --level is required
+}
+
+TEST(GenerateCommand, SeededRunGivesTheEnginesPuzzlesInTheJsonLayout)
+{
+    const CliRun run = RunCli("generate --level 4 --count 3 --seed 12 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+
+    Model model;
+    model.InitGrid();
+    RandomSource rng(12);
+    for (const auto& line : lines) {
+        EXPECT_EQ(Keys(line), std::vector<std::string>({"puzzle", "level", "solution", "gradings", "ms"}));
+        const GeneratedPuzzle expected = NewPuzzle(model, 4, rng);
+        EXPECT_EQ(line["puzzle"], expected.puzzle);
+        EXPECT_EQ(line["level"], 4);
+        EXPECT_EQ(line["solution"], expected.solution);
+        EXPECT_EQ(line["gradings"], expected.gradings);
+        EXPECT_TRUE(line["ms"].is_number());
+        EXPECT_GE(line["ms"].template get<double>(), 0.0);
+    }
+}
+
+TEST(TransformCommand, SeededRunDrawsLikeTheEngine)
+{
+    const CliRun run = RunCli("transform --seed 4 --json " + kPuzzles[0] + " " + kPuzzles[1]);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    RandomSource rng(4); // one source for the whole run
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "transformed"}));
+        EXPECT_EQ(lines[i]["puzzle"], kPuzzles[i]);
+        EXPECT_EQ(lines[i]["transformed"], TransformGrid(kPuzzles[i], rng));
+    }
+}
+
+TEST(GradeCommand, SeededRunGradesTheEnginesTransformedCopies)
+{
+    const CliRun run = RunCli("grade --seed 31 --json " + kPuzzles[0] + " " + kPuzzles[1]);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    Model model;
+    model.InitGrid();
+    RandomSource rng(31);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Grading g = GradeDetailed(model, kPuzzles[i], &rng);
+        EXPECT_EQ(Keys(lines[i]),
+                  std::vector<std::string>({"puzzle", "level", "name", "solved", "score", "letters", "d"}));
+        EXPECT_EQ(lines[i]["level"], g.level);
+        EXPECT_EQ(lines[i]["name"], LevelName(g.level));
+        EXPECT_EQ(lines[i]["solved"], g.solved);
+        EXPECT_EQ(lines[i]["score"], g.score);
+        EXPECT_EQ(lines[i]["letters"], g.letters);
+        EXPECT_EQ(lines[i]["d"].template get<double>(), g.d);
+    }
+}
+
+TEST(GradeCommand, TextOutputNamesTheLevel)
+{
+    const CliRun run = RunCli("grade --no-transform " + kPuzzles[1]);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, kPuzzles[1] + "\nlevel 4 Hard, solved, score 1114, methods 1252352, d 17946.54\n\n");
+}
+
+} // namespace
+} // namespace numerella

@@ -1,0 +1,298 @@
+// The generator: seed choice, its phases, and what it returns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzles/generator.h"
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "solver/model.h"
+
+namespace numerella {
+namespace {
+
+int OpenCells(const std::string& p) { return static_cast<int>(std::count(p.begin(), p.end(), '0')); }
+
+// True when every filled cell of the puzzle holds the seed grid's symbol.
+bool AgreesWith(const std::string& puzzle, const std::string& solution)
+{
+    if (puzzle.size() != 81 || solution.size() != 81)
+        return false;
+    for (std::size_t i = 0; i < 81; ++i)
+        if (puzzle[i] != '0' && puzzle[i] != solution[i])
+            return false;
+    return true;
+}
+
+bool IsSeedGrid(const std::string& grid)
+{
+    return std::find(SeedGrids.begin(), SeedGrids.end(), grid) != SeedGrids.end();
+}
+
+// Records every grading; stops a generation that has gone on far too long
+// instead of letting the test hang.
+struct Recorder {
+    explicit Recorder(std::function<int(const std::string&)> grade) : levelOf(std::move(grade)) {}
+
+    std::function<int(const std::string&)> levelOf;
+    std::vector<std::string> puzzles;
+    std::vector<int> levels;
+
+    Grader AsGrader()
+    {
+        return [this](const std::string& p) {
+            if (puzzles.size() > 200000)
+                throw std::runtime_error("generation does not end");
+            const int level = levelOf(p);
+            puzzles.push_back(p);
+            levels.push_back(level);
+            return level;
+        };
+    }
+};
+
+TEST(SeedIndexOf, RoundsHalfToEven)
+{
+    struct Case {
+        double u;
+        int index;
+    } cases[] = {{0.0, 0}, {0.04, 0}, {0.0625, 1}, {0.25, 2}, {0.375, 4}, {0.75, 8}, {0.9, 9}, {0.96, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SeedIndexOf(c.u), c.index) << "u = " << c.u;
+}
+
+TEST(NewPuzzle, DrawsTheSeedAgainAboveNine)
+{
+    struct Case {
+        std::vector<double> seedDraws;
+        int seed;
+    } cases[] = {{{0.25}, 2}, {{0.75}, 8}, {{0.96, 0.999, 0.0}, 0}, {{0.97, 0.375}, 4}};
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        RandomSource rest(1);
+        const UniformDraw draw = [&] { return next < c.seedDraws.size() ? c.seedDraws[next++] : rest.Next(); };
+        Recorder grader{[](const std::string& p) { return OpenCells(p) < 5 ? 0 : 1; }};
+        const GeneratedPuzzle g = NewPuzzle(0, draw, grader.AsGrader());
+        EXPECT_EQ(g.solution, SeedGrids[static_cast<std::size_t>(c.seed)]);
+        EXPECT_EQ(next, c.seedDraws.size());
+    }
+}
+
+TEST(NewPuzzle, TargetZeroEndsAfterTheSecondPhase)
+{
+    // Level 0 up to 19 open cells: phase 1 grades 20 times and puts the
+    // 20th cell back; phase 2 grades each of the 62 remaining givens once
+    // and keeps none. A third phase would grade again.
+    Recorder grader{[](const std::string& p) { return OpenCells(p) < 20 ? 0 : 1; }};
+    RandomSource rng(8);
+    const GeneratedPuzzle g = NewPuzzle(0, rng, grader.AsGrader());
+    EXPECT_EQ(g.gradings, 20 + 62);
+    EXPECT_EQ(grader.levels.size(), 82u);
+    EXPECT_EQ(OpenCells(g.puzzle), 19);
+    EXPECT_TRUE(IsSeedGrid(g.solution));
+    EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
+    // Every grading of phase 2 had 20 open cells: none was kept.
+    for (std::size_t i = 20; i < grader.puzzles.size(); ++i)
+        EXPECT_EQ(OpenCells(grader.puzzles[i]), 20);
+}
+
+TEST(NewPuzzle, EndsAtTheFirstGradingThatMeetsTheTarget)
+{
+    // One level per ten open cells.
+    for (const int target : {1, 3, 4})
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            Recorder grader{[](const std::string& p) { return OpenCells(p) / 10; }};
+            RandomSource rng(seed);
+            const GeneratedPuzzle g = NewPuzzle(target, rng, grader.AsGrader());
+            ASSERT_FALSE(grader.levels.empty());
+            EXPECT_EQ(grader.levels.back(), target);
+            EXPECT_EQ(grader.puzzles.back(), g.puzzle);
+            if (target == 1) // phases 1 and 2 stop at level 1 too: 10 + 72 gradings, then one more
+                EXPECT_EQ(g.gradings, 10 + 72 + 1);
+            else
+                EXPECT_EQ(std::count(grader.levels.begin(), grader.levels.end(), target), 1);
+            EXPECT_EQ(OpenCells(g.puzzle), target * 10);
+            EXPECT_EQ(g.gradings, static_cast<int>(grader.levels.size()));
+            EXPECT_TRUE(IsSeedGrid(g.solution));
+            EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
+        }
+}
+
+TEST(NewPuzzle, StartsANewAttemptWithTheSameSeedGridWhenTheTargetIsMissed)
+{
+    // Four open cells grade 6 in the first attempt and 2 from the second
+    // on; an attempt starts with a one-cell-open grading. Attempt 1: phase 1
+    // grades 4 times, phases 2 and 3 grade the 78 givens left once each and
+    // miss. Attempt 2: phase 1 grades 4 times, phase 2 78 times, and the
+    // first grading of phase 3 meets the target.
+    int attempts = 0;
+    Recorder grader{[&](const std::string& p) {
+        const int open = OpenCells(p);
+        attempts += open == 1;
+        if (open < 4)
+            return 0;
+        return attempts >= 2 ? 2 : 6;
+    }};
+    RandomSource rng(21);
+    const GeneratedPuzzle g = NewPuzzle(2, rng, grader.AsGrader());
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(g.gradings, (4 + 78 + 78) + (4 + 78 + 1));
+    EXPECT_EQ(grader.levels.back(), 2);
+    EXPECT_EQ(OpenCells(g.puzzle), 4);
+    for (const std::string& p : grader.puzzles)
+        EXPECT_TRUE(AgreesWith(p, g.solution)) << p;
+}
+
+// Counts the gradings and the draws of a whole generation, so that a draw
+// made where none belongs, or an entry skipped, shows. The first 163
+// gradings form attempt 1: phase 1 stops at its first grading (one cell),
+// phases 2 and 3 grade each of the 81 entries once. Attempt 2 then meets
+// the target at the first grading of phase 3.
+TEST(NewPuzzle, DrawsAndGradingsOfEachPhase)
+{
+    struct Case {
+        int target;
+        int firstAttemptLevel; // what every grading of attempt 1 says
+        int coinDraws;         // phase 3 of attempt 1 tosses a coin per easier grade
+    } cases[] = {{6, 1, 81}, {2, 6, 0}};
+    for (const Case& c : cases) {
+        int calls = 0;
+        Recorder grader{[&](const std::string&) { return ++calls <= 163 ? c.firstAttemptLevel : c.target; }};
+        RandomSource rng(5);
+        int draws = 0;
+        const UniformDraw draw = [&] { return ++draws == 1 ? 0.5 : rng.Next(); };
+        const GeneratedPuzzle g = NewPuzzle(c.target, draw, grader.AsGrader());
+        SCOPED_TRACE(testing::Message() << "target " << c.target);
+        EXPECT_EQ(g.gradings, 163 + 1 + 81 + 1);
+        // seed; per attempt one cell and 80 swaps of two entries; the coins
+        EXPECT_EQ(draws, 1 + 2 * (1 + 160) + c.coinDraws);
+        EXPECT_EQ(g.solution, SeedGrids[5]);
+        EXPECT_EQ(OpenCells(g.puzzle), 1);
+    }
+}
+
+TEST(NewPuzzle, SecondPhaseTriesEveryEntryOnceKeptOrNot)
+{
+    // Level 0 until cell 1 is emptied or 40 cells are open. Whatever phase 1
+    // reached, every grading of phase 2 uses up one entry, kept open or not,
+    // so the whole generation takes 82 gradings.
+    int kept = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Recorder grader{[](const std::string& p) { return p[0] == '0' || OpenCells(p) >= 40 ? 1 : 0; }};
+        RandomSource rng(seed);
+        const GeneratedPuzzle g = NewPuzzle(0, rng, grader.AsGrader());
+        std::size_t phase1 = 0;
+        while (grader.levels[phase1] == 0)
+            ++phase1;
+        kept += OpenCells(g.puzzle) - (OpenCells(grader.puzzles[phase1]) - 1);
+        EXPECT_EQ(g.gradings, 82) << "seed " << seed;
+        EXPECT_NE(g.puzzle[0], '0');
+        EXPECT_LT(OpenCells(g.puzzle), 40);
+        EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
+    }
+    EXPECT_GT(kept, 0); // phase 2 did keep cells open
+}
+
+std::vector<int> OpenCellNumbers(const std::string& p)
+{
+    std::vector<int> cells;
+    for (int i = 0; i < 81; ++i)
+        if (p[static_cast<std::size_t>(i)] == '0')
+            cells.push_back(i + 1);
+    return cells;
+}
+
+TEST(NewPuzzle, ShuffleAndKeptCellFollowTheDraws)
+{
+    // Seed 0; phase 1 empties cell 1 and puts it back. The first of the 80
+    // swaps exchanges entries 0 and 80, the others swap entry 0 with itself,
+    // so phase 2 tries 81, 2, ..., 80, 1 - except that cell 81 stays open
+    // (a coin of exactly 0.5 keeps it) and the last entry, cell 1, moves into
+    // its place and is tried next (a coin of 0.51 puts it back).
+    std::vector<double> script = {0.0, 0.0, 0.0, 0.99999};
+    for (int swap = 1; swap < 80; ++swap)
+        script.insert(script.end(), {0.0, 0.0});
+    script.insert(script.end(), {0.5, 0.51});
+    std::size_t next = 0;
+    const UniformDraw draw = [&]() -> double {
+        if (next >= script.size()) {
+            ADD_FAILURE() << "more draws than scripted";
+            return 0.0;
+        }
+        return script[next++];
+    };
+    int calls = 0;
+    Recorder grader{[&](const std::string&) {
+        ++calls;
+        return calls == 2 || calls == 3 ? 0 : 1;
+    }};
+    const GeneratedPuzzle g = NewPuzzle(0, draw, grader.AsGrader());
+    EXPECT_EQ(next, script.size());
+    EXPECT_EQ(g.solution, SeedGrids[0]);
+    ASSERT_EQ(grader.puzzles.size(), 82u);
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[0]), std::vector<int>({1}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[1]), std::vector<int>({81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[2]), std::vector<int>({1, 81}));
+    for (int cell = 2; cell <= 80; ++cell)
+        EXPECT_EQ(OpenCellNumbers(grader.puzzles[static_cast<std::size_t>(cell + 1)]), std::vector<int>({cell, 81}));
+    EXPECT_EQ(OpenCellNumbers(g.puzzle), std::vector<int>({81}));
+}
+
+TEST(NewPuzzle, SameSeedSamePuzzle)
+{
+    Model model;
+    model.InitGrid();
+    for (const int level : {0, 4}) {
+        RandomSource a(77), b(77);
+        const GeneratedPuzzle first = NewPuzzle(model, level, a);
+        const GeneratedPuzzle second = NewPuzzle(model, level, b);
+        EXPECT_EQ(first.puzzle, second.puzzle);
+        EXPECT_EQ(first.solution, second.solution);
+        EXPECT_EQ(first.gradings, second.gradings);
+        EXPECT_EQ(a.Next(), b.Next());
+    }
+}
+
+// With the real grader: the grading that ended the generation gave the
+// target level, and the game's overload does exactly what the recording
+// wrapper does.
+TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
+{
+    Model model;
+    model.InitGrid();
+    for (const int target : {0, 2, 4, 6})
+        for (std::uint64_t seed = 100; seed < 104; ++seed) {
+            RandomSource rng(seed);
+            Recorder grader{[&](const std::string& p) { return GradePuzzle(model, p, rng); }};
+            const GeneratedPuzzle g = NewPuzzle(target, rng, grader.AsGrader());
+            SCOPED_TRACE(testing::Message() << "level " << target << " seed " << seed);
+            ASSERT_FALSE(grader.levels.empty());
+            if (target > 0) {
+                EXPECT_EQ(grader.levels.back(), target);
+                EXPECT_EQ(grader.puzzles.back(), g.puzzle);
+            } else {
+                // Level 0 ends after phase 2, whose last grading may have
+                // failed; the puzzle returned was graded 0 when it was reached.
+                const auto last = std::find(grader.puzzles.rbegin(), grader.puzzles.rend(), g.puzzle);
+                ASSERT_NE(last, grader.puzzles.rend());
+                EXPECT_EQ(grader.levels[static_cast<std::size_t>(grader.puzzles.rend() - last - 1)], 0);
+            }
+            EXPECT_TRUE(IsSeedGrid(g.solution));
+            EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
+            EXPECT_GT(OpenCells(g.puzzle), 0);
+
+            RandomSource again(seed);
+            const GeneratedPuzzle viaModel = NewPuzzle(model, target, again);
+            EXPECT_EQ(viaModel.puzzle, g.puzzle);
+            EXPECT_EQ(viaModel.gradings, g.gradings);
+        }
+}
+
+} // namespace
+} // namespace numerella
