@@ -1,0 +1,239 @@
+#include "game/artwork.h"
+
+#include "game/ui_style.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace numerella::art {
+
+namespace {
+
+// A tiny fixed sequence for scattering the background digits; the same
+// picture on every run, and no draw from the game's random source.
+struct Scatter {
+    unsigned state = 20240u;
+    int next(int bound)
+    {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % static_cast<unsigned>(bound));
+    }
+};
+
+void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, const QColor& ink)
+{
+    const double cell = area.width() / 3;
+    p.setPen(QPen(QColor(60, 90, 160), 1.2));
+    for (int i = 1; i < 3; ++i) {
+        p.drawLine(QPointF(area.left() + i * cell, area.top()), QPointF(area.left() + i * cell, area.bottom()));
+        p.drawLine(QPointF(area.left(), area.top() + i * cell), QPointF(area.right(), area.top() + i * cell));
+    }
+    p.setPen(QPen(QColor(30, 50, 120), 2));
+    p.drawRect(area);
+    QFont f = ui::DesignFont(QStringLiteral("Arial"), cell * 0.45, true);
+    p.setFont(f);
+    p.setPen(ink);
+    for (int i = 0; i < 9; ++i) {
+        if (digits[i] == '0')
+            continue;
+        const QRectF r(area.left() + (i % 3) * cell, area.top() + (i / 3) * cell, cell, cell);
+        p.drawText(r, Qt::AlignCenter, QString(QChar::fromLatin1(digits[i])));
+    }
+}
+
+void DrawPencil(QPainter& p, QPointF tip, double length, double angleDegrees)
+{
+    p.save();
+    p.translate(tip);
+    p.rotate(angleDegrees);
+    const double w = length / 9;
+    // Point, wood, body, ferrule and eraser, from the tip outwards.
+    QPainterPath lead;
+    lead.moveTo(0, 0);
+    lead.lineTo(w * 0.6, -w * 0.18);
+    lead.lineTo(w * 0.6, w * 0.18);
+    lead.closeSubpath();
+    QPainterPath wood;
+    wood.moveTo(0, 0);
+    wood.lineTo(w * 1.6, -w / 2);
+    wood.lineTo(w * 1.6, w / 2);
+    wood.closeSubpath();
+    p.setPen(QPen(QColor(120, 80, 40), 1));
+    p.setBrush(QColor(240, 200, 150));
+    p.drawPath(wood);
+    p.setBrush(QColor(50, 50, 60));
+    p.drawPath(lead);
+    QLinearGradient body(0, -w / 2, 0, w / 2);
+    body.setColorAt(0, QColor(255, 220, 90));
+    body.setColorAt(0.5, QColor(245, 180, 20));
+    body.setColorAt(1, QColor(200, 130, 10));
+    p.setBrush(body);
+    p.drawRect(QRectF(w * 1.6, -w / 2, length - w * 3.2, w));
+    p.setBrush(QColor(190, 190, 200));
+    p.drawRect(QRectF(length - w * 1.6, -w / 2, w * 0.7, w));
+    p.setBrush(QColor(240, 120, 140));
+    p.drawRoundedRect(QRectF(length - w * 0.9, -w / 2, w * 0.9, w), w * 0.3, w * 0.3);
+    p.restore();
+}
+
+void FillCard(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(QColor(60, 90, 160), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+} // namespace
+
+QPixmap BackgroundPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(232, 240, 252));
+    sky.setColorAt(0.55, QColor(186, 206, 238));
+    sky.setColorAt(1, QColor(120, 152, 212));
+    p.fillRect(pixmap.rect(), sky);
+
+    // A faint squared paper under everything.
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    for (int x = 0; x < size.width(); x += 24)
+        p.drawLine(x, 0, x, size.height());
+    for (int y = 0; y < size.height(); y += 24)
+        p.drawLine(0, y, size.width(), y);
+
+    Scatter scatter;
+    for (int i = 0; i < 46; ++i) {
+        const int px = 24 + scatter.next(60) * 12;
+        QFont f = ui::DesignFont(QStringLiteral("Trebuchet MS"), 14 + scatter.next(40), true, scatter.next(2) == 1);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255, 40 + scatter.next(50)));
+        p.drawText(QPointF(px % size.width(), 30 + scatter.next(size.height())), QString::number(1 + scatter.next(9)));
+    }
+    return pixmap;
+}
+
+QPixmap DecorationPicture(int which, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    if (which == 0) {
+        FillCard(p, card, QColor(255, 255, 255, 230), QColor(214, 226, 248, 230), 10);
+        const double side = card.height() - 20;
+        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", QColor(0, 0, 255));
+        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true));
+        p.setPen(QColor(30, 50, 130));
+        p.drawText(QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
+                   Qt::AlignCenter, QStringLiteral("Numerella"));
+    } else {
+        FillCard(p, card, QColor(255, 252, 236, 230), QColor(246, 234, 200, 230), 10);
+        // A notebook corner with a few pencilled digits and the pencil.
+        p.setPen(QPen(QColor(150, 170, 210), 1));
+        for (double y = card.top() + 14; y < card.bottom() - 4; y += 12)
+            p.drawLine(QPointF(card.left() + 8, y), QPointF(card.right() - 8, y));
+        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 16, false, true));
+        p.setPen(QColor(70, 70, 90));
+        p.drawText(QRectF(card.left() + 14, card.top() + 4, card.width() * 0.6, card.height() - 8),
+                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("4  9  2\n3  5  7\n8  1  6"));
+        DrawPencil(p, QPointF(card.left() + card.width() * 0.55, card.bottom() - 14), card.width() * 0.42, -20);
+    }
+    return pixmap;
+}
+
+QPixmap CreditsPicture(int which, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    if (which == 0) {
+        QLinearGradient g(card.topLeft(), card.bottomRight());
+        g.setColorAt(0, QColor(36, 68, 158));
+        g.setColorAt(1, QColor(110, 150, 225));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(card, 14, 14);
+        const double side = card.height() - 36;
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawRoundedRect(QRectF(card.left() + 18, card.top() + 18, side, side), 6, 6);
+        DrawMiniGrid(p, QRectF(card.left() + 18, card.top() + 18, side, side), "918034062", QColor(0, 0, 255));
+        p.setPen(Qt::white);
+        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 30, true, true));
+        const QRectF text(card.left() + side + 36, card.top() + 20, card.width() - side - 50, card.height() / 2 - 10);
+        p.drawText(text, Qt::AlignCenter, QStringLiteral("Numerella"));
+        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, false, true));
+        p.drawText(text.translated(0, text.height()), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Il Sudoku da giocare con la testa"));
+    } else {
+        FillCard(p, card, QColor(255, 252, 236), QColor(240, 226, 190), 14);
+        // A half-filled board on squared paper, with the pencil that fills it.
+        const double side = card.height() - 24;
+        const QRectF board(card.left() + 20, card.top() + 12, side, side);
+        p.setBrush(Qt::white);
+        p.drawRect(board);
+        const double cell = side / 9;
+        for (int i = 1; i < 9; ++i) {
+            p.setPen(QPen(QColor(40, 60, 130), i % 3 == 0 ? 2 : 0.7));
+            p.drawLine(QPointF(board.left() + i * cell, board.top()), QPointF(board.left() + i * cell, board.bottom()));
+            p.drawLine(QPointF(board.left(), board.top() + i * cell), QPointF(board.right(), board.top() + i * cell));
+        }
+        const char* digits = "5300700006001950000980000603";
+        p.setFont(ui::DesignFont(QStringLiteral("Arial"), cell * 0.5, true));
+        for (int i = 0; digits[i]; ++i) {
+            if (digits[i] == '0')
+                continue;
+            p.setPen(i % 4 == 0 ? QColor(0, 0, 255) : QColor(20, 20, 20));
+            p.drawText(QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell),
+                       Qt::AlignCenter, QString(QChar::fromLatin1(digits[i])));
+        }
+        DrawPencil(p, QPointF(board.right() - cell * 1.5, board.bottom() - cell * 2.5), card.width() * 0.55, -18);
+        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true));
+        p.setPen(QColor(90, 60, 20));
+        p.drawText(QRectF(board.right() + 10, card.top() + 10, card.right() - board.right() - 20, 40),
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Buon divertimento!"));
+    }
+    return pixmap;
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(side * 0.04, side * 0.04, side * 0.92, side * 0.92);
+        QRadialGradient g(r.center() - QPointF(side * 0.2, side * 0.2), side);
+        g.setColorAt(0, QColor(110, 150, 235));
+        g.setColorAt(1, QColor(20, 40, 140));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(r, side * 0.18, side * 0.18);
+        const QRectF inner = r.adjusted(side * 0.14, side * 0.14, -side * 0.14, -side * 0.14);
+        p.setPen(QPen(QColor(255, 255, 255, 200), std::max(1.0, side / 32.0)));
+        for (int i = 1; i < 3; ++i) {
+            const double x = inner.left() + inner.width() * i / 3;
+            const double y = inner.top() + inner.height() * i / 3;
+            p.drawLine(QPointF(x, inner.top()), QPointF(x, inner.bottom()));
+            p.drawLine(QPointF(inner.left(), y), QPointF(inner.right(), y));
+        }
+        p.setPen(Qt::white);
+        p.setFont(ui::DesignFont(QStringLiteral("Arial"), side * 0.42, true));
+        p.drawText(inner, Qt::AlignCenter, QStringLiteral("9"));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace numerella::art

@@ -1,0 +1,71 @@
+#include "game/caption_panel.h"
+
+#include "game/ui_style.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace numerella {
+
+CaptionPanel::CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent)
+    : QFrame(parent), caption_(caption),
+      captionFont_(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true))
+{
+    setObjectName(objectName);
+    setAccessibleName(caption);
+}
+
+void CaptionPanel::setBorder(int width, const QColor& colour)
+{
+    borderWidth_ = width;
+    borderColour_ = colour;
+    update();
+}
+
+void CaptionPanel::setGradientEnd(const QColor& colour)
+{
+    gradientEnd_ = colour;
+    update();
+}
+
+void CaptionPanel::setCaptionFont(const QFont& font)
+{
+    captionFont_ = font;
+    update();
+}
+
+int CaptionPanel::headerHeight() const
+{
+    return caption_.isEmpty() ? 0 : 24;
+}
+
+void CaptionPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF outer = rect();
+
+    QLinearGradient body(outer.topLeft(), outer.bottomLeft());
+    body.setColorAt(0, gradientStart_);
+    body.setColorAt(1, gradientEnd_);
+    painter.fillRect(outer, body);
+
+    if (!caption_.isEmpty()) {
+        const QRectF header(outer.left(), outer.top(), outer.width(), headerHeight());
+        QLinearGradient band(header.topLeft(), header.bottomLeft());
+        band.setColorAt(0, QColor(96, 134, 214));
+        band.setColorAt(1, QColor(36, 68, 158));
+        painter.fillRect(header, band);
+        painter.setPen(Qt::white);
+        painter.setFont(captionFont_);
+        painter.drawText(header, Qt::AlignCenter, caption_);
+    }
+
+    if (borderWidth_ > 0) {
+        const double half = borderWidth_ / 2.0;
+        painter.setPen(QPen(borderColour_, borderWidth_));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outer.adjusted(half, half, -half, -half));
+    }
+}
+
+} // namespace numerella

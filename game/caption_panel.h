@@ -1,0 +1,36 @@
+// A container panel in the game's look: a vertical gradient, a border and,
+// when it has a caption, a header band with the caption centred in it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QString>
+
+namespace numerella {
+
+class CaptionPanel : public QFrame {
+    Q_OBJECT
+public:
+    CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent);
+
+    const QString& caption() const { return caption_; }
+    void setBorder(int width, const QColor& colour);
+    void setGradientEnd(const QColor& colour);
+    void setCaptionFont(const QFont& font);
+    // Height of the header band; 0 without a caption.
+    int headerHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QFont captionFont_;
+    int borderWidth_ = 2;
+    QColor borderColour_{70, 100, 170};
+    QColor gradientStart_{255, 255, 255};
+    QColor gradientEnd_{196, 212, 240};
+};
+
+} // namespace numerella

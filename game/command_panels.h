@@ -1,0 +1,67 @@
+// The panels of commands that stand in place of one another beside the
+// board: the main menu, the in-game commands and the own-puzzle commands (a
+// column of buttons each), the new-game options and the credits.
+#pragma once
+
+#include "game/caption_panel.h"
+
+#include <QList>
+#include <QStringList>
+#include <utility>
+
+class QPushButton;
+class QRadioButton;
+
+namespace numerella {
+
+struct ButtonSpec {
+    QString caption;
+    QString objectName;
+    bool toggle = false;
+};
+
+class ButtonColumnPanel : public CaptionPanel {
+    Q_OBJECT
+public:
+    ButtonColumnPanel(const QString& objectName, const QString& caption, const QList<ButtonSpec>& buttons,
+                      QWidget* parent);
+    QPushButton* button(int index) const { return buttons_.at(index); }
+    const QList<QPushButton*>& buttons() const { return buttons_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QPushButton*> buttons_;
+};
+
+// "Opzioni per la creazione di una nuova partita": the difficulty options
+// and "Crea!".
+class NewGameOptionsPanel : public CaptionPanel {
+    Q_OBJECT
+public:
+    explicit NewGameOptionsPanel(QWidget* parent);
+    // The level index of the selected option: 0, 2, 4 or 6.
+    bool isSelected(int index) const;
+    QPushButton* createButton() const { return create_; }
+
+signals:
+    void create();
+
+private:
+    QList<std::pair<int, QRadioButton*>> options_;
+    QPushButton* create_;
+};
+
+// "Crediti...": two pictures and "Chiudi".
+class CreditsPanel : public CaptionPanel {
+    Q_OBJECT
+public:
+    explicit CreditsPanel(QWidget* parent);
+    QPushButton* closeButton() const { return close_; }
+
+private:
+    QPushButton* close_;
+};
+
+} // namespace numerella

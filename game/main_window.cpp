@@ -1,0 +1,724 @@
+#include "game/main_window.h"
+
+#include "game/artwork.h"
+#include "game/command_panels.h"
+#include "game/grid_panel.h"
+#include "game/message_panel.h"
+#include "game/number_pad.h"
+#include "game/storage/saved_game.h"
+#include "game/ui_style.h"
+#include "solver/hint.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace numerella {
+
+namespace {
+
+// The window's outer size is 11000 x 8600 twips, 733 x 573 pixels; less a
+// 3-pixel border round it and a 26-pixel title bar that leaves this much
+// inside for the panels.
+constexpr int kInnerWidth = ui::Px(11000) - 2 * 3;
+constexpr int kInnerHeight = ui::Px(8600) - 26 - 3;
+
+constexpr int kMenuWidth = 210;
+constexpr int kMenuHeight = 320;
+constexpr int kGridSide = 465;
+
+const QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
+
+const QString kCreatingText = QStringLiteral("Creazione gioco in corso...\r\nAttendere prego...");
+const QString kCheckingOwnText =
+    QStringLiteral("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego...");
+const QString kOwnNotSolvedText = QStringLiteral(
+    "Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
+const QString kShowSolutionText = QStringLiteral("Sei sicuro di voler vedere la soluzione completa del puzzle?");
+const QString kResetText =
+    QStringLiteral("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?");
+const QString kSaveText =
+    QStringLiteral("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?");
+const QString kWrongText = QStringLiteral("La soluzione non è corretta!");
+const QString kRightText =
+    QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
+
+QString Spaces(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+bool IsDigit1To9(QChar c)
+{
+    return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+class F_Principale::BusyScope {
+public:
+    explicit BusyScope(F_Principale& window) : window_(window) { window_.setBusy(true); }
+    ~BusyScope() { window_.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    F_Principale& window_;
+};
+
+F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& programDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      GameSolution(Spaces(100)),
+      rng_(seed ? RandomSource(*seed) : RandomSource::FromClock()),
+      puzzleSource_([](Model& model, int level, RandomSource& rng, const EventPump& pump) {
+          return NewPuzzle(model, level, rng, pump);
+      })
+{
+    setObjectName(QStringLiteral("F_Principale"));
+    setWindowTitle(QStringLiteral("Numerella"));
+    setWindowIcon(art::AppIcon());
+
+    model_.InitGrid();
+    model_.ProcessEvents = [] { QCoreApplication::processEvents(); };
+
+    BuildPanels();
+    menu_->move(20, 20);
+    setFixedSize(kInnerWidth, kInnerHeight);
+    menu_->resize(kMenuWidth, kMenuHeight);
+    ownPuzzle_->move(menu_->pos());
+    menu_->move(20, 4);
+    savedGamePath_ = SavedGamePath(programDir);
+    inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
+    grid_->setGeometry(grid_->x(), 8, kGridSide, kGridSide);
+    grid_->BuildCellBoxes();
+
+    ConnectCommands();
+    HideAllPanels();
+    menu_->show();
+
+    background_ = art::BackgroundPicture(size());
+    for (int i = 0; i < 2; ++i) {
+        const QPixmap decoration = art::DecorationPicture(i, kDecorations[i].size());
+        QPainter painter(&background_);
+        painter.drawPixmap(kDecorations[i].topLeft(), decoration);
+    }
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+F_Principale::~F_Principale() = default;
+
+void F_Principale::BuildPanels()
+{
+    menu_ = new ButtonColumnPanel(QStringLiteral("PNL_Menu_Principale"), QStringLiteral("Menù principale"),
+                                  {{QStringLiteral("Nuova partita"), QStringLiteral("CMD_Nuova_Partita")},
+                                   {QStringLiteral("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema")},
+                                   {QStringLiteral("Carica partita"), QStringLiteral("CMD_Carica_Partita")},
+                                   {QStringLiteral("Crediti"), QStringLiteral("CMD_Crediti")},
+                                   {QStringLiteral("Esci"), QStringLiteral("CMD_Esci")}},
+                                  this);
+    exitButton_ = menu_->button(4);
+
+    inGame_ = new ButtonColumnPanel(QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("Gestione partita"),
+                                    {{QStringLiteral("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"), true},
+                                     {QStringLiteral("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione")},
+                                     {QStringLiteral("Suggerimento"), QStringLiteral("CMD_Suggerimento")},
+                                     {QStringLiteral("Resetta"), QStringLiteral("CMD_Resetta")},
+                                     {QStringLiteral("Salva partita"), QStringLiteral("CMD_Salva_Partita")},
+                                     {QStringLiteral("Controlla"), QStringLiteral("CMD_Controlla")},
+                                     {QStringLiteral("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita")}},
+                                    this);
+    colourToggle_ = inGame_->button(0);
+
+    ownPuzzle_ = new ButtonColumnPanel(QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("Nuovo schema"),
+                                       {{QStringLiteral("Usa schema"), QStringLiteral("CMD_Usa_Schema")},
+                                        {QStringLiteral("Torna al menù"), QStringLiteral("CMD_Torna_Menu")}},
+                                       this);
+    ownPuzzle_->resize(kMenuWidth, 130);
+
+    options_ = new NewGameOptionsPanel(this);
+    credits_ = new CreditsPanel(this);
+    grid_ = new GridPanel(this);
+    pad_ = new NumberPad(this);
+    message_ = new MessagePanel(this);
+}
+
+void F_Principale::ConnectCommands()
+{
+    auto on = [this](QPushButton* button, void (F_Principale::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    on(menu_->button(0), &F_Principale::CMD_Nuova_Partita_Click);
+    on(menu_->button(1), &F_Principale::CMD_Inserisci_Schema_Click);
+    on(menu_->button(2), &F_Principale::CMD_Carica_Partita_Click);
+    on(menu_->button(3), &F_Principale::CMD_Crediti_Click);
+    on(exitButton_, &F_Principale::CMD_Esci_Click);
+
+    connect(colourToggle_, &QPushButton::clicked, this, &F_Principale::CMD_Colora_Caselle_Click);
+    on(inGame_->button(1), &F_Principale::CMD_Mostra_Soluzione_Click);
+    on(inGame_->button(2), &F_Principale::CMD_Suggerimento_Click);
+    on(inGame_->button(3), &F_Principale::CMD_Resetta_Click);
+    on(inGame_->button(4), &F_Principale::CMD_Salva_Partita_Click);
+    on(inGame_->button(5), &F_Principale::CMD_Controlla_Click);
+    on(inGame_->button(6), &F_Principale::CMD_Esci_Partita_Click);
+
+    on(ownPuzzle_->button(0), &F_Principale::CMD_Usa_Schema_Click);
+    on(ownPuzzle_->button(1), &F_Principale::CMD_Torna_Menu_Click);
+
+    connect(options_, &NewGameOptionsPanel::create, this, &F_Principale::CMD_Crea_Click);
+    connect(credits_->closeButton(), &QPushButton::clicked, credits_, &QWidget::hide);
+
+    connect(message_, &MessagePanel::yes, this, &F_Principale::CMD_Si_Click);
+    connect(message_, &MessagePanel::no, this, &F_Principale::CMD_No_Click);
+    connect(message_, &MessagePanel::closed, this, &F_Principale::CMD_Chiudi_Click);
+
+    connect(pad_, &NumberPad::pressed, this, &F_Principale::CMD_Numero_Click);
+    connect(grid_, &GridPanel::cellChanged, this, &F_Principale::TxtCell_Change);
+    connect(grid_, &GridPanel::cellMouseDown, this, &F_Principale::TxtCell_MouseDown);
+    connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::TxtCell_MouseUp);
+}
+
+void F_Principale::HideAllPanels()
+{
+    credits_->hide();
+    grid_->hide();
+    menu_->hide();
+    message_->hide();
+    pad_->hide();
+    ownPuzzle_->hide();
+    inGame_->hide();
+    options_->hide();
+}
+
+int F_Principale::LeftRightOfMenu(int panelWidth) const
+{
+    return (width() - (panelWidth + menu_->x() + menu_->width())) / 2 + menu_->width() + menu_->x();
+}
+
+void F_Principale::setMessageText(const QString& text)
+{
+    message_->label()->setText(text);
+}
+
+// While a game is created or a solve runs, the window still handles events
+// between steps of the work; every command that would touch the grid, the
+// game state or the solver is shut off until the work is over. Only "Esci"
+// and closing the window stay.
+void F_Principale::setBusy(bool busy)
+{
+    busy_ = busy;
+    grid_->setInputBlocked(busy);
+    for (QWidget* w : std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, pad_,
+                                                      message_->yesButton(), message_->noButton(),
+                                                      message_->closeButton()})
+        w->setEnabled(!busy);
+    for (QPushButton* b : menu_->buttons())
+        if (b != exitButton_)
+            b->setEnabled(!busy);
+}
+
+void F_Principale::closeEvent(QCloseEvent* event)
+{
+    // Work under way is not interrupted; it finds the flag when it comes
+    // back and leaves the window alone, and the event loop ends then.
+    if (busy_)
+        quitRequested_ = true;
+    event->accept();
+}
+
+void F_Principale::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+// ---- Board -------------------------------------------------------------
+
+void F_Principale::Visualizza_Griglia_Numeri()
+{
+    grid_->move(LeftRightOfMenu(grid_->width()), grid_->y());
+    pad_->show();
+    pad_->move(grid_->x() + (grid_->width() - pad_->width()) / 2, grid_->y() + grid_->height() + 10);
+    pad_->showChoice(10);
+    PadChoice = 10;
+    grid_->show();
+}
+
+void F_Principale::ClearGrid()
+{
+    model_.ResetModel();
+    for (int k = 1; k <= 81; ++k)
+        grid_->setText(k, QString());
+}
+
+void F_Principale::FillGridFromPuzzle(const std::string& puzzle)
+{
+    for (int k = 1; k <= 81 && k <= static_cast<int>(puzzle.size()); ++k) {
+        const char c = puzzle[k - 1];
+        grid_->setText(k, QString(QLatin1Char(c)));
+        if (c != '0')
+            model_.SetCell(k, std::string_view(&c, 1));
+    }
+}
+
+void F_Principale::BuildGamePuzzle()
+{
+    GamePuzzle = Spaces(171);
+    for (int k = 1; k <= 81; ++k) {
+        const QString t = grid_->text(k).trimmed();
+        GamePuzzle[k - 1] = t.isEmpty() ? QLatin1Char('0') : t.at(0);
+    }
+}
+
+void F_Principale::LockGivens()
+{
+    for (int k = 1; k <= 81; ++k)
+        grid_->cell(k)->setEnabled(k <= GamePuzzle.size() && GamePuzzle.at(k - 1) == QLatin1Char('0'));
+}
+
+QChar F_Principale::SolutionAt(int k) const
+{
+    return k <= GameSolution.size() ? GameSolution.at(k - 1) : QLatin1Char(' ');
+}
+
+QString F_Principale::BoardText() const
+{
+    QString board;
+    for (int k = 1; k <= 81; ++k) {
+        const QString t = grid_->text(k);
+        board += t.isEmpty() ? QStringLiteral("0") : t;
+    }
+    return board;
+}
+
+// ---- Cell entry and the pad --------------------------------------------
+
+void F_Principale::CMD_Numero_Click(int k)
+{
+    if (busy_)
+        return;
+    pad_->showChoice(k);
+    PadChoice = k;
+}
+
+void F_Principale::TxtCell_Change(int k)
+{
+    const QString t = grid_->text(k);
+    if (t.isEmpty() || !IsDigit1To9(t.at(0))) {
+        if (!t.isEmpty())
+            grid_->setText(k, QString());
+        return;
+    }
+    if (colourToggle_->isChecked())
+        grid_->setTextColour(k, t == QString(SolutionAt(k)) ? ui::kCellBlack : ui::kCellRed);
+}
+
+void F_Principale::TxtCell_MouseDown(int k, Qt::MouseButton button)
+{
+    if (busy_ || button != Qt::LeftButton)
+        return;
+    grid_->setText(k, PadChoice == 10 ? QString() : QString::number(PadChoice));
+}
+
+void F_Principale::TxtCell_MouseUp(int k)
+{
+    grid_->cell(k)->deselect();
+}
+
+void F_Principale::CMD_Colora_Caselle_Click(bool on)
+{
+    for (int k = 1; k <= 81; ++k) {
+        if (!on)
+            grid_->setTextColour(k, ui::kCellBlue);
+        else
+            grid_->setTextColour(k, grid_->text(k) == QString(SolutionAt(k)) ? ui::kCellBlack : ui::kCellRed);
+    }
+}
+
+// ---- Menu, new game and messages ----------------------------------------
+
+void F_Principale::Mostra_Messaggio(int kind)
+{
+    message_->hideButtons();
+    int height = message_->height();
+    switch (kind) {
+    case 1:
+        height = 105;
+        break;
+    case 2:
+        height = 161;
+        message_->closeButton()->show();
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+        height = 161;
+        message_->yesButton()->show();
+        message_->noButton()->show();
+        break;
+    default:
+        break;
+    }
+    message_->setPanelHeight(height);
+    message_->move(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - 50);
+    message_->show();
+    message_->raise();
+}
+
+void F_Principale::CMD_Nuova_Partita_Click()
+{
+    if (busy_)
+        return;
+    HideAllPanels();
+    menu_->show();
+    options_->move(LeftRightOfMenu(options_->width()), (height() - options_->height()) / 2 - 78);
+    options_->show();
+}
+
+void F_Principale::CMD_Crea_Click()
+{
+    if (busy_)
+        return;
+    BusyScope busy(*this);
+
+    GamePuzzle.clear();
+    for (int k = 1; k <= 81; ++k) {
+        grid_->setText(k, QString());
+        grid_->cell(k)->setEnabled(false);
+    }
+    options_->hide();
+    inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
+    menu_->hide();
+    inGame_->show();
+    setMessageText(kCreatingText);
+    Mostra_Messaggio(1);
+    Visualizza_Griglia_Numeri();
+
+    for (int level : {0, 2, 4, 6}) {
+        if (options_->isSelected(level))
+            LevelCommand(level);
+        if (quitRequested_)
+            return;
+    }
+
+    message_->hide();
+    grid_->show();
+    LockGivens();
+}
+
+void F_Principale::LevelCommand(int level)
+{
+    ClearGrid();
+    const GeneratedPuzzle generated =
+        puzzleSource_(model_, level, rng_, [] { QCoreApplication::processEvents(); });
+    if (quitRequested_)
+        return;
+    FillGridFromPuzzle(generated.puzzle);
+    BuildGamePuzzle();
+    SolveGrid();
+    // Guessing has a single level and can run out on the hardest puzzles;
+    // the seed grid the puzzle was thinned from always solves it.
+    if (!solved_)
+        GameSolution = (QString::fromStdString(generated.solution) + Spaces(100)).left(100);
+}
+
+void F_Principale::SolveGrid()
+{
+    model_.UseGuessing = true;
+    model_.ResetModel();
+    for (int k = 1; k <= 81; ++k)
+        model_.SetCell(k, grid_->text(k).toStdString());
+    if (model_.Solve(false)) {
+        solved_ = true;
+        if (GameSolution.size() < 100)
+            GameSolution = (GameSolution + Spaces(100)).left(100);
+        for (int k = 1; k <= 81; ++k) {
+            const QString symbol = QString::fromStdString(model_.CandidateTextOf(k)).trimmed();
+            GameSolution[k - 1] = symbol.isEmpty() ? QLatin1Char(' ') : symbol.at(0);
+        }
+    } else {
+        solved_ = false;
+    }
+}
+
+void F_Principale::CMD_Crediti_Click()
+{
+    if (busy_)
+        return;
+    credits_->resize(465, 400);
+    credits_->move(LeftRightOfMenu(credits_->width()), (height() - 400) / 2 - 50);
+    options_->hide();
+    credits_->show();
+}
+
+void F_Principale::CMD_Esci_Click()
+{
+    close();
+}
+
+void F_Principale::CMD_Si_Click()
+{
+    if (busy_)
+        return;
+    // The panel goes first, so that a notice the answer raises (a save that
+    // failed) stays on screen.
+    message_->hide();
+    switch (MessageKind) {
+    case 3:
+        ShowSolution();
+        break;
+    case 4:
+        WriteHintedNumber();
+        break;
+    case 5:
+        ResetToGivens();
+        break;
+    case 6:
+        SaveGame();
+        break;
+    case 8:
+        HideAllPanels();
+        menu_->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void F_Principale::CMD_No_Click()
+{
+    message_->hide();
+}
+
+void F_Principale::CMD_Chiudi_Click()
+{
+    message_->hide();
+}
+
+// ---- In-game commands ------------------------------------------------------
+
+void F_Principale::CMD_Mostra_Soluzione_Click()
+{
+    if (busy_)
+        return;
+    MessageKind = 3;
+    setMessageText(kShowSolutionText);
+    Mostra_Messaggio(3);
+}
+
+void F_Principale::ShowSolution()
+{
+    for (int k = 1; k <= 81; ++k)
+        grid_->setText(k, QString(SolutionAt(k)));
+}
+
+void F_Principale::CMD_Suggerimento_Click()
+{
+    if (busy_)
+        return;
+    model_.HintOffer = false;
+    model_.ResetModel();
+    for (int k = 1; k <= 81; ++k) {
+        const QString t = grid_->text(k);
+        if (t.isEmpty() || (t.size() == 1 && model_.SymbolAlphabet.find(t.at(0).toLatin1()) != std::string::npos))
+            model_.SetCell(k, t.toStdString());
+        else
+            grid_->setText(k, QString());
+    }
+    const HintResult hint = GetHint(model_);
+    setMessageText(QString::fromStdString(hint.text));
+    if (model_.HintOffer) {
+        MessageKind = 4;
+        Mostra_Messaggio(4);
+    } else {
+        MessageKind = 2;
+        Mostra_Messaggio(2);
+    }
+}
+
+void F_Principale::WriteHintedNumber()
+{
+    const int k = model_.HintCell;
+    if (k >= 1 && k <= 81)
+        grid_->setText(k, QString::number(model_.HintValue));
+}
+
+void F_Principale::CMD_Resetta_Click()
+{
+    if (busy_)
+        return;
+    MessageKind = 5;
+    setMessageText(kResetText);
+    Mostra_Messaggio(5);
+}
+
+void F_Principale::ResetToGivens()
+{
+    for (int k = 1; k <= 81; ++k)
+        grid_->setText(k, k <= GamePuzzle.size() ? QString(GamePuzzle.at(k - 1)) : QString());
+}
+
+void F_Principale::CMD_Salva_Partita_Click()
+{
+    if (busy_)
+        return;
+    MessageKind = 6;
+    setMessageText(kSaveText);
+    Mostra_Messaggio(6);
+}
+
+void F_Principale::SaveGame()
+{
+    const SaveResult result = SaveSavedGame(savedGamePath_, EncodeSavedGame(GamePuzzle, GameSolution, BoardText()));
+    if (!result.ok) {
+        setMessageText(result.error);
+        Mostra_Messaggio(2);
+    }
+}
+
+// The boxes are right when they equal GameSolution, and also when they form
+// any complete grid that keeps every given: the hardest puzzles and own
+// puzzles may have more than one solution.
+bool F_Principale::BoardIsCorrect() const
+{
+    bool likeSolution = true;
+    for (int k = 1; k <= 81 && likeSolution; ++k)
+        likeSolution = grid_->text(k) == QString(SolutionAt(k));
+    if (likeSolution)
+        return true;
+
+    int digits[81];
+    for (int k = 1; k <= 81; ++k) {
+        const QString t = grid_->text(k);
+        if (t.size() != 1 || !IsDigit1To9(t.at(0)))
+            return false;
+        digits[k - 1] = t.at(0).digitValue();
+        const QChar given = k <= GamePuzzle.size() ? GamePuzzle.at(k - 1) : QLatin1Char('0');
+        if (IsDigit1To9(given) && given != t.at(0))
+            return false;
+    }
+    for (int u = 0; u < 9; ++u) {
+        int row = 0, col = 0, block = 0;
+        for (int p = 0; p < 9; ++p) {
+            row |= 1 << digits[u * 9 + p];
+            col |= 1 << digits[p * 9 + u];
+            block |= 1 << digits[(u / 3 * 3 + p / 3) * 9 + u % 3 * 3 + p % 3];
+        }
+        if (row != 0x3FE || col != 0x3FE || block != 0x3FE)
+            return false;
+    }
+    return true;
+}
+
+void F_Principale::CMD_Controlla_Click()
+{
+    if (busy_)
+        return;
+    if (!BoardIsCorrect()) {
+        setMessageText(kWrongText);
+        Mostra_Messaggio(2);
+        return;
+    }
+    MessageKind = 8;
+    setMessageText(kRightText);
+    Mostra_Messaggio(8);
+}
+
+void F_Principale::CMD_Esci_Partita_Click()
+{
+    if (busy_)
+        return;
+    grid_->hide();
+    menu_->show();
+    inGame_->hide();
+    pad_->hide();
+}
+
+// ---- Saved game and own puzzle ---------------------------------------------
+
+void F_Principale::CMD_Carica_Partita_Click()
+{
+    if (busy_)
+        return;
+    // A missing or damaged file is refused before anything on screen moves.
+    const LoadResult loaded = LoadSavedGame(savedGamePath_);
+    if (!loaded.ok) {
+        setMessageText(loaded.error);
+        Mostra_Messaggio(2);
+        return;
+    }
+    HideAllPanels();
+    GamePuzzle = loaded.game.puzzle;
+    GameSolution = loaded.game.solution;
+    for (int k = 1; k <= 81; ++k) {
+        grid_->cell(k)->setEnabled(loaded.game.puzzle.at(k - 1) == QLatin1Char('0'));
+        const QChar c = loaded.game.board.at(k - 1);
+        grid_->setText(k, c == QLatin1Char('0') ? QString() : QString(c));
+    }
+    Visualizza_Griglia_Numeri();
+    inGame_->show();
+}
+
+void F_Principale::CMD_Inserisci_Schema_Click()
+{
+    if (busy_)
+        return;
+    GamePuzzle.clear();
+    for (int k = 1; k <= 81; ++k) {
+        grid_->setText(k, QString());
+        grid_->cell(k)->setEnabled(true);
+    }
+    Visualizza_Griglia_Numeri();
+    menu_->hide();
+    ownPuzzle_->show();
+}
+
+void F_Principale::CMD_Usa_Schema_Click()
+{
+    if (busy_)
+        return;
+    BusyScope busy(*this);
+
+    setMessageText(kCheckingOwnText);
+    Mostra_Messaggio(1);
+    BuildGamePuzzle();
+    GameSolution = Spaces(100);
+    solved_ = false;
+    SolveGrid();
+    if (quitRequested_)
+        return;
+    if (!solved_) {
+        setMessageText(kOwnNotSolvedText);
+        Mostra_Messaggio(2);
+        return;
+    }
+    message_->hide();
+    grid_->show();
+    for (int k = 1; k <= 81; ++k) {
+        grid_->cell(k)->setEnabled(true);
+        if (GamePuzzle.at(k - 1) != QLatin1Char('0'))
+            grid_->cell(k)->setEnabled(false);
+    }
+    inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
+    ownPuzzle_->hide();
+    inGame_->show();
+}
+
+void F_Principale::CMD_Torna_Menu_Click()
+{
+    if (busy_)
+        return;
+    grid_->hide();
+    pad_->hide();
+    ownPuzzle_->hide();
+    menu_->show();
+}
+
+} // namespace numerella

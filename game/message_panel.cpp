@@ -1,0 +1,66 @@
+#include "game/message_panel.h"
+
+#include "game/ui_style.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace numerella {
+
+namespace {
+constexpr int kWidth = 465;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonWidth = 90;
+} // namespace
+
+MessagePanel::MessagePanel(QWidget* parent)
+    : CaptionPanel(QStringLiteral("PNL_Messaggio"), QStringLiteral("Messaggio:"), parent)
+{
+    setBorder(3, ui::kMessageBorder);
+    setGradientEnd(ui::kLightGradient);
+    setCaptionFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25, true, true));
+
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("LBL_Messaggio"));
+    label_->setFont(ui::DesignFont(QStringLiteral("Arial"), 14.25));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+
+    yes_ = ui::MakeThemedButton(QStringLiteral("Si"), QStringLiteral("CMD_Si"), this);
+    no_ = ui::MakeThemedButton(QStringLiteral("No"), QStringLiteral("CMD_No"), this);
+    close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Messaggio"), this);
+    connect(yes_, &QPushButton::clicked, this, &MessagePanel::yes);
+    connect(no_, &QPushButton::clicked, this, &MessagePanel::no);
+    connect(close_, &QPushButton::clicked, this, &MessagePanel::closed);
+
+    setPanelHeight(161);
+}
+
+void MessagePanel::hideButtons()
+{
+    yes_->hide();
+    no_->hide();
+    close_->hide();
+}
+
+void MessagePanel::setPanelHeight(int height)
+{
+    resize(kWidth, height);
+}
+
+void MessagePanel::resizeEvent(QResizeEvent* event)
+{
+    CaptionPanel::resizeEvent(event);
+    const int h = height();
+    const int top = headerHeight() + 4;
+    // The text fills whatever the buttons' row leaves free.
+    const int buttonsTop = h > 130 ? h - kButtonHeight - 10 : h - 6;
+    label_->setGeometry(12, top, width() - 24, buttonsTop - top - 4);
+    const int middle = width() / 2;
+    yes_->setGeometry(middle - kButtonWidth - 10, buttonsTop, kButtonWidth, kButtonHeight);
+    no_->setGeometry(middle + 10, buttonsTop, kButtonWidth, kButtonHeight);
+    close_->setGeometry(middle - kButtonWidth / 2, buttonsTop, kButtonWidth, kButtonHeight);
+}
+
+} // namespace numerella

@@ -1,0 +1,43 @@
+// The in-window message panel that stands in for message boxes: the text
+// LBL_Messaggio and the answer buttons "Si", "No" and "Chiudi". It is not
+// modal; where it stands and what an answer does is the main window's affair.
+#pragma once
+
+#include "game/caption_panel.h"
+
+class QLabel;
+class QPushButton;
+
+namespace numerella {
+
+class MessagePanel : public CaptionPanel {
+    Q_OBJECT
+public:
+    explicit MessagePanel(QWidget* parent);
+
+    QLabel* label() const { return label_; }
+    QPushButton* yesButton() const { return yes_; }
+    QPushButton* noButton() const { return no_; }
+    QPushButton* closeButton() const { return close_; }
+
+    // Hides every answer button.
+    void hideButtons();
+    // Sets the height and lays the label and buttons out for it.
+    void setPanelHeight(int height);
+
+signals:
+    void yes();
+    void no();
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* label_;
+    QPushButton* yes_;
+    QPushButton* no_;
+    QPushButton* close_;
+};
+
+} // namespace numerella

@@ -1,0 +1,35 @@
+// Measures, fonts and colours shared by the panels of the game window.
+// The window was laid out in twips; at 15 twips per pixel every designed
+// measure maps to whole screen pixels here.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace numerella::ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Rounds a designed measure in twips to pixels.
+constexpr int Px(int twips) { return (twips * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel); }
+
+// Fonts are sized as the design asks in points at 96 dots per inch and held
+// in pixels, so that text fits the pixel geometry on any screen.
+QFont DesignFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+inline const QColor kCaptionBlue{0, 0, 255};
+inline const QColor kCellBlue{0, 0, 255};
+inline const QColor kCellBlack{0, 0, 0};
+inline const QColor kCellRed{255, 0, 0};
+inline const QColor kMessageBorder{0, 0, 192};
+inline const QColor kLightGradient{220, 232, 250};
+
+// A push button in the game's theme: blue caption, optional toggle state.
+QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent,
+                              bool toggle = false);
+
+} // namespace numerella::ui

@@ -1,0 +1,183 @@
+// What the game-window tests share: finding the window's controls by their
+// object names, reading the board, and puzzles to play.
+#pragma once
+
+#include "game/main_window.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace gametest {
+
+using numerella::F_Principale;
+
+// A puzzle with one solution, and that solution.
+inline const char* const kPuzzle = "004051060006070430100000079000000000000800300000069000080010006600005000030400907";
+inline const char* const kSolution = "794351862856972431123648579572134698469827315318569724985713246647295183231486957";
+
+inline const QStringList kPanels = {
+    QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita"), QStringLiteral("PNL_Opzioni_InGame"),
+    QStringLiteral("PNL_Nuovo_Schema"),    QStringLiteral("PNL_Crediti"),         QStringLiteral("PNL_Messaggio"),
+    QStringLiteral("PNL_Griglia"),         QStringLiteral("PNL_Numeri"),
+};
+
+template <typename T>
+T* Find(const QWidget& window, const QString& name)
+{
+    T* child = window.findChild<T*>(name);
+    if (!child)
+        qFatal("no control named %s", qPrintable(name));
+    return child;
+}
+
+inline QAbstractButton* Button(const QWidget& window, const QString& name)
+{
+    return Find<QAbstractButton>(window, name);
+}
+
+inline QLineEdit* Cell(const QWidget& window, int k)
+{
+    return Find<QLineEdit>(window, QStringLiteral("txtCELL_%1").arg(k));
+}
+
+inline void Click(const QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton)
+{
+    QAbstractButton* b = Button(window, name);
+    // An option answers a click on its mark or its text, not on the empty
+    // rest of its row.
+    const QPoint where = qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+    QTest::mouseClick(b, button, {}, where);
+}
+
+inline void ClickCell(const QWidget& window, int k, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(Cell(window, k), button);
+}
+
+inline QString MessageText(const QWidget& window)
+{
+    return Find<QLabel>(window, QStringLiteral("LBL_Messaggio"))->text();
+}
+
+inline QStringList VisiblePanels(const QWidget& window)
+{
+    QStringList visible;
+    for (const QString& name : kPanels)
+        if (Find<QWidget>(window, name)->isVisibleTo(&window))
+            visible << name;
+    return visible;
+}
+
+// Which answer buttons the message panel shows, as "Si No Chiudi" would be.
+inline QString MessageButtons(const QWidget& window)
+{
+    QStringList shown;
+    for (const char* name : {"CMD_Si", "CMD_No", "CMD_Chiudi_Messaggio"}) {
+        QAbstractButton* b = Button(window, QString::fromLatin1(name));
+        if (b->isVisibleTo(&window))
+            shown << b->text();
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+// The boxes as a PuzzleString: "0" for an empty box.
+inline QString Board(const QWidget& window)
+{
+    QString board;
+    for (int k = 1; k <= 81; ++k) {
+        const QString t = Cell(window, k)->text();
+        board += t.isEmpty() ? QStringLiteral("0") : t;
+    }
+    return board;
+}
+
+// "1" for an enabled box, "0" for a disabled one.
+inline QString EnabledMask(const QWidget& window)
+{
+    QString mask;
+    for (int k = 1; k <= 81; ++k)
+        mask += Cell(window, k)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return mask;
+}
+
+// The mask a puzzle's givens should leave: open cells enabled.
+inline QString OpenMask(const QString& puzzle)
+{
+    QString mask;
+    for (int k = 0; k < 81; ++k)
+        mask += puzzle.at(k) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    return mask;
+}
+
+// A complete grid with each digit once per row, column and block that
+// keeps every given of the puzzle.
+inline bool SolvesPuzzle(const QString& grid, const QString& puzzle)
+{
+    if (grid.size() < 81)
+        return false;
+    for (int k = 0; k < 81; ++k) {
+        if (grid.at(k) < QLatin1Char('1') || grid.at(k) > QLatin1Char('9'))
+            return false;
+        if (puzzle.at(k) != QLatin1Char('0') && puzzle.at(k) != grid.at(k))
+            return false;
+    }
+    for (int u = 0; u < 9; ++u) {
+        QString row, col, block;
+        for (int p = 0; p < 9; ++p) {
+            row += grid.at(u * 9 + p);
+            col += grid.at(p * 9 + u);
+            block += grid.at((u / 3 * 3 + p / 3) * 9 + u % 3 * 3 + p % 3);
+        }
+        for (QString* unit : {&row, &col, &block}) {
+            std::sort(unit->begin(), unit->end());
+            if (*unit != QStringLiteral("123456789"))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A source of new games that always hands out the same puzzle and notes
+// which level it was asked for.
+struct FixedSource {
+    QString puzzle = QString::fromLatin1(kPuzzle);
+    QString solution = QString::fromLatin1(kSolution);
+    QList<int> levels;
+    std::function<void(const numerella::EventPump&)> during; // runs while the game is being created
+
+    F_Principale::PuzzleSource bind()
+    {
+        return [this](numerella::Model&, int level, numerella::RandomSource&, const numerella::EventPump& pump) {
+            levels << level;
+            if (during)
+                during(pump);
+            return numerella::GeneratedPuzzle{puzzle.toStdString(), solution.toStdString(), 1};
+        };
+    }
+};
+
+// "Nuova partita", the option of the level index, "Crea!".
+inline void CreateGame(const QWidget& window, int level = 0)
+{
+    Click(window, QStringLiteral("CMD_Nuova_Partita"));
+    Click(window, QStringLiteral("OPT_Difficolta_%1").arg(level));
+    Click(window, QStringLiteral("CMD_Crea"));
+}
+
+// The first open box of the puzzle from cell `from` on.
+inline int OpenCell(const QString& puzzle, int from = 1)
+{
+    for (int k = from; k <= 81; ++k)
+        if (puzzle.at(k - 1) == QLatin1Char('0'))
+            return k;
+    return 0;
+}
+
+} // namespace gametest

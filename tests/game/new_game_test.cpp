@@ -1,0 +1,371 @@
+// The game window from start-up to a new game in play: panels and their
+// texts, the board, cell entry, the number pad, "Colora numeri", the message
+// panel, and "Crea!" at every difficulty.
+#include "game_test_support.h"
+
+#include "game/caption_panel.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QTemporaryDir>
+
+using namespace gametest;
+
+class NewGameTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    FixedSource source_;
+    std::unique_ptr<F_Principale> w_;
+
+    QString PadStates() const
+    {
+        // "1" for a pressed pad button, "0" for the released one.
+        QString states;
+        for (int k = 1; k <= 10; ++k)
+            states += Button(*w_, QStringLiteral("CMD_Numero_%1").arg(k))->isChecked() ? QLatin1Char('1')
+                                                                                      : QLatin1Char('0');
+        return states;
+    }
+
+    // Runs the event loop as the program does, starts `action` from it and
+    // returns the loop's exit code; 99 when the program did not end.
+    static int RunUntilQuit(const std::function<void()>& action)
+    {
+        QTimer::singleShot(0, qApp, action);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { qApp->exit(99); });
+        giveUp.start(10000);
+        return qApp->exec();
+    }
+
+    QColor Colour(int k) const { return Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text); }
+
+private slots:
+    void init()
+    {
+        source_ = FixedSource{};
+        w_ = std::make_unique<F_Principale>(1234, dir_.path());
+        w_->setPuzzleSource(source_.bind());
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+
+    void cleanup() { w_.reset(); }
+
+    void startUpShowsOnlyTheMainMenu()
+    {
+        QCOMPARE(w_->objectName(), QStringLiteral("F_Principale"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Numerella"));
+        QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+        QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
+        QVERIFY(w_->gamePuzzle().isEmpty());
+        QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+    }
+
+    void panelTexts_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("main menu") << "PNL_Menu_Principale" << "Menù principale"
+                                   << QStringList{"Nuova partita", "Inserisci schema", "Carica partita", "Crediti",
+                                                  "Esci"};
+        QTest::newRow("new game") << "PNL_Opzioni_Partita" << "Opzioni per la creazione di una nuova partita"
+                                  << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!", "Crea!"};
+        QTest::newRow("difficulty") << "PNL_Difficolta" << "Scegli la difficoltà"
+                                    << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!"};
+        QTest::newRow("in game") << "PNL_Opzioni_InGame" << "Gestione partita"
+                                 << QStringList{"Colora numeri", "Mostra soluzione", "Suggerimento", "Resetta",
+                                                "Salva partita", "Controlla", "Esci dalla partita"};
+        QTest::newRow("own puzzle") << "PNL_Nuovo_Schema" << "Nuovo schema"
+                                    << QStringList{"Usa schema", "Torna al menù"};
+        QTest::newRow("credits") << "PNL_Crediti" << "Crediti..." << QStringList{"Chiudi"};
+        QTest::newRow("message") << "PNL_Messaggio" << "Messaggio:" << QStringList{"Si", "No", "Chiudi"};
+        QTest::newRow("grid") << "PNL_Griglia" << "" << QStringList{};
+        QTest::newRow("pad") << "PNL_Numeri" << ""
+                             << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", " "};
+    }
+
+    void panelTexts()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        auto* p = Find<numerella::CaptionPanel>(*w_, panel);
+        QCOMPARE(p->caption(), caption);
+        QStringList texts;
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+            texts << b->text();
+        QCOMPARE(texts, buttons);
+    }
+
+    void cellBoxesStandInTheirBlocks_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QRect>("geometry");
+        // 200 twips from the panel's corner, 700 between cells and 200 more
+        // between blocks, 600 wide: at 15 twips a pixel.
+        QTest::newRow("first") << 1 << QRect(13, 13, 40, 40);
+        QTest::newRow("row 2 column 1") << 10 << QRect(13, 60, 40, 40);
+        QTest::newRow("row 1 column 4") << 4 << QRect(167, 13, 40, 40);
+        QTest::newRow("last") << 81 << QRect(413, 413, 40, 40);
+    }
+
+    void cellBoxesStandInTheirBlocks()
+    {
+        QFETCH(int, cell);
+        QFETCH(QRect, geometry);
+        QLineEdit* box = Cell(*w_, cell);
+        QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("PNL_Griglia"));
+        QCOMPARE(box->geometry(), geometry);
+        QCOMPARE(box->maxLength(), 1);
+        QCOMPARE(box->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(Colour(cell), QColor(0, 0, 255));
+    }
+
+    void createAsksForTheChosenLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Facile") << 0;
+        QTest::newRow("Moderato") << 2;
+        QTest::newRow("Difficile") << 4;
+        QTest::newRow("Molto difficile!!!") << 6;
+    }
+
+    void createAsksForTheChosenLevel()
+    {
+        QFETCH(int, level);
+        Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+        QCOMPARE(VisiblePanels(*w_),
+                 (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita")}));
+        Click(*w_, QStringLiteral("OPT_Difficolta_%1").arg(level));
+        Click(*w_, QStringLiteral("CMD_Crea"));
+
+        QCOMPARE(source_.levels, QList<int>{level});
+        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
+                                                  QStringLiteral("PNL_Numeri")}));
+        QCOMPARE(Board(*w_), source_.puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
+        QCOMPARE(w_->gamePuzzle(), source_.puzzle + QString(90, QLatin1Char(' ')));
+        QCOMPARE(w_->gameSolution(), source_.solution + QString(19, QLatin1Char(' ')));
+        QVERIFY(w_->solved());
+        QCOMPARE(w_->padChoice(), 10);
+    }
+
+    void realGeneratorGivesPlayableGames_data() { createAsksForTheChosenLevel_data(); }
+
+    void realGeneratorGivesPlayableGames()
+    {
+        QFETCH(int, level);
+        QList<int> asked;
+        w_->setPuzzleSource([&asked](numerella::Model& m, int l, numerella::RandomSource& rng,
+                                     const numerella::EventPump& pump) {
+            asked << l;
+            return numerella::NewPuzzle(m, l, rng, pump);
+        });
+        CreateGame(*w_, level);
+
+        QCOMPARE(asked, QList<int>{level});
+        const QString puzzle = w_->gamePuzzle().left(81);
+        QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+        QVERIFY(puzzle.count(QLatin1Char('0')) > 0);
+        QVERIFY2(SolvesPuzzle(w_->gameSolution(), puzzle), qPrintable(w_->gameSolution()));
+    }
+
+    void unsolvedPuzzleTakesTheSeedGrid()
+    {
+        CreateGame(*w_);
+        QVERIFY(w_->solved());
+        // An empty grid is beyond one level of guessing; its "seed grid" is
+        // any full grid, and it must not be the last game's solution.
+        source_.puzzle = QString(81, QLatin1Char('0'));
+        source_.solution = QStringLiteral("752489361649317258381625749913748625264951837875236194538192476496873512127564983");
+        CreateGame(*w_);
+        QVERIFY(!w_->solved());
+        QCOMPARE(w_->gameSolution().left(81), source_.solution);
+        QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
+    }
+
+    void typedTextKeepsOnlyDigits_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digit") << '7' << "7";
+        QTest::newRow("zero") << '0' << "";
+        QTest::newRow("letter") << 'a' << "";
+        QTest::newRow("punctuation") << '.' << "";
+        QTest::newRow("space") << ' ' << "";
+    }
+
+    void typedTextKeepsOnlyDigits()
+    {
+        QFETCH(char, key);
+        QFETCH(QString, expected);
+        CreateGame(*w_);
+        const int k = OpenCell(source_.puzzle);
+        QTest::keyClick(Cell(*w_, k), key);
+        QCOMPARE(Cell(*w_, k)->text(), expected);
+        // A second key is refused while the box holds its character.
+        QTest::keyClick(Cell(*w_, k), '3');
+        QCOMPARE(Cell(*w_, k)->text(), expected.isEmpty() ? QStringLiteral("3") : expected);
+    }
+
+    void padWritesAndBlanksWithTheLeftButtonOnly()
+    {
+        CreateGame(*w_);
+        const int a = OpenCell(source_.puzzle);
+        const int b = OpenCell(source_.puzzle, a + 1);
+        const int given = source_.puzzle.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) + 1;
+
+        QCOMPARE(PadStates(), QStringLiteral("1111111110"));
+        Click(*w_, QStringLiteral("CMD_Numero_5"));
+        QCOMPARE(w_->padChoice(), 5);
+        QCOMPARE(PadStates(), QStringLiteral("1111011111"));
+
+        ClickCell(*w_, a);
+        QCOMPARE(Cell(*w_, a)->text(), QStringLiteral("5"));
+        QVERIFY(!Cell(*w_, a)->hasSelectedText());
+        ClickCell(*w_, b, Qt::RightButton);
+        QCOMPARE(Cell(*w_, b)->text(), QString());
+        Click(*w_, QStringLiteral("CMD_Numero_3"));
+        ClickCell(*w_, a, Qt::RightButton);
+        QCOMPARE(Cell(*w_, a)->text(), QStringLiteral("5"));
+        ClickCell(*w_, given);
+        QCOMPARE(Cell(*w_, given)->text(), source_.puzzle.mid(given - 1, 1));
+
+        Click(*w_, QStringLiteral("CMD_Numero_10"));
+        QCOMPARE(w_->padChoice(), 10);
+        ClickCell(*w_, a);
+        QCOMPARE(Cell(*w_, a)->text(), QString());
+    }
+
+    void coloraNumeriColoursAgainstTheSolution()
+    {
+        const QColor blue(0, 0, 255), black(0, 0, 0), red(255, 0, 0);
+        CreateGame(*w_);
+        const int right = OpenCell(source_.puzzle);
+        const int wrong = OpenCell(source_.puzzle, right + 1);
+        const int later = OpenCell(source_.puzzle, wrong + 1);
+        const int given = source_.puzzle.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) + 1;
+        const QChar rightDigit = source_.solution.at(right - 1);
+        const QChar wrongDigit = QChar(u'1' + (source_.solution.at(wrong - 1).unicode() - u'0') % 9);
+        QTest::keyClick(Cell(*w_, right), rightDigit.toLatin1());
+        QTest::keyClick(Cell(*w_, wrong), wrongDigit.toLatin1());
+        for (int k : {right, wrong, given})
+            QCOMPARE(Colour(k), blue);
+
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        QCOMPARE(Colour(right), black);
+        QCOMPARE(Colour(wrong), red);
+        QCOMPARE(Colour(given), black);
+        QCOMPARE(Colour(later), red); // empty, so nothing shows
+
+        // While colouring is on, every entry is coloured as it is made.
+        QTest::keyClick(Cell(*w_, later), source_.solution.at(later - 1).toLatin1());
+        QCOMPARE(Colour(later), black);
+        Click(*w_, QStringLiteral("CMD_Numero_%1").arg(wrongDigit));
+        ClickCell(*w_, later);
+        QCOMPARE(Colour(later), source_.solution.at(later - 1) == wrongDigit ? black : red);
+
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        for (int k = 1; k <= 81; ++k)
+            QCOMPARE(Colour(k), blue);
+    }
+
+    void messageKindsShowTheirButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<int>("height");
+        QTest::newRow("progress") << 1 << "" << 105;
+        QTest::newRow("notice") << 2 << "Chiudi" << 161;
+        for (int kind : {3, 4, 5, 6, 8})
+            QTest::addRow("question %d", kind) << kind << "Si No" << 161;
+        QTest::newRow("unknown keeps the last height") << 7 << "" << 105;
+    }
+
+    void messageKindsShowTheirButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, buttons);
+        QFETCH(int, height);
+        w_->Mostra_Messaggio(1);
+        w_->Mostra_Messaggio(kind);
+        auto* panel = Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(MessageButtons(*w_), buttons);
+        QCOMPARE(panel->height(), height);
+        // In front of every other control.
+        QCOMPARE(w_->children().last(), panel);
+    }
+
+    void commandsDuringCreationDoNothing()
+    {
+        source_.during = [this](const numerella::EventPump& pump) {
+            QVERIFY(w_->busy());
+            for (const char* name : {"CMD_Suggerimento", "CMD_Mostra_Soluzione", "CMD_Resetta", "CMD_Controlla",
+                                     "CMD_Salva_Partita", "CMD_Esci_Partita", "CMD_Colora_Caselle", "CMD_Numero_5"})
+                Click(*w_, QString::fromLatin1(name));
+            ClickCell(*w_, 1);
+            QTest::keyClick(Cell(*w_, 3), '5');
+            // Commands on panels out of sight, as a stray click might reach them.
+            for (const char* name : {"CMD_Crea", "CMD_Nuova_Partita", "CMD_Inserisci_Schema", "CMD_Carica_Partita",
+                                     "CMD_Crediti", "CMD_Usa_Schema", "CMD_Si"})
+                Button(*w_, QString::fromLatin1(name))->click();
+            pump();
+        };
+        CreateGame(*w_, 4);
+
+        QCOMPARE(source_.levels, QList<int>{4});
+        QVERIFY(!w_->busy());
+        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
+                                                  QStringLiteral("PNL_Numeri")}));
+        QCOMPARE(Board(*w_), source_.puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
+        QCOMPARE(w_->gameSolution().left(81), source_.solution);
+        QCOMPARE(w_->padChoice(), 10);
+        QVERIFY(!Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
+        QVERIFY(Button(*w_, QStringLiteral("CMD_Suggerimento"))->isEnabled());
+        QVERIFY(Button(*w_, QStringLiteral("CMD_Numero_5"))->isEnabled());
+    }
+
+    void closingDuringCreationEndsCleanly_data()
+    {
+        QTest::addColumn<bool>("byEsci");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("Esci") << true;
+    }
+
+    void closingDuringCreationEndsCleanly()
+    {
+        QFETCH(bool, byEsci);
+        source_.during = [&](const numerella::EventPump& pump) {
+            if (byEsci)
+                Button(*w_, QStringLiteral("CMD_Esci"))->click();
+            else
+                w_->close();
+            pump();
+        };
+        QCOMPARE(RunUntilQuit([this] { CreateGame(*w_, 6); }), 0);
+        QVERIFY(!w_->isVisible());
+        QVERIFY(!w_->busy());
+        QCOMPARE(source_.levels.size(), 1);
+        // The game was abandoned: nothing was written into the board.
+        QVERIFY(w_->gamePuzzle().isEmpty());
+        QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
+    }
+
+    void esciEndsTheProgram()
+    {
+        QCOMPARE(RunUntilQuit([this] { Click(*w_, QStringLiteral("CMD_Esci")); }), 0);
+        QVERIFY(!w_->isVisible());
+    }
+};
+
+QTEST_MAIN(NewGameTest)
+#include "new_game_test.moc"
