@@ -15,6 +15,4 @@ RandomSource RandomSource::FromClock() { return RandomSource(ClockSeed()); }
 
 void RandomSource::Seed(std::uint64_t seed) { engine_.seed(seed); }
 
-double RandomSource::Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
 } // namespace numerella

@@ -24,7 +24,7 @@ public:
     // Uniform in [0, 1). The conversion is our own (53 high bits of the
     // engine's output) because the standard distributions' output is not
     // fixed across library implementations.
-    double Next();
+    double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
 private:
     std::mt19937_64 engine_;

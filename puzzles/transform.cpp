@@ -1,5 +1,6 @@
 #include "puzzles/transform.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "solver/model.h"
@@ -12,22 +13,10 @@ constexpr int kSteps = 40;
 
 int Index(double u) { return static_cast<int>(u * kBlockSide); }
 
-// 0-based string index of position j of line `line`: a row when `rows`,
-// otherwise a column.
-int LineCell(bool rows, int line, int j) { return rows ? line * kSide + j : j * kSide + line; }
-
-// 0-based string index of position p (row by row) of the block in band b,
-// stack s.
-int BlockCell(int band, int stack, int p)
-{
-    const int row = band * kBlockSide + p / kBlockSide;
-    const int col = stack * kBlockSide + p % kBlockSide;
-    return row * kSide + col;
-}
-
-} // namespace
-
-std::string TransformGrid(std::string_view puzzle, const UniformDraw& draw)
+// Written once for any draw, so that the game's own source is called
+// directly: a grading makes some 200 draws here.
+template <class Draw>
+std::string Transform(std::string_view puzzle, Draw&& draw)
 {
     std::string grid(puzzle);
     if (grid.size() != static_cast<std::size_t>(kCells))
@@ -40,28 +29,39 @@ std::string TransformGrid(std::string_view puzzle, const UniformDraw& draw)
         do
             e = Index(draw());
         while (e == d);
+        char* cells = grid.data();
         if (!bandSwap) {
             const int g = Index(draw());
             const int a = g * kBlockSide + d;
             const int b = g * kBlockSide + e;
-            for (int j = 0; j < kSide; ++j)
-                std::swap(grid[LineCell(rows, a, j)], grid[LineCell(rows, b, j)]);
+            if (rows)
+                std::swap_ranges(cells + a * kSide, cells + (a + 1) * kSide, cells + b * kSide);
+            else
+                for (int j = 0; j < kSide; ++j)
+                    std::swap(cells[j * kSide + a], cells[j * kSide + b]);
+        } else if (rows) {
+            // Exchanging the blocks of bands d and e position by position
+            // moves whole rows: the bands are contiguous runs of the text.
+            constexpr int kBand = kBlockSide * kSide;
+            std::swap_ranges(cells + d * kBand, cells + (d + 1) * kBand, cells + e * kBand);
         } else {
-            for (int i = 0; i < kBlockSide; ++i)
-                for (int p = 0; p < kSide; ++p) {
-                    if (rows)
-                        std::swap(grid[BlockCell(d, i, p)], grid[BlockCell(e, i, p)]);
-                    else
-                        std::swap(grid[BlockCell(i, d, p)], grid[BlockCell(i, e, p)]);
-                }
+            // Stacks d and e: in every row, the stack's run of n cells.
+            for (int r = 0; r < kSide; ++r) {
+                char* row = cells + r * kSide;
+                std::swap_ranges(row + d * kBlockSide, row + (d + 1) * kBlockSide, row + e * kBlockSide);
+            }
         }
     }
     return grid;
 }
 
+} // namespace
+
+std::string TransformGrid(std::string_view puzzle, const UniformDraw& draw) { return Transform(puzzle, draw); }
+
 std::string TransformGrid(std::string_view puzzle, RandomSource& rng)
 {
-    return TransformGrid(puzzle, [&rng] { return rng.Next(); });
+    return Transform(puzzle, [&rng] { return rng.Next(); });
 }
 
 } // namespace numerella

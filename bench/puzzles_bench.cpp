@@ -1,0 +1,90 @@
+// The puzzle supply: the cost of one grading (a transform and a full silent
+// solve), of the transform alone, and of a whole new puzzle per game level.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "puzzles/generator.h"
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "puzzles/transform.h"
+#include "solver/model.h"
+
+namespace {
+
+std::vector<std::string> LoadPuzzles(const char* name)
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(std::string(NUMERELLA_BENCH_DATA) + "/" + name);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81)
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
+}
+
+void BM_GradePuzzle(benchmark::State& state)
+{
+    const auto puzzles = LoadPuzzles("mixed-1000.txt");
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzles");
+        return;
+    }
+    numerella::Model model;
+    model.InitGrid();
+    numerella::RandomSource rng(1);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numerella::GradePuzzle(model, puzzles[next], rng));
+        next = (next + 1) % puzzles.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GradePuzzle);
+
+void BM_TransformGrid(benchmark::State& state)
+{
+    numerella::RandomSource rng(1);
+    const std::string puzzle(numerella::SeedGrids[3]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numerella::TransformGrid(puzzle, rng));
+}
+BENCHMARK(BM_TransformGrid);
+
+// The gradings the generator makes are on thinned seed grids, mostly easy
+// ones; this grades the puzzles a level-4 generation passes through.
+void BM_GradeGeneratorPuzzles(benchmark::State& state)
+{
+    numerella::Model model;
+    model.InitGrid();
+    numerella::RandomSource rng(7);
+    std::vector<std::string> seen;
+    numerella::NewPuzzle(4, rng, [&](const std::string& p) {
+        seen.push_back(p);
+        return numerella::GradePuzzle(model, p, rng);
+    });
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numerella::GradePuzzle(model, seen[next], rng));
+        next = (next + 1) % seen.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GradeGeneratorPuzzles);
+
+void BM_NewPuzzle(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    numerella::Model model;
+    model.InitGrid();
+    numerella::RandomSource rng(2024);
+    long gradings = 0;
+    for (auto _ : state)
+        gradings += numerella::NewPuzzle(model, level, rng).gradings;
+    state.counters["gradings/puzzle"] = static_cast<double>(gradings) / static_cast<double>(state.iterations());
+    state.counters["gradings/s"] = benchmark::Counter(static_cast<double>(gradings), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NewPuzzle)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+} // namespace
