@@ -1,0 +1,133 @@
+// Rectangle tie-break (method 6): four cells with the same two candidates at
+// the corners of a rectangle spanning two blocks; the top-left corner gets
+// the first candidate.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid_fixture.h"
+#include "solver/model.h"
+#include "solver/techniques/techniques.h"
+
+namespace numerella {
+namespace {
+
+using namespace fixture;
+
+struct RectangleCase {
+    const char* name;
+    std::vector<int> corners; // top-left first when it is a pattern
+    bool settled;
+};
+
+const RectangleCase kCases[] = {
+    {"rows 1 and 2, columns 1 and 5 (rows share a band)", {1, 5, 10, 14}, true},
+    {"rows 2 and 3, columns 4 and 9", {CellAt(2, 4), CellAt(2, 9), CellAt(3, 4), CellAt(3, 9)}, true},
+    {"rows 1 and 5, columns 1 and 2 (columns share a stack)", {1, 2, 37, 38}, true},
+    {"rows 4 and 9, columns 8 and 9", {CellAt(4, 8), CellAt(4, 9), CellAt(9, 8), CellAt(9, 9)}, true},
+    {"rows 1 and 5, columns 1 and 5: four blocks", {1, 5, 37, 41}, false},
+    {"rows 3 and 4 (two bands), columns 3 and 4 (two stacks)",
+     {CellAt(3, 3), CellAt(3, 4), CellAt(4, 3), CellAt(4, 4)}, false},
+};
+
+TEST(RectangleTieBreak, SettlesTheTopLeftCornerWithItsFirstCandidate)
+{
+    for (const RectangleCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Fresh(m);
+        for (int cell : c.corners)
+            SetCandidates(m, cell, "37");
+        const auto before = Texts(m);
+
+        EXPECT_EQ(BreakRectangleTie(m), c.settled);
+        EXPECT_EQ(m.CurrentMethod, 6);
+        if (!c.settled) {
+            EXPECT_EQ(Texts(m), before);
+            EXPECT_EQ(m.DifficultyScore, 0);
+            EXPECT_EQ(m.MethodLetters, "");
+            continue;
+        }
+        // The top-left corner is placed with 3; its propagation sets the
+        // other three corners (three removal records).
+        const int topLeft = c.corners[0];
+        EXPECT_EQ(m.CandidateTextOf(topLeft), "3");
+        EXPECT_EQ(m.CandidateTextOf(c.corners[1]), "7");
+        EXPECT_EQ(m.CandidateTextOf(c.corners[2]), "7");
+        EXPECT_EQ(m.CandidateTextOf(c.corners[3]), "3");
+        EXPECT_EQ(m.DifficultyScore, 50 + 3);
+        EXPECT_EQ(m.MethodLetters, "6");
+    }
+}
+
+TEST(RectangleTieBreak, AnyOtherCornerBreaksThePattern)
+{
+    for (const char* fourth : {"137", "38", "7", ""}) {
+        SCOPED_TRACE(fourth);
+        Model m;
+        Fresh(m);
+        for (int cell : {1, 5, 10})
+            SetCandidates(m, cell, "37");
+        SetCandidates(m, 14, fourth);
+        const auto before = Texts(m);
+        EXPECT_FALSE(BreakRectangleTie(m));
+        EXPECT_EQ(Texts(m), before);
+        EXPECT_EQ(m.DifficultyScore, 0);
+    }
+}
+
+TEST(RectangleTieBreak, EveryRectangleOfTheCallIsSettled)
+{
+    Model m;
+    Fresh(m);
+    for (int cell : {1, 5, 10, 14})
+        SetCandidates(m, cell, "37");
+    for (int cell : {CellAt(7, 1), CellAt(7, 9), CellAt(9, 1), CellAt(9, 9)})
+        SetCandidates(m, cell, "28");
+    EXPECT_TRUE(BreakRectangleTie(m));
+    EXPECT_EQ(m.CandidateTextOf(1), "3");
+    EXPECT_EQ(m.CandidateTextOf(14), "3");
+    EXPECT_EQ(m.CandidateTextOf(CellAt(7, 1)), "2");
+    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 1)), "8");
+    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 9)), "2");
+    EXPECT_EQ(m.DifficultyScore, 2 * 53);
+}
+
+// Kind 6 never gives a hint, but placing the corner does: the block pass
+// leaves row 2, column 1 with 7. A hint found before the call makes it
+// return at the first rectangle, its corner reduced but not placed.
+TEST(RectangleTieBreak, HintMode)
+{
+    Model m;
+    Fresh(m);
+    for (int cell : {1, 5, 10, 14})
+        SetCandidates(m, cell, "37");
+    m.HintMode = true;
+    m.HintFound = false;
+    m.HintOffer = false;
+    EXPECT_TRUE(BreakRectangleTie(m));
+    EXPECT_TRUE(m.HintFound);
+    EXPECT_EQ(m.HintText, PropagationHint(2, 1, "7"));
+    EXPECT_TRUE(m.HintOffer);
+    EXPECT_EQ(m.HintCell, 10);
+    EXPECT_EQ(m.HintValue, 7);
+    EXPECT_EQ(m.CandidateTextOf(1), "3");
+    EXPECT_EQ(m.CandidateTextOf(5), "37");
+    EXPECT_EQ(m.DifficultyScore, 50 + 1);
+
+    Model f;
+    Fresh(f);
+    for (int cell : {1, 5, 10, 14})
+        SetCandidates(f, cell, "37");
+    f.HintMode = true;
+    f.HintFound = true;
+    EXPECT_TRUE(BreakRectangleTie(f));
+    EXPECT_EQ(f.CandidateTextOf(1), "3");
+    EXPECT_EQ(f.CandidateTextOf(5), "37");
+    EXPECT_EQ(f.CandidateTextOf(2), "123456789");
+    EXPECT_EQ(f.DifficultyScore, 50);
+}
+
+} // namespace
+} // namespace numerella
