@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 using numerella::F_Principale;
 
@@ -52,7 +54,6 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Chiudi_Crediti"), Qt::LeftButton);
 
     QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
-    window.findChild<QRadioButton*>(QStringLiteral("OPT_Difficolta_2"))->setChecked(true);
     Save(window, folder, "03-new-game-options");
 
     // The progress message is caught while the real generator runs.
@@ -73,42 +74,89 @@ int main(int argc, char* argv[])
     window.setPuzzleSource(real);
     Save(window, folder, "05-game-start");
 
-    // A few entries, one of them wrong, then the colours.
+    // Ask for hints until one offers its number, filling the cell a notice
+    // names from the solution meanwhile.
     const QString solution = window.gameSolution();
+    auto pad = [&window](int digit) {
+        QTest::mouseClick(Button(window, QStringLiteral("CMD_Numero_%1").arg(digit).toLatin1().constData()),
+                          Qt::LeftButton);
+    };
+    for (int tries = 0; tries < 81; ++tries) {
+        QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+        if (window.messageKind() == 4)
+            break;
+        std::printf("notice: %s\n", qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
+        QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
+        for (int k = 1; k <= 81; ++k)
+            if (Cell(window, k)->text().isEmpty()) {
+                pad(solution.at(k - 1).digitValue());
+                QTest::mouseClick(Cell(window, k), Qt::LeftButton);
+                break;
+            }
+    }
+    Save(window, folder, "06-hint-offer");
+    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Colora_Caselle"), Qt::LeftButton);
+    Save(window, folder, "07-hint-written-coloured");
+
+    // A few entries, one of them wrong.
     int written = 0;
-    for (int k = 1; k <= 81 && written < 6; ++k) {
-        if (!Cell(window, k)->isEnabled())
+    for (int k = 1; k <= 81 && written < 5; ++k) {
+        if (!Cell(window, k)->isEnabled() || !Cell(window, k)->text().isEmpty())
             continue;
         const int digit = solution.at(k - 1).digitValue();
-        const int shown = written == 2 ? digit % 9 + 1 : digit;
-        QTest::mouseClick(Button(window, QStringLiteral("CMD_Numero_%1").arg(shown).toLatin1().constData()),
-                          Qt::LeftButton);
+        pad(written == 2 ? digit % 9 + 1 : digit);
         QTest::mouseClick(Cell(window, k), Qt::LeftButton);
         ++written;
     }
-    QTest::mouseClick(Button(window, "CMD_Colora_Caselle"), Qt::LeftButton);
-    Save(window, folder, "06-game-in-play-coloured");
-
-    QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
-    Save(window, folder, "07-hint");
-    QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Salva_Partita"), Qt::LeftButton);
+    Save(window, folder, "08-save-question");
+    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    const QString savedBoard = [&] {
+        QString b;
+        for (int k = 1; k <= 81; ++k)
+            b += Cell(window, k)->text().isEmpty() ? QStringLiteral("0") : Cell(window, k)->text();
+        return b;
+    }();
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    Save(window, folder, "09-left-the-game");
+    QTest::mouseClick(Button(window, "CMD_Carica_Partita"), Qt::LeftButton);
+    Save(window, folder, "10-loaded");
+    std::printf("loaded board equals saved board: %s\n", savedBoard == [&] {
+        QString b;
+        for (int k = 1; k <= 81; ++k)
+            b += Cell(window, k)->text().isEmpty() ? QStringLiteral("0") : Cell(window, k)->text();
+        return b;
+    }() ? "yes" : "no");
 
     QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
-    Save(window, folder, "08-check-wrong");
+    Save(window, folder, "11-check-wrong");
     QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
 
-    QTest::mouseClick(Button(window, "CMD_Mostra_Soluzione"), Qt::LeftButton);
-    Save(window, folder, "09-show-solution-question");
-    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    // Put every open cell right with the pad, then check.
+    for (int k = 1; k <= 81; ++k) {
+        if (!Cell(window, k)->isEnabled() || Cell(window, k)->text() == QString(solution.at(k - 1)))
+            continue;
+        pad(solution.at(k - 1).digitValue());
+        QTest::mouseClick(Cell(window, k), Qt::LeftButton);
+    }
     QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
-    Save(window, folder, "10-check-right");
+    Save(window, folder, "12-check-right");
     QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
 
     QTest::mouseClick(Button(window, "CMD_Inserisci_Schema"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Colora_Caselle"), Qt::LeftButton);
     const char* own = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
     for (int k = 1; k <= 81; ++k)
         if (own[k - 1] != '0')
             QTest::keyClick(Cell(window, k), own[k - 1]);
-    Save(window, folder, "11-own-puzzle");
+    Save(window, folder, "13-own-puzzle");
+    QTest::keyClick(Cell(window, 3), '5');
+    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    Save(window, folder, "14-own-puzzle-refused");
+    QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
+    QTest::keyClick(Cell(window, 3), Qt::Key_Backspace);
+    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    Save(window, folder, "15-own-puzzle-accepted");
     return 0;
 }

@@ -1,0 +1,447 @@
+// Playing a game in the window: hints, the solution, reset, check, the saved
+// game and own puzzles, each through the message panel as the player sees it.
+#include "game_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace gametest;
+
+namespace {
+
+const QString kSuccess = QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
+const QString kWrong = QStringLiteral("La soluzione non è corretta!");
+const QString kOwnRefused =
+    QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
+
+const QStringList kPlaying = {QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
+                              QStringLiteral("PNL_Numeri")};
+const QStringList kMenuOnly = {QStringLiteral("PNL_Menu_Principale")};
+
+QByteArray Record(const QString& puzzle, const QString& solution, const QString& board)
+{
+    return (puzzle.leftJustified(100) + solution.leftJustified(100) + board.leftJustified(100)).toLatin1();
+}
+
+QString WithCell(QString grid, int k, QChar c)
+{
+    grid[k - 1] = c;
+    return grid;
+}
+
+QChar OtherDigit(QChar d)
+{
+    return QChar(u'1' + (d.unicode() - u'0') % 9);
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FixedSource source_;
+    std::unique_ptr<F_Principale> w_;
+
+    QString SavePath() const { return QDir(dir_->path()).filePath(QStringLiteral("Sudoku.txt")); }
+
+    QByteArray FileBytes() const
+    {
+        QFile f(SavePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
+    {
+        source_.puzzle = puzzle;
+        CreateGame(*w_);
+    }
+
+    // Types a digit into a box, or empties it with the pad's blank.
+    void Enter(int k, QChar digit)
+    {
+        if (digit == QLatin1Char('0')) {
+            Click(*w_, QStringLiteral("CMD_Numero_10"));
+            ClickCell(*w_, k);
+        } else {
+            Cell(*w_, k)->clear();
+            QTest::keyClick(Cell(*w_, k), digit.toLatin1());
+        }
+    }
+
+    void Save()
+    {
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        QCOMPARE(w_->messageKind(), 6);
+        Click(*w_, QStringLiteral("CMD_Si"));
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        source_ = FixedSource{};
+        w_ = std::make_unique<F_Principale>(99, dir_->path());
+        w_->setPuzzleSource(source_.bind());
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+
+    void cleanup()
+    {
+        w_.reset();
+        dir_.reset();
+    }
+
+    void hint_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<int>("entryCell");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("writtenCell");
+        QTest::addColumn<QString>("written");
+        const QString solution = QString::fromLatin1(kSolution);
+        QTest::newRow("one open cell") << WithCell(solution, 40, QLatin1Char('0')) << 0 << ""
+                                       << "Il numero da mettere nella casella di riga 5 e colonna 4 e' 8\r\n"
+                                          "Scrivo il numero?"
+                                       << 40 << "8";
+        QTest::newRow("hidden single") << QString::fromLatin1(kPuzzle) << 0 << ""
+                                       << "Row 2 column 9 could only be 1" << 0 << "";
+        // r1c1 is 7; with a wrong 8 there, r1c7 must take the 2.
+        QTest::newRow("wrong entry") << QString::fromLatin1(kPuzzle) << 1 << "8"
+                                     << "Il numero da mettere nella casella di riga 1 e colonna 7 e' 2\r\n"
+                                        "Scrivo il numero?"
+                                     << 7 << "2";
+        QTest::newRow("full grid") << solution << 0 << "" << "Nessun aiuto disponibile!" << 0 << "";
+    }
+
+    void hint()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(int, entryCell);
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(int, writtenCell);
+        QFETCH(QString, written);
+        StartGame(puzzle);
+        if (entryCell)
+            Enter(entryCell, entry.at(0));
+        const QString before = Board(*w_);
+
+        Click(*w_, QStringLiteral("CMD_Suggerimento"));
+        QCOMPARE(MessageText(*w_), text);
+        QCOMPARE(Board(*w_), before);
+        if (!writtenCell) {
+            QCOMPARE(w_->messageKind(), 2);
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+            Click(*w_, QStringLiteral("CMD_Chiudi_Messaggio"));
+            QCOMPARE(Board(*w_), before);
+        } else {
+            QCOMPARE(w_->messageKind(), 4);
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+            Click(*w_, QStringLiteral("CMD_Si"));
+            QCOMPARE(Cell(*w_, writtenCell)->text(), written);
+            QCOMPARE(Board(*w_), WithCell(before, writtenCell, written.at(0)));
+        }
+        QCOMPARE(VisiblePanels(*w_), kPlaying);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("solution shown") << "none" << kSuccess;
+        QTest::newRow("other valid grid") << "swap rectangle" << kSuccess;
+        QTest::newRow("one wrong cell") << "wrong cell" << kWrong;
+        QTest::newRow("one empty cell") << "empty cell" << kWrong;
+    }
+
+    void check()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, text);
+        // Cells r1c6, r1c9, r2c6, r2c9 of the solution hold 1 2 / 2 1, so
+        // with all four open the puzzle has a second solution.
+        const QList<int> rectangle = {6, 9, 15, 18};
+        QString puzzle = QString::fromLatin1(change == QLatin1String("swap rectangle") ? kSolution : kPuzzle);
+        for (int k : rectangle)
+            if (change == QLatin1String("swap rectangle"))
+                puzzle[k - 1] = QLatin1Char('0');
+        StartGame(puzzle);
+        const QString solution = w_->gameSolution().left(81);
+
+        Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
+        QCOMPARE(MessageText(*w_), QStringLiteral("Sei sicuro di voler vedere la soluzione completa del puzzle?"));
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QCOMPARE(Board(*w_), solution);
+
+        const int open = OpenCell(puzzle);
+        if (change == QLatin1String("swap rectangle")) {
+            QCOMPARE(solution.at(5), solution.at(17));
+            QCOMPARE(solution.at(8), solution.at(14));
+            for (int k : rectangle)
+                Enter(k, solution.at(k == 6 || k == 18 ? 8 : 5));
+            QVERIFY(Board(*w_) != solution);
+        } else if (change == QLatin1String("wrong cell")) {
+            Enter(open, OtherDigit(solution.at(open - 1)));
+        } else if (change == QLatin1String("empty cell")) {
+            Enter(open, QLatin1Char('0'));
+        }
+
+        Click(*w_, QStringLiteral("CMD_Controlla"));
+        QCOMPARE(MessageText(*w_), text);
+        if (text == kSuccess) {
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+            Click(*w_, QStringLiteral("CMD_Si"));
+            QCOMPARE(VisiblePanels(*w_), kMenuOnly);
+        } else {
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        }
+    }
+
+    void resetKeepsOnlyTheGivens()
+    {
+        StartGame();
+        const int a = OpenCell(source_.puzzle);
+        const int b = OpenCell(source_.puzzle, a + 1);
+        Enter(a, QLatin1Char('3'));
+        Enter(b, QLatin1Char('4'));
+
+        Click(*w_, QStringLiteral("CMD_Resetta"));
+        QCOMPARE(MessageText(*w_),
+                 QStringLiteral("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?"));
+        Click(*w_, QStringLiteral("CMD_No"));
+        QCOMPARE(Cell(*w_, a)->text(), QStringLiteral("3"));
+
+        Click(*w_, QStringLiteral("CMD_Resetta"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QCOMPARE(Board(*w_), source_.puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
+    }
+
+    void siActsOnTheLastQuestionAsked()
+    {
+        StartGame();
+        Enter(OpenCell(source_.puzzle), QLatin1Char('3'));
+        Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
+        Click(*w_, QStringLiteral("CMD_Resetta"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QCOMPARE(Board(*w_), source_.puzzle);
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+    }
+
+    void saveThenLoadRestoresTheGame()
+    {
+        StartGame();
+        const QString puzzle = source_.puzzle;
+        const QString solution = source_.solution;
+        const int a = OpenCell(puzzle);
+        const int b = OpenCell(puzzle, a + 1);
+        Enter(a, solution.at(a - 1));
+        Enter(b, OtherDigit(solution.at(b - 1)));
+        Save();
+        QCOMPARE(FileBytes(), Record(puzzle, solution, Board(*w_)));
+
+        // A second save replaces the first in place.
+        const int c = OpenCell(puzzle, b + 1);
+        Enter(c, solution.at(c - 1));
+        const QString saved = Board(*w_);
+        Save();
+        QCOMPARE(FileBytes().size(), 300);
+        QCOMPARE(FileBytes(), Record(puzzle, solution, saved));
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+
+        // Leave, play something else, then load.
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        StartGame(WithCell(QString::fromLatin1(kSolution), 1, QLatin1Char('0')));
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Carica_Partita"));
+
+        QCOMPARE(VisiblePanels(*w_), kPlaying);
+        QCOMPARE(Board(*w_), saved);
+        QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+        QCOMPARE(w_->gamePuzzle().left(81), puzzle);
+        QCOMPARE(w_->gameSolution().left(81), solution);
+        QCOMPARE(w_->padChoice(), 10);
+        Click(*w_, QStringLiteral("CMD_Controlla"));
+        QCOMPARE(MessageText(*w_), kWrong);
+        Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        Click(*w_, QStringLiteral("CMD_Controlla"));
+        QCOMPARE(MessageText(*w_), kSuccess);
+    }
+
+    void failedSaveKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("folder missing") << false;
+        QTest::newRow("folder read-only") << true;
+    }
+
+    void failedSaveKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(bool, readOnly);
+        QString folder = QDir(dir_->path()).filePath(QStringLiteral("gone"));
+        QByteArray old;
+        if (readOnly) {
+            folder = dir_->path();
+            StartGame();
+            Save();
+            old = FileBytes();
+            QCOMPARE(old.size(), 300);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (::access(qPrintable(folder), W_OK) == 0) {
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("this user may write into a read-only folder");
+            }
+        }
+        w_ = std::make_unique<F_Principale>(99, folder);
+        w_->setPuzzleSource(source_.bind());
+        w_->show();
+        StartGame();
+        Enter(OpenCell(source_.puzzle), QLatin1Char('5'));
+        Save();
+        const QByteArray after = FileBytes();
+        QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        QVERIFY2(MessageText(*w_).startsWith(QStringLiteral("Impossibile salvare la partita")),
+                 qPrintable(MessageText(*w_)));
+        QCOMPARE(after, old);
+    }
+
+    void loadRefusesWhatIsNotASavedGame_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QString solution = QString::fromLatin1(kSolution);
+        const QByteArray good = Record(puzzle, solution, puzzle);
+        auto with = [&good](int offset, char c) {
+            QByteArray b = good;
+            b[offset] = c;
+            return b;
+        };
+        const int given = puzzle.indexOf(QLatin1Char('4')); // r1c3 holds a given 4
+        const QString damaged = QStringLiteral("danneggiata");
+        QTest::newRow("no saved game") << QByteArray() << QStringLiteral("Nessuna partita salvata");
+        QTest::newRow("short") << good.left(299) << damaged;
+        QTest::newRow("long") << good + ' ' << damaged;
+        QTest::newRow("letter in the puzzle") << with(5, 'x') << damaged;
+        QTest::newRow("digit in the puzzle's padding") << with(90, '1') << damaged;
+        QTest::newRow("zero in the solution") << with(100 + 40, '0') << damaged;
+        QTest::newRow("letter on the board") << with(200 + 3, 'a') << damaged;
+        QTest::newRow("solution drops a given") << with(100 + given, '9') << damaged;
+    }
+
+    void loadRefusesWhatIsNotASavedGame()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        if (!bytes.isNull()) {
+            QFile f(SavePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        Click(*w_, QStringLiteral("CMD_Carica_Partita"));
+
+        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Messaggio")}));
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        QVERIFY2(MessageText(*w_).contains(notice), qPrintable(MessageText(*w_)));
+        QVERIFY(w_->gamePuzzle().isEmpty());
+        QCOMPARE(FileBytes(), bytes.isNull() ? QByteArray() : bytes);
+        QCOMPARE(QFile::exists(SavePath()), !bytes.isNull());
+    }
+
+    void ownPuzzleWithOneSolutionIsPlayed()
+    {
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QString solution = QString::fromLatin1(kSolution);
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("PNL_Griglia"),
+                                                  QStringLiteral("PNL_Numeri")}));
+        QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
+        for (int k = 1; k <= 81; ++k)
+            if (puzzle.at(k - 1) != QLatin1Char('0'))
+                QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+        QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '0'); // never reaches the puzzle
+
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        QVERIFY(w_->solved());
+        QCOMPARE(VisiblePanels(*w_), kPlaying);
+        QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+        QCOMPARE(w_->gameSolution().left(81), solution);
+
+        for (int k = 1; k <= 81; ++k)
+            if (puzzle.at(k - 1) == QLatin1Char('0'))
+                Enter(k, solution.at(k - 1));
+        Click(*w_, QStringLiteral("CMD_Controlla"));
+        QCOMPARE(MessageText(*w_), kSuccess);
+    }
+
+    void inconsistentOwnPuzzleStaysForCorrection()
+    {
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QTest::keyClick(Cell(*w_, 1), '5');
+        QTest::keyClick(Cell(*w_, 9), '5');
+        const QString typed = Board(*w_);
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+
+        QVERIFY(!w_->solved());
+        QCOMPARE(MessageText(*w_), kOwnRefused);
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Nuovo_Schema"))->isVisible());
+        QCOMPARE(Board(*w_), typed);
+        QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
+
+        // The player corrects the grid and can try again, or give up.
+        Click(*w_, QStringLiteral("CMD_Chiudi_Messaggio"));
+        Enter(9, QLatin1Char('0'));
+        QCOMPARE(Cell(*w_, 9)->text(), QString());
+        Click(*w_, QStringLiteral("CMD_Torna_Menu"));
+        QCOMPARE(VisiblePanels(*w_), kMenuOnly);
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
+    }
+
+    void commandsDuringTheOwnPuzzleSolveAreIgnored()
+    {
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        for (int k = 1; k <= 81; ++k)
+            if (puzzle.at(k - 1) != QLatin1Char('0'))
+                QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+
+        // Runs from the first pending-events point of the solve.
+        bool ran = false;
+        QTimer::singleShot(0, w_.get(), [&] {
+            ran = true;
+            QVERIFY(w_->busy());
+            Button(*w_, QStringLiteral("CMD_Usa_Schema"))->click();
+            Button(*w_, QStringLiteral("CMD_Torna_Menu"))->click();
+            Button(*w_, QStringLiteral("CMD_Suggerimento"))->click();
+            QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '5');
+            Click(*w_, QStringLiteral("CMD_Numero_5"));
+            ClickCell(*w_, OpenCell(puzzle));
+        });
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+
+        QVERIFY(ran);
+        QVERIFY(!w_->busy());
+        QCOMPARE(VisiblePanels(*w_), kPlaying);
+        QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kSolution));
+    }
+};
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"
