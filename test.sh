@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: engine, tool and game.
+# Installs what is missing, builds, and runs every test: engine, tool and game;
+# then builds the engine, the tool and their tests again with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs those tests too (build-asan/).
+#
+#   ./test.sh           all of the above
+#   ./test.sh --fuzz    and then builds and runs the fuzz targets, about a
+#                       minute each (scripts/fuzz.sh, clang, build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
+
+fuzz=0
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) fuzz=1 ;;
+    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+  esac
+done
+
 scripts/setup.sh
 scripts/build.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+scripts/sanitize.sh build-asan
+
+if [ "$fuzz" -eq 1 ]; then
+  scripts/fuzz.sh
+fi

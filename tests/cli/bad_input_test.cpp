@@ -57,6 +57,9 @@ struct LineCase {
     std::vector<std::pair<long, std::string>> errors;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 void ExpectOutcome(const Outcome& got, const LineCase& c)
 {
     EXPECT_EQ(got.puzzles, c.puzzles);
