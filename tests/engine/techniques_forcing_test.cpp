@@ -116,6 +116,14 @@ const NoConclusionCase kNoConclusion[] = {
          ColumnThreeFixture(m);
          SetCandidates(m, CellAt(6, 3), "159");
      }},
+    // Row 9, column 9 keeps 4 and 5 through every trial of the others, and
+    // its own trials change nothing else: two candidates never qualify.
+    {"an open cell no trial touches",
+     [](Model& m) {
+         ColumnThreeFixture(m);
+         SetCandidates(m, CellAt(6, 3), "159");
+         SetCandidates(m, 81, "45");
+     }},
     // Two ways to fill these six cells; every trial settles all of them,
     // each cell differently from one trial to the other.
     {"two equally good fillings",
