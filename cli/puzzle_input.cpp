@@ -71,9 +71,19 @@ struct BoundedLine {
     std::string head;
     std::uintmax_t length = 0;
     bool textBeyondHead = false;
+    bool endsInCarriageReturn = false; // so far, for the part beyond the head
 };
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+// Scans the part of a line beyond its head as IsSkippedLine would read it:
+// blanks, and one carriage return only at the very end.
+void ScanBeyondHead(BoundedLine& line, const char* text, std::size_t size)
+{
+    for (std::size_t i = 0; i < size && !line.textBeyondHead; ++i) {
+        const char ch = text[i];
+        line.textBeyondHead = line.endsInCarriageReturn || (ch != ' ' && ch != '\t' && ch != '\r');
+        line.endsInCarriageReturn = ch == '\r';
+    }
+}
 
 // Reads the next line of `in` in fixed-size pieces so that memory stays
 // bounded whatever the line's length. Returns false at the end of the input
@@ -84,6 +94,7 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
     line.head.clear();
     line.length = 0;
     line.textBeyondHead = false;
+    line.endsInCarriageReturn = false;
     char piece[4096];
     bool anything = false;
     for (;;) {
@@ -101,8 +112,8 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
             anything = true;
         const std::size_t room = kMaxLineLength - line.head.size();
         line.head.append(piece, std::min(stored, room));
-        for (std::size_t i = room; !line.textBeyondHead && i < stored; ++i)
-            line.textBeyondHead = !IsBlank(piece[i]);
+        if (stored > room)
+            ScanBeyondHead(line, piece + room, stored - room);
         line.length += stored;
         if (full) {
             in.clear(in.rdstate() & ~std::ios::failbit);
@@ -122,7 +133,7 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
 // comment or all blank; otherwise it is reported without being stored.
 bool IsSkippedLongLine(const BoundedLine& line)
 {
-    const auto first = line.head.find_first_not_of(" \t\r");
+    const auto first = line.head.find_first_not_of(" \t");
     if (first != std::string::npos)
         return line.head[first] == '#';
     return !line.textBeyondHead;

@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, "line too long: 100001 characters"}}},
         LineCase{"LongCommentSkipped", "  #" + std::string(100000, 'x') + "\n" + kPuzzle, {kPuzzle}, {}},
         LineCase{"LongBlankLineSkipped", std::string(100000, ' ') + "\t\r\n" + kPuzzle, {kPuzzle}, {}},
+        LineCase{"CarriageReturnAmidBlanksIsText", " \r \n" + std::string(100000, ' ') + "\r\t\n" + kPuzzle,
+                 {kPuzzle},
+                 {{1, "found 3"}, {2, "line too long: 100002 characters"}}},
         LineCase{"TextAfterLongBlanksIsTooLong", std::string(100000, ' ') + "#\n" + kPuzzle, {kPuzzle},
                  {{1, "line too long: 100001 characters"}}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
