@@ -166,6 +166,26 @@ TEST(SolveDriver, AGuessedSolveKeepsOnlyTheLettersNotedBeforeIt)
     EXPECT_EQ(Texts(m), Texts(kSolution));
 }
 
+// Row 1 can take 5 only in the first block, row 2 only in columns 1 to 3
+// and 9. Line-to-block clears the first block below row 1 and then, row 2
+// now holding 5 only in column 9, the rest of the third block (two patterns,
+// 200). That leaves 5 hidden alone in row 2, column 9 of the third block:
+// hidden singles, run again right after that success, place it (30) before
+// block-to-line could reduce column 9 from the same block. Then the methods
+// are stuck.
+TEST(SolveDriver, AfterEverySuccessTheMethodsStartAgainFromHiddenSingles)
+{
+    Model m;
+    Fresh(m);
+    Strike(m, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17}, "5");
+    m.UseGuessing = false;
+    EXPECT_FALSE(m.Solve(true));
+    EXPECT_EQ(m.MethodLetters, "32");
+    EXPECT_EQ(m.DifficultyScore, 200 + 30);
+    EXPECT_EQ(m.CandidateTextOf(18), "5");
+    EXPECT_EQ(m.CandidateTextOf(CellAt(5, 9)), "12346789");
+}
+
 TEST(SolveDriver, HintModeStopsTheSolveInsidePlaceGivens)
 {
     Model m;
