@@ -78,6 +78,16 @@ void DrawPencil(QPainter& p, QPointF tip, double length, double angleDegrees)
     p.restore();
 }
 
+// A transparent pixmap of size units at dpr pixels a unit; a painter on it
+// works in units.
+QPixmap Canvas(QSize size, qreal dpr)
+{
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 void FillCard(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -90,16 +100,16 @@ void FillCard(QPainter& p, const QRectF& r, const QColor& top, const QColor& bot
 
 } // namespace
 
-QPixmap BackgroundPicture(QSize size)
+QPixmap BackgroundPicture(QSize size, qreal dpr)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = Canvas(size, dpr);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, size.width(), size.height());
     sky.setColorAt(0, QColor(232, 240, 252));
     sky.setColorAt(0.55, QColor(186, 206, 238));
     sky.setColorAt(1, QColor(120, 152, 212));
-    p.fillRect(pixmap.rect(), sky);
+    p.fillRect(QRect(QPoint(), size), sky);
 
     // A faint squared paper under everything.
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
@@ -119,13 +129,12 @@ QPixmap BackgroundPicture(QSize size)
     return pixmap;
 }
 
-QPixmap DecorationPicture(int which, QSize size)
+QPixmap DecorationPicture(int which, QSize size, qreal dpr)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Canvas(size, dpr);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
         FillCard(p, card, QColor(255, 255, 255, 230), QColor(214, 226, 248, 230), 10);
         const double side = card.height() - 20;
@@ -149,13 +158,12 @@ QPixmap DecorationPicture(int which, QSize size)
     return pixmap;
 }
 
-QPixmap CreditsPicture(int which, QSize size)
+QPixmap CreditsPicture(int which, QSize size, qreal dpr)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Canvas(size, dpr);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
         QLinearGradient g(card.topLeft(), card.bottomRight());
         g.setColorAt(0, QColor(36, 68, 158));
@@ -205,13 +213,12 @@ QPixmap CreditsPicture(int which, QSize size)
     return pixmap;
 }
 
-QIcon AppIcon()
+QImage IconPicture(int side)
 {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r(side * 0.04, side * 0.04, side * 0.92, side * 0.92);
         QRadialGradient g(r.center() - QPointF(side * 0.2, side * 0.2), side);
@@ -231,8 +238,15 @@ QIcon AppIcon()
         p.setPen(Qt::white);
         p.setFont(ui::DesignFont(QStringLiteral("Arial"), side * 0.42, true));
         p.drawText(inner, Qt::AlignCenter, QStringLiteral("9"));
-        icon.addPixmap(pixmap);
     }
+    return image;
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(IconPicture(side)));
     return icon;
 }
 

@@ -1,17 +1,23 @@
 // The game's own pictures, painted at run time: the window background with
-// its two decorations, the icon and the two credits pictures.
+// its two decorations, the icon and the two credits pictures. Sizes are in
+// the window's units; dpr is the screen's device pixel ratio, and the
+// pixmap holds that many pixels per unit so that it stays sharp.
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
 namespace numerella::art {
 
-QPixmap BackgroundPicture(QSize size);
+QPixmap BackgroundPicture(QSize size, qreal dpr = 1);
 // The two decorations on the background; which is 0 or 1.
-QPixmap DecorationPicture(int which, QSize size);
-QPixmap CreditsPicture(int which, QSize size);
+QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1);
+QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1);
+// The icon drawn side pixels square; the desktop theme's icons are made
+// from it at build time.
+QImage IconPicture(int side);
 QIcon AppIcon();
 
 } // namespace numerella::art
