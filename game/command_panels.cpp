@@ -3,11 +3,36 @@
 #include "game/artwork.h"
 #include "game/ui_style.h"
 
-#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace numerella {
+
+namespace {
+
+// One of the credits pictures, painted for the pixel density of the screen
+// the window is on.
+class CreditsPictureView : public QWidget {
+public:
+    CreditsPictureView(int which, QWidget* parent) : QWidget(parent), which_(which) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF() ||
+            picture_.deviceIndependentSize() != QSizeF(size()))
+            picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF());
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    int which_;
+    QPixmap picture_;
+};
+
+} // namespace
 
 ButtonColumnPanel::ButtonColumnPanel(const QString& objectName, const QString& caption,
                                      const QList<ButtonSpec>& buttons, QWidget* parent)
@@ -53,6 +78,7 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     for (const auto& [index, name] : names) {
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
+        option->setAccessibleName(name);
         option->setFont(font);
         option->setGeometry(40, y, 200, 26);
         y += 28;
@@ -73,18 +99,23 @@ bool NewGameOptionsPanel::isSelected(int index) const
     return false;
 }
 
+void NewGameOptionsPanel::focusSelected()
+{
+    for (const auto& [i, option] : options_)
+        if (option->isChecked())
+            option->setFocus(Qt::OtherFocusReason);
+}
+
 CreditsPanel::CreditsPanel(QWidget* parent)
     : CaptionPanel(QStringLiteral("PNL_Crediti"), QStringLiteral("Crediti..."), parent)
 {
     resize(465, 400);
     const QSize pictureSize(425, 146);
-    auto* first = new QLabel(this);
+    auto* first = new CreditsPictureView(0, this);
     first->setObjectName(QStringLiteral("IMG_Crediti_1"));
-    first->setPixmap(art::CreditsPicture(0, pictureSize));
     first->setGeometry(20, headerHeight() + 10, pictureSize.width(), pictureSize.height());
-    auto* second = new QLabel(this);
+    auto* second = new CreditsPictureView(1, this);
     second->setObjectName(QStringLiteral("IMG_Crediti_2"));
-    second->setPixmap(art::CreditsPicture(1, pictureSize));
     second->setGeometry(20, first->geometry().bottom() + 11, pictureSize.width(), pictureSize.height());
 
     close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);

@@ -44,6 +44,9 @@ public:
     // The level index of the selected option: 0, 2, 4 or 6.
     bool isSelected(int index) const;
     QPushButton* createButton() const { return create_; }
+    // Puts the keyboard focus on the selected option, where the arrow keys
+    // change the choice.
+    void focusSelected();
 
 signals:
     void create();

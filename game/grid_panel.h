@@ -1,6 +1,7 @@
 // The board: the 81 one-character cell boxes txtCELL_1 .. txtCELL_81 inside
-// the grid panel. The boxes are the game's working grid; the panel only
-// builds them and reports what happens in them.
+// the grid panel. The boxes are the game's working grid; the panel builds
+// them, reports what happens in them, moves the focus between them with the
+// arrow keys and tints their backgrounds to show the player where to look.
 #pragma once
 
 #include "game/caption_panel.h"
@@ -22,13 +23,22 @@ public:
 signals:
     void mouseDown(int cell, Qt::MouseButton button);
     void mouseUp(int cell);
+    void focused(int cell);
+    void enabledChanged(int cell);
+    // An arrow key: one step of dRow rows and dCol columns.
+    void moveRequested(int cell, int dRow, int dCol);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void UpdateAccessibleName();
+
     int cell_;
     bool blocked_ = false;
 };
@@ -36,6 +46,10 @@ private:
 class GridPanel : public CaptionPanel {
     Q_OBJECT
 public:
+    // What a box's background shows, weakest first; a box shows the
+    // strongest that applies to it.
+    enum class Highlight { None, Peer, SameDigit, HintLine, HintTarget };
+
     explicit GridPanel(QWidget* parent);
 
     // Creates and places the 81 boxes in their blocks; called once.
@@ -48,13 +62,46 @@ public:
     QColor textColour(int k) const;
     void setInputBlocked(bool blocked);
 
+    // The open box an arrow key leads to from box k: the nearest open box
+    // along the row (dCol) or column (dRow), wrapping round at the edge of
+    // the grid; when that line holds no other open box, the next open box
+    // in reading order, by rows for left and right and by columns for up
+    // and down. k itself when no other box is open.
+    int CellInDirection(int k, int dRow, int dCol) const;
+    // Gives box k the keyboard focus and makes it the current box.
+    void FocusCell(int k);
+    // The first open box in row order, 0 when none is open.
+    int FirstOpenCell() const;
+
+    // The box whose row, column, block and digit are shown: the box that
+    // has, or last had, the focus; 0 for none.
+    int currentCell() const { return currentCell_; }
+    void setCurrentCell(int k);
+    // The cell a hint on screen is about; 0 for none.
+    int hintTarget() const { return hintTarget_; }
+    void setHintTarget(int k);
+    Highlight highlight(int k) const { return highlights_[k]; }
+
 signals:
     void cellChanged(int cell);
+    // The player changed box k's text by typing, deleting, pasting or
+    // dropping; sent after the change and its validation have run. Texts
+    // written through setText are not reported here.
+    void cellEdited(int cell);
     void cellMouseDown(int cell, Qt::MouseButton button);
     void cellMouseUp(int cell);
 
 private:
+    void RefreshHighlights();
+    Highlight HighlightFor(int k) const;
+    void ApplyHighlight(int k, Highlight h);
+
     std::array<CellBox*, 82> cells_{}; // index 0 unused
+    std::array<Highlight, 82> highlights_{};
+    int writing_ = 0; // nesting depth of setText
+    int currentCell_ = 0;
+    int hintTarget_ = 0;
+    QBrush defaultBase_[QPalette::NColorGroups];
 };
 
 } // namespace numerella

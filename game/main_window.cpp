@@ -11,10 +11,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace numerella {
 
@@ -58,6 +60,45 @@ bool IsDigit1To9(QChar c)
 
 } // namespace
 
+// One change of the player's to the boxes: the texts of the boxes it
+// touched, before and after. Undo and redo write them back through the
+// boxes, so validation and colouring run as for any other write.
+class F_Principale::BoardChange : public QUndoCommand {
+public:
+    struct Cell {
+        int k;
+        QString before;
+        QString after;
+    };
+
+    BoardChange(F_Principale& window, QList<Cell> cells) : window_(window), cells_(std::move(cells)) {}
+
+    // The change is already on the board when it is recorded, so the push
+    // that records it has nothing to write.
+    void redo() override
+    {
+        if (recorded_) {
+            recorded_ = false;
+            return;
+        }
+        Write(true);
+    }
+    void undo() override { Write(false); }
+
+private:
+    void Write(bool after)
+    {
+        QList<std::pair<int, QString>> texts;
+        for (const Cell& c : cells_)
+            texts.append({c.k, after ? c.after : c.before});
+        window_.WriteCells(texts);
+    }
+
+    F_Principale& window_;
+    QList<Cell> cells_;
+    bool recorded_ = true;
+};
+
 class F_Principale::BusyScope {
 public:
     explicit BusyScope(F_Principale& window) : window_(window) { window_.setBusy(true); }
@@ -98,20 +139,27 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& pro
     grid_->BuildCellBoxes();
 
     ConnectCommands();
+    ConnectShortcuts();
     HideAllPanels();
     menu_->show();
 
-    background_ = art::BackgroundPicture(size());
-    for (int i = 0; i < 2; ++i) {
-        const QPixmap decoration = art::DecorationPicture(i, kDecorations[i].size());
-        QPainter painter(&background_);
-        painter.drawPixmap(kDecorations[i].topLeft(), decoration);
-    }
+    PaintBackground();
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 F_Principale::~F_Principale() = default;
+
+// The background is painted for the screen's pixel density, so that it
+// stays sharp on a screen that scales the window up.
+void F_Principale::PaintBackground()
+{
+    const qreal dpr = devicePixelRatioF();
+    background_ = art::BackgroundPicture(size(), dpr);
+    QPainter painter(&background_);
+    for (int i = 0; i < 2; ++i)
+        painter.drawPixmap(kDecorations[i].topLeft(), art::DecorationPicture(i, kDecorations[i].size(), dpr));
+}
 
 void F_Principale::BuildPanels()
 {
@@ -176,11 +224,28 @@ void F_Principale::ConnectCommands()
     connect(message_, &MessagePanel::yes, this, &F_Principale::CMD_Si_Click);
     connect(message_, &MessagePanel::no, this, &F_Principale::CMD_No_Click);
     connect(message_, &MessagePanel::closed, this, &F_Principale::CMD_Chiudi_Click);
+    // The cell a hint is about stays marked exactly as long as its message.
+    connect(message_, &MessagePanel::dismissed, grid_, [this] { grid_->setHintTarget(0); });
 
     connect(pad_, &NumberPad::pressed, this, &F_Principale::CMD_Numero_Click);
     connect(grid_, &GridPanel::cellChanged, this, &F_Principale::TxtCell_Change);
     connect(grid_, &GridPanel::cellMouseDown, this, &F_Principale::TxtCell_MouseDown);
     connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::TxtCell_MouseUp);
+    connect(grid_, &GridPanel::cellEdited, this, &F_Principale::TxtCell_Edited);
+}
+
+void F_Principale::ConnectShortcuts()
+{
+    auto on = [this](const QList<QKeySequence>& keys, void (F_Principale::*handler)()) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    on({QKeySequence(Qt::CTRL | Qt::Key_N)}, &F_Principale::Tasto_Nuova_Partita);
+    on({QKeySequence(Qt::CTRL | Qt::Key_S)}, &F_Principale::Tasto_Salva_Partita);
+    on({QKeySequence(Qt::CTRL | Qt::Key_H)}, &F_Principale::Tasto_Suggerimento);
+    on({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &F_Principale::Annulla);
+    on({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &F_Principale::Ripeti);
 }
 
 void F_Principale::HideAllPanels()
@@ -202,6 +267,8 @@ int F_Principale::LeftRightOfMenu(int panelWidth) const
 
 void F_Principale::setMessageText(const QString& text)
 {
+    // A new text replaces any hint, and with it the hint's mark.
+    grid_->setHintTarget(0);
     message_->label()->setText(text);
 }
 
@@ -231,8 +298,44 @@ void F_Principale::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Esc answers "No" or "Chiudi" and Enter answers "Si", when the message
+// panel shows that answer; on the new-game options Enter means "Crea!". The
+// keys come here from whichever control has the focus and does not use them.
+void F_Principale::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto answer = [this](QPushButton* button) {
+        if (!message_->isVisible() || !button->isVisibleTo(message_) || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    };
+    if (plain && !busy_) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            if (answer(message_->noButton()) || answer(message_->closeButton()))
+                return;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (answer(message_->yesButton()))
+                return;
+            if (options_->isVisible() && options_->createButton()->isEnabled()) {
+                options_->createButton()->click();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void F_Principale::paintEvent(QPaintEvent*)
 {
+    if (background_.devicePixelRatio() != devicePixelRatioF())
+        PaintBackground();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
 }
@@ -323,11 +426,92 @@ void F_Principale::TxtCell_MouseDown(int k, Qt::MouseButton button)
     if (busy_ || button != Qt::LeftButton)
         return;
     grid_->setText(k, PadChoice == 10 ? QString() : QString::number(PadChoice));
+    RecordBoardChange();
 }
 
 void F_Principale::TxtCell_MouseUp(int k)
 {
     grid_->cell(k)->deselect();
+}
+
+void F_Principale::TxtCell_Edited(int)
+{
+    RecordBoardChange();
+}
+
+void F_Principale::StartHistory()
+{
+    history_.clear();
+    for (int k = 1; k <= 81; ++k)
+        recorded_[k] = grid_->text(k);
+}
+
+void F_Principale::RecordBoardChange()
+{
+    QList<BoardChange::Cell> changed;
+    for (int k = 1; k <= 81; ++k) {
+        const QString now = grid_->text(k);
+        if (now != recorded_[k]) {
+            changed.append({k, recorded_[k], now});
+            recorded_[k] = now;
+        }
+    }
+    if (!changed.isEmpty())
+        history_.push(new BoardChange(*this, std::move(changed)));
+}
+
+// Givens are never written back: the history holds only changes to open
+// boxes, and it is started afresh whenever the givens change.
+void F_Principale::WriteCells(const QList<std::pair<int, QString>>& texts)
+{
+    for (const auto& [k, text] : texts) {
+        if (grid_->cell(k)->isEnabled())
+            grid_->setText(k, text);
+        recorded_[k] = grid_->text(k);
+    }
+    // A change of one box takes the focus there, so the player sees what
+    // came back.
+    if (texts.size() == 1 && grid_->cell(texts.front().first)->isEnabled())
+        grid_->FocusCell(texts.front().first);
+}
+
+void F_Principale::Annulla()
+{
+    if (busy_ || !grid_->isVisible())
+        return;
+    history_.undo();
+}
+
+void F_Principale::Ripeti()
+{
+    if (busy_ || !grid_->isVisible())
+        return;
+    history_.redo();
+}
+
+void F_Principale::Tasto_Nuova_Partita()
+{
+    if (busy_)
+        return;
+    CMD_Nuova_Partita_Click();
+    options_->focusSelected();
+}
+
+void F_Principale::Tasto_Salva_Partita()
+{
+    if (!busy_ && inGame_->isVisible())
+        CMD_Salva_Partita_Click();
+}
+
+void F_Principale::Tasto_Suggerimento()
+{
+    if (!busy_ && inGame_->isVisible())
+        CMD_Suggerimento_Click();
+}
+
+void F_Principale::FocusFirstOpenCell()
+{
+    grid_->FocusCell(grid_->FirstOpenCell());
 }
 
 void F_Principale::CMD_Colora_Caselle_Click(bool on)
@@ -389,6 +573,9 @@ void F_Principale::CMD_Crea_Click()
     BusyScope busy(*this);
 
     GamePuzzle.clear();
+    // A new board: nothing of the old one stays marked.
+    grid_->setCurrentCell(0);
+    grid_->setHintTarget(0);
     for (int k = 1; k <= 81; ++k) {
         grid_->setText(k, QString());
         grid_->cell(k)->setEnabled(false);
@@ -411,6 +598,8 @@ void F_Principale::CMD_Crea_Click()
     message_->hide();
     grid_->show();
     LockGivens();
+    StartHistory();
+    FocusFirstOpenCell();
 }
 
 void F_Principale::LevelCommand(int level)
@@ -490,6 +679,7 @@ void F_Principale::CMD_Si_Click()
     default:
         break;
     }
+    RecordBoardChange();
 }
 
 void F_Principale::CMD_No_Click()
@@ -534,6 +724,7 @@ void F_Principale::CMD_Suggerimento_Click()
     }
     const HintResult hint = GetHint(model_);
     setMessageText(QString::fromStdString(hint.text));
+    grid_->setHintTarget(hint.target);
     if (model_.HintOffer) {
         MessageKind = 4;
         Mostra_Messaggio(4);
@@ -657,6 +848,9 @@ void F_Principale::CMD_Carica_Partita_Click()
     HideAllPanels();
     GamePuzzle = loaded.game.puzzle;
     GameSolution = loaded.game.solution;
+    // A new board: nothing of the old one stays marked.
+    grid_->setCurrentCell(0);
+    grid_->setHintTarget(0);
     for (int k = 1; k <= 81; ++k) {
         grid_->cell(k)->setEnabled(loaded.game.puzzle.at(k - 1) == QLatin1Char('0'));
         const QChar c = loaded.game.board.at(k - 1);
@@ -664,6 +858,8 @@ void F_Principale::CMD_Carica_Partita_Click()
     }
     Visualizza_Griglia_Numeri();
     inGame_->show();
+    StartHistory();
+    FocusFirstOpenCell();
 }
 
 void F_Principale::CMD_Inserisci_Schema_Click()
@@ -671,6 +867,9 @@ void F_Principale::CMD_Inserisci_Schema_Click()
     if (busy_)
         return;
     GamePuzzle.clear();
+    // A new board: nothing of the old one stays marked.
+    grid_->setCurrentCell(0);
+    grid_->setHintTarget(0);
     for (int k = 1; k <= 81; ++k) {
         grid_->setText(k, QString());
         grid_->cell(k)->setEnabled(true);
@@ -678,6 +877,8 @@ void F_Principale::CMD_Inserisci_Schema_Click()
     Visualizza_Griglia_Numeri();
     menu_->hide();
     ownPuzzle_->show();
+    StartHistory();
+    FocusFirstOpenCell();
 }
 
 void F_Principale::CMD_Usa_Schema_Click()
@@ -709,6 +910,8 @@ void F_Principale::CMD_Usa_Schema_Click()
     inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
     ownPuzzle_->hide();
     inGame_->show();
+    StartHistory();
+    FocusFirstOpenCell();
 }
 
 void F_Principale::CMD_Torna_Menu_Click()

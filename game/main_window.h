@@ -8,8 +8,10 @@
 #include "solver/model.h"
 
 #include <QString>
+#include <QUndoStack>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +50,8 @@ public:
     // True while a game is being created or a solve runs.
     bool busy() const { return busy_; }
     const QString& savedGamePath() const { return savedGamePath_; }
+    // The player's changes to the boxes that can be taken back and redone.
+    const QUndoStack& history() const { return history_; }
 
     // Shows the message panel for a kind; the caller has set the text of
     // LBL_Messaggio and, for a question, MessageKind.
@@ -55,10 +59,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     class BusyScope;
+    class BoardChange;
 
     void BuildPanels();
     void ConnectCommands();
@@ -66,6 +72,8 @@ private:
     int LeftRightOfMenu(int panelWidth) const;
     void setMessageText(const QString& text);
     void setBusy(bool busy);
+    void ConnectShortcuts();
+    void PaintBackground();
 
     // Board.
     void Visualizza_Griglia_Numeri();
@@ -82,6 +90,23 @@ private:
     void TxtCell_MouseDown(int k, Qt::MouseButton button);
     void TxtCell_MouseUp(int k);
     void CMD_Colora_Caselle_Click(bool on);
+    void TxtCell_Edited(int k);
+
+    // Undo and redo of the player's changes to the boxes. The history knows
+    // the boxes as they were after the last change it took in; every change
+    // the player makes is recorded as the difference from that.
+    void StartHistory();
+    void RecordBoardChange();
+    void WriteCells(const QList<std::pair<int, QString>>& texts);
+    void Annulla();
+    void Ripeti();
+
+    // Keyboard commands; each does what its button does, when the button
+    // is on screen.
+    void Tasto_Nuova_Partita();
+    void Tasto_Salva_Partita();
+    void Tasto_Suggerimento();
+    void FocusFirstOpenCell();
 
     // Menu, new game and messages.
     void CMD_Nuova_Partita_Click();
@@ -126,6 +151,9 @@ private:
     QString savedGamePath_;
     bool busy_ = false;
     bool quitRequested_ = false;
+
+    QUndoStack history_;
+    std::array<QString, 82> recorded_; // the boxes as the history last saw them
 
     QPixmap background_;
     ButtonColumnPanel* menu_ = nullptr;

@@ -49,6 +49,14 @@ void MessagePanel::setPanelHeight(int height)
     resize(kWidth, height);
 }
 
+void MessagePanel::hideEvent(QHideEvent* event)
+{
+    CaptionPanel::hideEvent(event);
+    // Only when the panel itself is hidden, not when the whole window is.
+    if (isHidden())
+        emit dismissed();
+}
+
 void MessagePanel::resizeEvent(QResizeEvent* event)
 {
     CaptionPanel::resizeEvent(event);

@@ -29,8 +29,12 @@ signals:
     void yes();
     void no();
     void closed();
+    // The panel was hidden, whichever way: an answer, a command, a screen
+    // change.
+    void dismissed();
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

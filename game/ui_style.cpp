@@ -21,6 +21,7 @@ QPushButton* MakeThemedButton(const QString& caption, const QString& objectName,
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
+    button->setAccessibleName(caption);
     button->setCheckable(toggle);
     button->setFocusPolicy(Qt::TabFocus);
     button->setFont(DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true));

@@ -28,7 +28,16 @@ inline const QColor kCellRed{255, 0, 0};
 inline const QColor kMessageBorder{0, 0, 192};
 inline const QColor kLightGradient{220, 232, 250};
 
-// A push button in the game's theme: blue caption, optional toggle state.
+// Backgrounds that show the player where to look; the text colours above
+// keep their meaning on every one of them. A given draws its tint a shade
+// darker, so that it still stands apart from the open boxes around it.
+inline const QColor kPeerTint{224, 234, 252};      // row, column and block of the focused box
+inline const QColor kSameDigitTint{190, 211, 247}; // boxes holding the focused box's digit
+inline const QColor kHintLineTint{255, 237, 196};  // row and column of the cell a hint is about
+inline const QColor kHintTargetTint{255, 196, 84}; // that cell
+
+// A push button in the game's theme: blue caption, optional toggle state,
+// named for assistive tools by its caption.
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent,
                               bool toggle = false);
 

@@ -1,0 +1,612 @@
+// Playing in comfort: the keyboard, undo and redo, the highlights on the
+// board, the hint's target, and the names assistive tools read out; then a
+// whole game played with the keyboard alone.
+#include "game_test_support.h"
+
+#include "game/grid_panel.h"
+#include "game/save_folder.h"
+#include "game/ui_style.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace gametest;
+using numerella::GridPanel;
+
+namespace {
+
+const QString kSuccess = QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
+
+QString WithCell(QString grid, int k, QChar c)
+{
+    grid[k - 1] = c;
+    return grid;
+}
+
+// The solution with only the given cells open.
+QString SolutionOpenAt(std::initializer_list<int> cells)
+{
+    QString grid = QString::fromLatin1(kSolution);
+    for (int k : cells)
+        grid[k - 1] = QLatin1Char('0');
+    return grid;
+}
+
+// Nine rows of nine marks, as a picture of the board.
+QString Picture(std::initializer_list<const char*> rows)
+{
+    QString picture;
+    for (const char* row : rows)
+        picture += QString::fromLatin1(row);
+    return picture;
+}
+
+} // namespace
+
+class ComfortTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FixedSource source_;
+    std::unique_ptr<F_Principale> w_;
+
+    GridPanel* Grid() const { return Find<GridPanel>(*w_, QStringLiteral("PNL_Griglia")); }
+
+    void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
+    {
+        source_.puzzle = puzzle;
+        CreateGame(*w_);
+    }
+
+    // A key as the player presses it: to whatever has the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void Type(QChar digit)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
+        QTest::keyClick(target, digit.toLatin1());
+    }
+
+    int FocusedCell() const
+    {
+        auto* box = qobject_cast<numerella::CellBox*>(QApplication::focusWidget());
+        return box ? box->cell() : 0;
+    }
+
+    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+
+    // "." nothing, "p" row, column or block of the focused box, "d" its
+    // digit, "l" row or column of the hint's cell, "T" that cell.
+    QString Highlights() const
+    {
+        QString marks;
+        for (int k = 1; k <= 81; ++k)
+            marks += QStringLiteral(".pdlT").at(static_cast<int>(Grid()->highlight(k)));
+        return marks;
+    }
+
+    QColor Base(int k, QPalette::ColorGroup group = QPalette::Active) const
+    {
+        return Cell(*w_, k)->palette().color(group, QPalette::Base);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        source_ = FixedSource{};
+        w_ = std::make_unique<F_Principale>(7, dir_->path());
+        w_->setPuzzleSource(source_.bind());
+        w_->show();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    }
+
+    void cleanup()
+    {
+        w_.reset();
+        dir_.reset();
+    }
+
+    // ---- Keyboard -------------------------------------------------------
+
+    void arrowsMoveToTheNearestOpenBox_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        // Row 1 of the puzzle is open at columns 1 2 4 7 9; column 1 at
+        // rows 1 2 4 5 6 8 9.
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        QTest::newRow("right") << puzzle << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("right over a given") << puzzle << 2 << int(Qt::Key_Right) << 4;
+        QTest::newRow("right over two givens") << puzzle << 4 << int(Qt::Key_Right) << 7;
+        QTest::newRow("right wraps round the row") << puzzle << 9 << int(Qt::Key_Right) << 1;
+        QTest::newRow("left wraps round the row") << puzzle << 1 << int(Qt::Key_Left) << 9;
+        QTest::newRow("down") << puzzle << 1 << int(Qt::Key_Down) << 10;
+        QTest::newRow("down over a given") << puzzle << 10 << int(Qt::Key_Down) << 28;
+        QTest::newRow("up wraps round the column") << puzzle << 1 << int(Qt::Key_Up) << 73;
+        QTest::newRow("up over a given") << puzzle << 28 << int(Qt::Key_Up) << 10;
+        // Only r2c2, r5c4 and r5c8 open: a line without another open box
+        // sends the move on in reading order, by rows or by columns.
+        const QString sparse = SolutionOpenAt({11, 40, 44});
+        QTest::newRow("right, nothing else in the row") << sparse << 11 << int(Qt::Key_Right) << 40;
+        QTest::newRow("left, nothing else in the row") << sparse << 11 << int(Qt::Key_Left) << 44;
+        QTest::newRow("down, nothing else in the column") << sparse << 11 << int(Qt::Key_Down) << 40;
+        QTest::newRow("up, nothing else in the column") << sparse << 40 << int(Qt::Key_Up) << 11;
+        QTest::newRow("right within the row first") << sparse << 40 << int(Qt::Key_Right) << 44;
+        QTest::newRow("the only open box stays") << SolutionOpenAt({41}) << 41 << int(Qt::Key_Left) << 41;
+    }
+
+    void arrowsMoveToTheNearestOpenBox()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        StartGame(puzzle);
+        Grid()->FocusCell(from);
+        QCOMPARE(FocusedCell(), from);
+        Press(Qt::Key(key));
+        QCOMPARE(FocusedCell(), to);
+        QCOMPARE(Grid()->currentCell(), to);
+        QCOMPARE(Board(*w_), puzzle);
+    }
+
+    void deleteAndBackspaceEmptyTheBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("Delete, cursor before the digit") << int(Qt::Key_Delete) << 0;
+        QTest::newRow("Delete, cursor after the digit") << int(Qt::Key_Delete) << 1;
+        QTest::newRow("Backspace, cursor before the digit") << int(Qt::Key_Backspace) << 0;
+        QTest::newRow("Backspace, cursor after the digit") << int(Qt::Key_Backspace) << 1;
+    }
+
+    void deleteAndBackspaceEmptyTheBox()
+    {
+        QFETCH(int, key);
+        QFETCH(int, cursor);
+        StartGame();
+        Grid()->FocusCell(1);
+        Type(QLatin1Char('6'));
+        QCOMPARE(Cell(*w_, 1)->text(), QStringLiteral("6"));
+        Cell(*w_, 1)->setCursorPosition(cursor);
+        Press(Qt::Key(key));
+        QCOMPARE(Cell(*w_, 1)->text(), QString());
+        // Emptying is a change like any other: it can be taken back.
+        Undo();
+        QCOMPARE(Cell(*w_, 1)->text(), QStringLiteral("6"));
+    }
+
+    void shortcutsActLikeTheirButtons()
+    {
+        // From the main menu: new-game options, with the focus on the level.
+        Press(Qt::Key_H, Qt::ControlModifier);
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+        Press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(VisiblePanels(*w_),
+                 (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita")}));
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("OPT_Difficolta_0")));
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        QCOMPARE(source_.levels, QList<int>{2});
+        QCOMPARE(FocusedCell(), OpenCell(source_.puzzle));
+
+        // A notice: Enter does nothing, Esc closes it.
+        Press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(w_->messageKind(), 2);
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        Press(Qt::Key_Return);
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        Press(Qt::Key_Escape);
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+
+        // A question: Esc says "No", Enter says "Si".
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w_->messageKind(), 6);
+        Press(Qt::Key_Escape);
+        QVERIFY(!QFile::exists(w_->savedGamePath()));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QFile(w_->savedGamePath()).size(), 300);
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+
+        // During play Ctrl+N leaves the game for the new-game options.
+        Press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(VisiblePanels(*w_),
+                 (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita")}));
+    }
+
+    void keysDuringCreationDoNothing()
+    {
+        StartGame();
+        Type(QLatin1Char('3'));
+        Press(Qt::Key_N, Qt::ControlModifier);
+        source_.during = [this](const numerella::EventPump& pump) {
+            QVERIFY(w_->busy());
+            for (Qt::Key key : {Qt::Key_N, Qt::Key_H, Qt::Key_S, Qt::Key_Z, Qt::Key_Y})
+                Press(key, Qt::ControlModifier);
+            Press(Qt::Key_Escape);
+            Press(Qt::Key_Return);
+            pump();
+        };
+        Press(Qt::Key_Return);
+
+        QCOMPARE(source_.levels, (QList<int>{0, 0}));
+        QVERIFY(!w_->busy());
+        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
+                                                  QStringLiteral("PNL_Numeri")}));
+        QCOMPARE(Board(*w_), source_.puzzle);
+        QCOMPARE(w_->history().count(), 0);
+    }
+
+    // ---- Undo and redo -----------------------------------------------------
+
+    void undoAndRedoWalkThroughThePlayersChanges()
+    {
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QColor red(255, 0, 0), black(0, 0, 0);
+        StartGame();
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        QList<QString> boards{Board(*w_)};
+
+        // Typing: a wrong 8 in r1c1 (the solution has 7).
+        Grid()->FocusCell(1);
+        Type(QLatin1Char('8'));
+        boards << Board(*w_);
+        // The hint's "Si": with that 8, r1c7 must take the 2.
+        Click(*w_, QStringLiteral("CMD_Suggerimento"));
+        QCOMPARE(w_->messageKind(), 4);
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QCOMPARE(Cell(*w_, 7)->text(), QStringLiteral("2"));
+        boards << Board(*w_);
+        // The pad.
+        Click(*w_, QStringLiteral("CMD_Numero_5"));
+        ClickCell(*w_, 2);
+        boards << Board(*w_);
+        // "Resetta".
+        Click(*w_, QStringLiteral("CMD_Resetta"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QCOMPARE(Board(*w_), puzzle);
+        boards << Board(*w_);
+        // "Mostra soluzione".
+        Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        boards << Board(*w_);
+        QCOMPARE(boards.last(), QString::fromLatin1(kSolution));
+        QCOMPARE(w_->history().count(), 5);
+
+        for (int i = boards.size() - 2; i >= 0; --i) {
+            Undo();
+            QCOMPARE(Board(*w_), boards.at(i));
+            QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+            if (i == 3) // the reset taken back: the wrong 8 is back, and red
+                QCOMPARE(Cell(*w_, 1)->palette().color(QPalette::Active, QPalette::Text), red);
+        }
+        Undo(); // nothing left to take back
+        QCOMPARE(Board(*w_), boards.first());
+
+        for (int i = 1; i < boards.size(); ++i) {
+            if (i % 2)
+                Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                Press(Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(Board(*w_), boards.at(i));
+        }
+        QCOMPARE(Cell(*w_, 1)->palette().color(QPalette::Active, QPalette::Text), black);
+
+        // A new change after an undo drops what could have been redone.
+        Undo();
+        Grid()->FocusCell(4);
+        Press(Qt::Key_Delete);
+        Type(QLatin1Char('9'));
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(*w_, 4)->text(), QStringLiteral("9"));
+        QCOMPARE(Board(*w_), WithCell(boards.at(4), 4, QLatin1Char('9')));
+    }
+
+    void refusedKeysLeaveNoHistory()
+    {
+        StartGame();
+        Grid()->FocusCell(1);
+        for (char key : {'0', 'x', ' '})
+            QTest::keyClick(Cell(*w_, 1), key);
+        Press(Qt::Key_Delete);
+        QCOMPARE(w_->history().count(), 0);
+        Type(QLatin1Char('4'));
+        Type(QLatin1Char('5')); // refused: the box holds its digit
+        QCOMPARE(w_->history().count(), 1);
+    }
+
+    void aNewBoardStartsAnEmptyHistory_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new game") << "new game";
+        QTest::newRow("load") << "load";
+        QTest::newRow("own puzzle") << "own puzzle";
+        QTest::newRow("own puzzle accepted") << "own puzzle accepted";
+    }
+
+    void aNewBoardStartsAnEmptyHistory()
+    {
+        QFETCH(QString, how);
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        StartGame();
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        Grid()->FocusCell(1);
+        Type(QLatin1Char('8'));
+        QCOMPARE(w_->history().count(), 1);
+
+        if (how == QLatin1String("new game")) {
+            StartGame();
+        } else if (how == QLatin1String("load")) {
+            Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+            Click(*w_, QStringLiteral("CMD_Carica_Partita"));
+        } else {
+            Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+            Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+            if (how == QLatin1String("own puzzle accepted")) {
+                for (int k = 1; k <= 81; ++k)
+                    if (puzzle.at(k - 1) != QLatin1Char('0'))
+                        QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+                QCOMPARE(w_->history().count(), puzzle.count(QRegularExpression(QStringLiteral("[1-9]"))));
+                Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+                QVERIFY(w_->solved());
+            }
+        }
+        const QString before = Board(*w_);
+        QCOMPARE(w_->history().count(), 0);
+        Undo();
+        QCOMPARE(Board(*w_), before);
+    }
+
+    // ---- Highlights ----------------------------------------------------------
+
+    void highlightsFollowTheFocusedBox()
+    {
+        StartGame();
+        const QColor plainBase = Base(81);
+        const QColor givenText = Cell(*w_, 3)->palette().color(QPalette::Disabled, QPalette::Text);
+        QCOMPARE(Highlights(), Picture({"ppppppppp", "ppp......", "ppp......", "p........", "p........",
+                                        "p........", "p........", "p........", "p........"}));
+
+        // With a 4 in r1c1, every 4 stands out (r1c3, r2c7, r9c4).
+        Type(QLatin1Char('4'));
+        QCOMPARE(Highlights(), Picture({"dpdpppppp", "ppp...d..", "ppp......", "p........", "p........",
+                                        "p........", "p........", "p........", "p..d....."}));
+        QCOMPARE(Base(2), numerella::ui::kPeerTint);
+        QCOMPARE(Base(16, QPalette::Disabled), numerella::ui::kSameDigitTint.darker(108));
+        QCOMPARE(Base(81), plainBase);
+        // Backgrounds only: the digits keep their colours.
+        QCOMPARE(Cell(*w_, 1)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(Cell(*w_, 3)->palette().color(QPalette::Disabled, QPalette::Text), givenText);
+
+        // The highlights move with the focus.
+        Press(Qt::Key_Down);
+        QCOMPARE(FocusedCell(), 10);
+        QCOMPARE(Highlights(), Picture({"ppp......", "ppppppppp", "ppp......", "p........", "p........",
+                                        "p........", "p........", "p........", "p........"}));
+        QCOMPARE(Base(76), plainBase);
+    }
+
+    void hintMarksItsCellWhileItsMessageIsShown_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Chiudi") << "CMD_Chiudi_Messaggio";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("another command") << "CMD_Resetta";
+        QTest::newRow("a new board") << "CMD_Inserisci_Schema";
+    }
+
+    void hintMarksItsCellWhileItsMessageIsShown()
+    {
+        QFETCH(QString, close);
+        StartGame();
+        Grid()->FocusCell(1);
+        Press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(MessageText(*w_), QStringLiteral("Row 2 column 9 could only be 1"));
+        // The cell strongly, its row and column lightly, over the focus's tints.
+        QCOMPARE(Highlights(), Picture({"ppppppppl", "llllllllT", "ppp.....l", "p.......l", "p.......l",
+                                        "p.......l", "p.......l", "p.......l", "p.......l"}));
+        QCOMPARE(Base(18), numerella::ui::kHintTargetTint);
+        QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::kHintLineTint.darker(108));
+
+        if (close == QLatin1String("Esc")) {
+            Press(Qt::Key_Escape);
+        } else if (close == QLatin1String("CMD_Inserisci_Schema")) {
+            // Leaving the game leaves the message; the next board drops the mark.
+            Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+            Click(*w_, close);
+        } else {
+            Click(*w_, close);
+        }
+        QVERIFY(!Highlights().contains(QLatin1Char('T')));
+        QVERIFY(!Highlights().contains(QLatin1Char('l')));
+        QCOMPARE(Grid()->hintTarget(), 0);
+    }
+
+    void hintTargetForEveryKindOfHint_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("target");
+        QTest::newRow("propagation")
+            << "025900000400018000700006400006000907007080002180000605509000000000000100000004000"
+            << "Il numero da mettere nella casella di riga 2 e colonna 3 e' 3\r\nScrivo il numero?" << 12;
+        QTest::newRow("hidden single")
+            << "025900000403018000700006400356000987947685312182000645509000000000000100000004000"
+            << "Row 1 column 5 could only be 4" << 5;
+        QTest::newRow("technique removal")
+            << "004000651600000000001000408712958364845300729000427185020500000000002000403100000"
+            << "Row 2 column 4 could only be 78" << 13;
+        QTest::newRow("technique removal, second technique")
+            << "000000132000020586012000479068709251200068047000502068000200694026800715000076823"
+            << "Row 8 column 5 could only be 39" << 68;
+        QTest::newRow("naked pairs")
+            << "020000936609300042300000078003600095290070680000000010900000457004050321030400869"
+            << "By ruling out possibilities, row 3 column 2 could only be 4" << 20;
+        QTest::newRow("forcing")
+            << "182967453359010876746538192073100008061870034408003017835001709014700385007385041"
+            << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47;
+        QTest::newRow("no hint")
+            << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
+            << "Nessun aiuto disponibile!" << 0;
+    }
+
+    void hintTargetForEveryKindOfHint()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, text);
+        QFETCH(int, target);
+        StartGame(puzzle);
+        Click(*w_, QStringLiteral("CMD_Suggerimento"));
+        QCOMPARE(MessageText(*w_), text);
+        QCOMPARE(Grid()->hintTarget(), target);
+        QCOMPARE(Highlights().indexOf(QLatin1Char('T')) + 1, target);
+        QCOMPARE(Highlights().count(QLatin1Char('T')), target ? 1 : 0);
+        if (w_->messageKind() == 4) {
+            Press(Qt::Key_Return);
+            QVERIFY(!Cell(*w_, target)->text().isEmpty());
+        } else {
+            Press(Qt::Key_Escape);
+        }
+        QCOMPARE(Highlights().count(QLatin1Char('T')), 0);
+    }
+
+    // ---- Accessibility -----------------------------------------------------------
+
+    void boxesAreNamedByRowColumnAndGiven_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("inGame");
+        QTest::addColumn<QString>("ownPuzzle");
+        QTest::newRow("open r1c1") << 1 << "Riga 1, colonna 1" << "Riga 1, colonna 1";
+        QTest::newRow("given r1c3") << 3 << "Riga 1, colonna 3, numero dato" << "Riga 1, colonna 3";
+        QTest::newRow("open r3c7") << 25 << "Riga 3, colonna 7" << "Riga 3, colonna 7";
+        QTest::newRow("given r9c9") << 81 << "Riga 9, colonna 9, numero dato" << "Riga 9, colonna 9";
+    }
+
+    void boxesAreNamedByRowColumnAndGiven()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, inGame);
+        QFETCH(QString, ownPuzzle);
+        auto name = [this, cell] {
+            return QAccessible::queryAccessibleInterface(Cell(*w_, cell))->text(QAccessible::Name);
+        };
+        StartGame();
+        QCOMPARE(name(), inGame);
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QCOMPARE(name(), ownPuzzle);
+    }
+
+    void buttonsAreNamedByTheirCaptions()
+    {
+        const QList<QAbstractButton*> buttons = w_->findChildren<QAbstractButton*>();
+        QVERIFY(buttons.size() > 30);
+        for (QAbstractButton* b : buttons) {
+            const QString name = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+            QCOMPARE(name, b->objectName() == QLatin1String("CMD_Numero_10") ? QStringLiteral("Vuoto") : b->text());
+        }
+    }
+
+    void focusRunsRowByRow()
+    {
+        for (int k = 1; k < 81; ++k)
+            QCOMPARE(Cell(*w_, k)->nextInFocusChain(), Cell(*w_, k + 1));
+        // Tab skips the givens as it goes.
+        StartGame();
+        Grid()->FocusCell(2);
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusedCell(), 4);
+    }
+
+    // ---- Saved game's folder ---------------------------------------------------
+
+    void saveFolderIsTheProgramsWhenWritable()
+    {
+        const QString data = QDir(dir_->path()).filePath(QStringLiteral("data"));
+        QCOMPARE(numerella::ChooseSaveFolder(dir_->path(), data), dir_->path());
+        QCOMPARE(numerella::ChooseSaveFolder(QDir(dir_->path()).filePath(QStringLiteral("gone")), data), data);
+        const QString locked = QDir(dir_->path()).filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool mayWrite = ::access(qPrintable(locked), W_OK) == 0;
+        const QString chosen = numerella::ChooseSaveFolder(locked, data);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(chosen, mayWrite ? locked : data);
+    }
+
+    // ---- A whole game -----------------------------------------------------------
+
+    void wholeGameWithTheKeyboardAlone()
+    {
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QString solution = QString::fromLatin1(kSolution);
+        Press(Qt::Key_N, Qt::ControlModifier);
+        Press(Qt::Key_Return);
+        QCOMPARE(source_.levels, QList<int>{0});
+        QCOMPARE(FocusedCell(), OpenCell(puzzle));
+
+        // Right along each row, Tab on to the next row. On the way a slip
+        // is put right with Backspace, another with undo, and a hint is
+        // asked for and answered.
+        int filled = 0;
+        for (int steps = 0; steps < 200 && Board(*w_).contains(QLatin1Char('0')); ++steps) {
+            const int k = FocusedCell();
+            QVERIFY(k != 0);
+            if (Cell(*w_, k)->text().isEmpty()) {
+                const QChar right = solution.at(k - 1);
+                const QChar wrong = QChar(u'1' + right.digitValue() % 9);
+                if (filled == 3) {
+                    Type(wrong);
+                    Press(Qt::Key_Backspace);
+                } else if (filled == 7) {
+                    Type(wrong);
+                    Undo();
+                    QCOMPARE(FocusedCell(), k);
+                } else if (filled == 30) {
+                    Press(Qt::Key_H, Qt::ControlModifier);
+                    Press(w_->messageKind() == 4 ? Qt::Key_Return : Qt::Key_Escape);
+                    QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+                }
+                Type(right);
+                QCOMPARE(Cell(*w_, k)->text(), QString(right));
+                ++filled;
+            }
+            const int row = (k - 1) / 9;
+            bool lastInRow = true;
+            for (int n = k + 1; n <= row * 9 + 9; ++n)
+                lastInRow = lastInRow && puzzle.at(n - 1) != QLatin1Char('0');
+            Press(lastInRow ? Qt::Key_Tab : Qt::Key_Right);
+        }
+        QCOMPARE(Board(*w_), solution);
+
+        // On to the commands with Tab, and "Controlla" with Space.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != Button(*w_, QStringLiteral("CMD_Controlla")); ++i)
+            Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("CMD_Controlla")));
+        Press(Qt::Key_Space);
+        QCOMPARE(MessageText(*w_), kSuccess);
+        Press(Qt::Key_Return);
+        QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+    }
+};
+
+QTEST_MAIN(ComfortTest)
+#include "comfort_test.moc"
