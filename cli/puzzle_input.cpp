@@ -66,22 +66,30 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, std::string& e
 namespace {
 
 // One line as read: at most kMaxLineLength characters of it, its full
-// length, and whether anything but blanks follows the part kept.
+// length, and the first character beyond the head that is not a blank.
 struct BoundedLine {
     std::string head;
     std::uintmax_t length = 0;
     bool textBeyondHead = false;
-    bool endsInCarriageReturn = false; // so far, for the part beyond the head
+    char firstTextBeyondHead = '\0';
+    bool carriageReturnPending = false;
 };
 
-// Scans the part of a line beyond its head as IsSkippedLine would read it:
-// blanks, and one carriage return only at the very end.
+// Reads the part of a line beyond its head as IsSkippedLine reads a line:
+// spaces and tabs are blank, and so is a carriage return at the very end.
 void ScanBeyondHead(BoundedLine& line, const char* text, std::size_t size)
 {
     for (std::size_t i = 0; i < size && !line.textBeyondHead; ++i) {
         const char ch = text[i];
-        line.textBeyondHead = line.endsInCarriageReturn || (ch != ' ' && ch != '\t' && ch != '\r');
-        line.endsInCarriageReturn = ch == '\r';
+        if (line.carriageReturnPending) {
+            line.textBeyondHead = true;
+            line.firstTextBeyondHead = '\r';
+        } else if (ch == '\r') {
+            line.carriageReturnPending = true;
+        } else if (ch != ' ' && ch != '\t') {
+            line.textBeyondHead = true;
+            line.firstTextBeyondHead = ch;
+        }
     }
 }
 
@@ -94,7 +102,8 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
     line.head.clear();
     line.length = 0;
     line.textBeyondHead = false;
-    line.endsInCarriageReturn = false;
+    line.firstTextBeyondHead = '\0';
+    line.carriageReturnPending = false;
     char piece[4096];
     bool anything = false;
     for (;;) {
@@ -130,13 +139,14 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
 }
 
 // A line that kMaxLineLength did not hold is still skipped when it is a
-// comment or all blank; otherwise it is reported without being stored.
+// comment or all blank, however far in its first text comes; otherwise it is
+// reported without being stored.
 bool IsSkippedLongLine(const BoundedLine& line)
 {
     const auto first = line.head.find_first_not_of(" \t");
     if (first != std::string::npos)
         return line.head[first] == '#';
-    return !line.textBeyondHead;
+    return !line.textBeyondHead || line.firstTextBeyondHead == '#';
 }
 
 bool ReadsStandardInput(const std::istream& in) { return in.rdbuf() == std::cin.rdbuf(); }

@@ -1,16 +1,23 @@
 // numerella-cli's line reader on arbitrary bytes: one line through
-// ParsePuzzleLine, the whole input through ReadPuzzles. Whatever comes in,
-// an accepted puzzle is 81 digits and every other line is reported once.
+// ParsePuzzleLine, the whole input through ReadPuzzles. ReadPuzzles reads in
+// bounded pieces; it must split and judge the lines exactly as reading each
+// whole line with std::getline and checking it would.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/puzzle_input.h"
 
 namespace {
+
+using numerella::cli::IsSkippedLine;
+using numerella::cli::kMaxLineLength;
+using numerella::cli::ParsePuzzleLine;
 
 bool IsPuzzle(const std::string& p)
 {
@@ -22,10 +29,39 @@ bool IsPuzzle(const std::string& p)
     return true;
 }
 
-void Check(bool condition)
+void Check(bool condition, const char* what)
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "puzzle_line_fuzz: %s\n", what);
         std::abort();
+    }
+}
+
+struct Lines {
+    std::vector<std::string> puzzles;
+    std::vector<long> errorLines;
+};
+
+// The reference: whole lines, however long.
+Lines ReadWhole(const std::string& text)
+{
+    Lines lines;
+    std::istringstream in(text);
+    std::string line;
+    long number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (IsSkippedLine(line))
+            continue;
+        std::string error;
+        if (line.size() > kMaxLineLength)
+            lines.errorLines.push_back(number);
+        else if (auto puzzle = ParsePuzzleLine(line, error))
+            lines.puzzles.push_back(*puzzle);
+        else
+            lines.errorLines.push_back(number);
+    }
+    return lines;
 }
 
 } // namespace
@@ -35,33 +71,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     std::string error;
-    const auto one = numerella::cli::ParsePuzzleLine(bytes, error);
-    Check(one ? IsPuzzle(*one) : !error.empty());
-    if (one)
-        Check(!numerella::cli::IsSkippedLine(bytes));
+    const auto one = ParsePuzzleLine(bytes, error);
+    Check(one ? IsPuzzle(*one) && !IsSkippedLine(bytes) : !error.empty(), "ParsePuzzleLine");
 
-    std::istringstream in{std::string(bytes)};
-    long puzzles = 0;
-    long errors = 0;
-    long lastErrorLine = 0;
+    const std::string text(bytes);
+    std::istringstream in(text);
+    Lines got;
     const int bad = numerella::cli::ReadPuzzles(
         in,
         [&](const std::string& p) {
-            Check(IsPuzzle(p));
-            ++puzzles;
+            Check(IsPuzzle(p), "ReadPuzzles passed on a line that is no puzzle");
+            got.puzzles.push_back(p);
         },
         [&](long line, const std::string& reason) {
-            Check(line > lastErrorLine && !reason.empty());
-            lastErrorLine = line;
-            ++errors;
+            Check(!reason.empty(), "a bad line without a reason");
+            got.errorLines.push_back(line);
         });
-    Check(bad == errors);
-    // Every line holds at least its line break, except possibly the last.
-    long lines = 0;
-    for (char ch : bytes)
-        lines += ch == '\n';
-    if (!bytes.empty() && bytes.back() != '\n')
-        ++lines;
-    Check(puzzles + errors <= lines && lastErrorLine <= lines);
+    Check(bad == static_cast<int>(got.errorLines.size()), "ReadPuzzles miscounted its bad lines");
+
+    const Lines want = ReadWhole(text);
+    Check(got.puzzles == want.puzzles, "ReadPuzzles and whole lines disagree on the puzzles");
+    Check(got.errorLines == want.errorLines, "ReadPuzzles and whole lines disagree on the bad lines");
     return 0;
 }

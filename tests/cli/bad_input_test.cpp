@@ -122,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CarriageReturnAmidBlanksIsText", " \r \n" + std::string(100000, ' ') + "\r\t\n" + kPuzzle,
                  {kPuzzle},
                  {{1, "found 3"}, {2, "line too long: 100002 characters"}}},
-        LineCase{"TextAfterLongBlanksIsTooLong", std::string(100000, ' ') + "#\n" + kPuzzle, {kPuzzle},
-                 {{1, "line too long: 100001 characters"}}}),
+        LineCase{"TextAfterLongBlanksIsTooLong", std::string(100000, ' ') + "1\n" + kPuzzle, {kPuzzle},
+                 {{1, "line too long: 100001 characters"}}},
+        LineCase{"CommentAfterLongBlanksSkipped", std::string(5000, ' ') + "\t# note\r\n" + kPuzzle, {kPuzzle}, {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // An input produced on demand: `length` copies of one character, then a tail.
