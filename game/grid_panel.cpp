@@ -333,15 +333,18 @@ void GridPanel::ApplyHighlight(int k, Highlight h)
             palette.setBrush(group, QPalette::Base, defaultBase_[group]);
     } else {
         QColor tint;
+        bool strong = true;
         switch (h) {
         case Highlight::Peer:
             tint = ui::kPeerTint;
+            strong = false;
             break;
         case Highlight::SameDigit:
             tint = ui::kSameDigitTint;
             break;
         case Highlight::HintLine:
             tint = ui::kHintLineTint;
+            strong = false;
             break;
         default:
             tint = ui::kHintTargetTint;
@@ -349,7 +352,7 @@ void GridPanel::ApplyHighlight(int k, Highlight h)
         }
         palette.setColor(QPalette::Active, QPalette::Base, tint);
         palette.setColor(QPalette::Inactive, QPalette::Base, tint);
-        palette.setColor(QPalette::Disabled, QPalette::Base, tint.darker(108));
+        palette.setColor(QPalette::Disabled, QPalette::Base, ui::GivenTint(tint, strong));
     }
     cells_[k]->setPalette(palette);
 }

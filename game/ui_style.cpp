@@ -16,6 +16,11 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic)
     return font;
 }
 
+QColor GivenTint(const QColor& tint, bool strong)
+{
+    return strong ? tint : tint.darker(106);
+}
+
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent,
                               bool toggle)
 {

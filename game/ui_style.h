@@ -29,12 +29,17 @@ inline const QColor kMessageBorder{0, 0, 192};
 inline const QColor kLightGradient{220, 232, 250};
 
 // Backgrounds that show the player where to look; the text colours above
-// keep their meaning on every one of them. A given draws its tint a shade
-// darker, so that it still stands apart from the open boxes around it.
-inline const QColor kPeerTint{224, 234, 252};      // row, column and block of the focused box
-inline const QColor kSameDigitTint{190, 211, 247}; // boxes holding the focused box's digit
+// keep their meaning on every one of them. All are light, since a given's
+// digit is drawn in the pale disabled-text colour and must stay legible.
+inline const QColor kPeerTint{226, 236, 252};      // row, column and block of the focused box
+inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the focused box's digit
 inline const QColor kHintLineTint{255, 237, 196};  // row and column of the cell a hint is about
 inline const QColor kHintTargetTint{255, 196, 84}; // that cell
+
+// A given draws the light tints of a line a shade darker, so that it still
+// stands apart from the open boxes beside it; the stronger tints it takes
+// as they are, as darker ones would swallow its pale digit.
+QColor GivenTint(const QColor& tint, bool strong);
 
 // A push button in the game's theme: blue caption, optional toggle state,
 // named for assistive tools by its caption.

@@ -389,7 +389,9 @@ private slots:
         QCOMPARE(Highlights(), Picture({"dpdpppppp", "ppp...d..", "ppp......", "p........", "p........",
                                         "p........", "p........", "p........", "p..d....."}));
         QCOMPARE(Base(2), numerella::ui::kPeerTint);
-        QCOMPARE(Base(16, QPalette::Disabled), numerella::ui::kSameDigitTint.darker(108));
+        QCOMPARE(Base(3, QPalette::Disabled), numerella::ui::kSameDigitTint);
+        QCOMPARE(Base(19, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kPeerTint, false));
+        QVERIFY(Base(19, QPalette::Disabled) != numerella::ui::kPeerTint);
         QCOMPARE(Base(81), plainBase);
         // Backgrounds only: the digits keep their colours.
         QCOMPARE(Cell(*w_, 1)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
@@ -423,7 +425,7 @@ private slots:
         QCOMPARE(Highlights(), Picture({"ppppppppl", "llllllllT", "ppp.....l", "p.......l", "p.......l",
                                         "p.......l", "p.......l", "p.......l", "p.......l"}));
         QCOMPARE(Base(18), numerella::ui::kHintTargetTint);
-        QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::kHintLineTint.darker(108));
+        QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kHintLineTint, false));
 
         if (close == QLatin1String("Esc")) {
             Press(Qt::Key_Escape);
