@@ -26,7 +26,8 @@ using Grader = std::function<int(const std::string& puzzle)>;
 
 // The generator proper, with the grader passed in. Never gives up: it
 // returns only when a grading equals `level` (or, for level 0 or less, at
-// the end of the second phase).
+// the end of the second phase), so `level` must be one the grader can give
+// (0-6 for GradePuzzle); a level above 6 would never be met.
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade);
 

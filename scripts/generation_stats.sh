@@ -26,12 +26,17 @@ for line in sys.stdin:
     seed, text = line.split("\t", 1)
     item = json.loads(text)
     rows.setdefault(item["level"], []).append((item["ms"], item["gradings"], int(seed)))
-print("level  puzzles  median_ms  worst_ms  worst_seed  median_gradings  worst_gradings  ms_per_grading")
+def pct(values, q):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(q * len(values)))]
+print("level  puzzles  median_ms  p90_ms  p99_ms  worst_ms  its_seed  median_gradings  p99_gradings  worst_gradings  its_seed  ms_per_grading")
 for level in sorted(rows):
     r = rows[level]
     ms = [x[0] for x in r]
     gr = [x[1] for x in r]
     worst = max(r)
-    print(f"{level:5d}  {len(r):7d}  {statistics.median(ms):9.2f}  {worst[0]:8.2f}  {worst[2]:10d}"
-          f"  {statistics.median(gr):15.0f}  {max(gr):14d}  {sum(ms) / sum(gr):14.4f}")
+    most = max(r, key=lambda x: (x[1], x[0]))
+    print(f"{level:5d}  {len(r):7d}  {statistics.median(ms):9.2f}  {pct(ms, 0.9):6.2f}  {pct(ms, 0.99):6.2f}"
+          f"  {worst[0]:8.2f}  {worst[2]:8d}"
+          f"  {statistics.median(gr):15.0f}  {pct(gr, 0.99):12d}  {most[1]:14d}  {most[2]:8d}  {sum(ms) / sum(gr):14.4f}")
 '
