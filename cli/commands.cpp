@@ -73,23 +73,14 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
         line["offer"] = hint.offer;
         line["cell"] = hint.cell;
         line["value"] = hint.value;
+        line["target"] = hint.target;
         return JsonLine(line);
     }
-    // CRLF line ends become plain LF (a run of CRs before the LF goes too).
+    // The terminal wants plain line ends.
     std::string text;
-    const std::string& hintText = hint.text;
-    for (std::size_t i = 0; i < hintText.size(); ++i) {
-        if (hintText[i] == '\r') {
-            std::size_t next = i;
-            while (next < hintText.size() && hintText[next] == '\r')
-                ++next;
-            if (next < hintText.size() && hintText[next] == '\n') {
-                i = next - 1;
-                continue;
-            }
-        }
-        text += hintText[i];
-    }
+    for (std::size_t i = 0; i < hint.text.size(); ++i)
+        if (hint.text[i] != '\r' || i + 1 == hint.text.size() || hint.text[i + 1] != '\n')
+            text += hint.text[i];
     return puzzle + "\n" + text + "\n";
 }
 

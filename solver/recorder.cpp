@@ -1,7 +1,5 @@
 // The step recorder: weights for grading, method letters, and in hint mode
 // the text of the first step worth a hint.
-#include <cctype>
-
 #include "solver/model.h"
 
 namespace numerella {
@@ -30,7 +28,8 @@ int StepWeight(int kind, char unit)
 
 void Model::RecordStep(int kind, char unit, int cell, int symbol)
 {
-    unit = static_cast<char>(std::toupper(static_cast<unsigned char>(unit)));
+    if (unit >= 'a' && unit <= 'z')
+        unit = static_cast<char>(unit - 'a' + 'A');
     DifficultyScore += StepWeight(kind, unit);
     if (HintMode)
         ApplyHintRule(kind, unit, cell, symbol);

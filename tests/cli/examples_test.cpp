@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,10 +40,36 @@ std::string ReadFile(const std::string& path)
 }
 
 struct ExampleCase {
+    const char* name;
     const char* arguments;
     const char* input;
     const char* expected;
+    bool endsWithHintTarget; // lines carry a last "target" key the examples predate
 };
+
+// The cell a hint text names ("row R column C", any case), 0 for none.
+int CellNamedIn(const std::string& line)
+{
+    static const std::regex rowColumn(R"((?:riga|[Rr]ow) (\d) (?:e colonna|column) (\d))");
+    std::smatch match;
+    if (!std::regex_search(line, match, rowColumn))
+        return 0;
+    return (std::stoi(match[1]) - 1) * 9 + std::stoi(match[2]);
+}
+
+// Splits `, "target": N}` off the end of a hint line and checks N against
+// the cell the hint names.
+std::string WithoutTarget(const std::string& line)
+{
+    static const std::regex target(R"(, "target": (\d+)\}$)");
+    std::smatch match;
+    if (!std::regex_search(line, match, target)) {
+        ADD_FAILURE() << "no target key: " << line;
+        return line;
+    }
+    EXPECT_EQ(std::stoi(match[1]), CellNamedIn(line)) << line;
+    return line.substr(0, static_cast<std::size_t>(match.position(0))) + "}";
+}
 
 class WorkedExamples : public testing::TestWithParam<ExampleCase> {};
 
@@ -59,16 +86,18 @@ TEST_P(WorkedExamples, OutputMatchesLineForLine)
     while (std::getline(expected, want)) {
         ++line;
         ASSERT_TRUE(std::getline(actual, got)) << "missing line " << line;
-        EXPECT_EQ(got, want) << "line " << line;
+        EXPECT_EQ(c.endsWithHintTarget ? WithoutTarget(got) : got, want) << "line " << line;
     }
     EXPECT_FALSE(std::getline(actual, got)) << "extra output: " << got;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, WorkedExamples,
-                         testing::Values(ExampleCase{"solve --json", "puzzles.txt", "solve.jsonl"},
-                                         ExampleCase{"solve --no-guess --json", "puzzles.txt", "solve-no-guess.jsonl"},
-                                         ExampleCase{"hint --json", "hints.txt", "hint.jsonl"},
-                                         ExampleCase{"grade --no-transform --json", "puzzles.txt",
-                                                     "grade-no-transform.jsonl"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cli, WorkedExamples,
+    testing::Values(ExampleCase{"Solve", "solve --json", "puzzles.txt", "solve.jsonl", false},
+                    ExampleCase{"SolveNoGuess", "solve --no-guess --json", "puzzles.txt", "solve-no-guess.jsonl", false},
+                    ExampleCase{"Hint", "hint --json", "hints.txt", "hint.jsonl", true},
+                    ExampleCase{"GradeNoTransform", "grade --no-transform --json", "puzzles.txt",
+                                "grade-no-transform.jsonl", false}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
