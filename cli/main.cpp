@@ -83,7 +83,14 @@ int main(int argc, char** argv)
     generate->add_flag("--json", options.json, "One JSON object per puzzle");
     auto* generateSeed = generate->add_option("--seed", seed, "Seed of the random source (default: the clock)");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2; // usage errors share the status of unreadable input
+    }
 
     // One random source for the whole run, seeded once.
     const bool seeded = gradeSeed->count() + transformSeed->count() + generateSeed->count() > 0;

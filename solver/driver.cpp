@@ -77,10 +77,15 @@ bool Model::Solve(bool silent)
     return result;
 }
 
-// A grid is solved when every cell holds one symbol and every row, column
-// and block holds each symbol exactly once.
+// A grid is solved when every cell holds one symbol, every row, column and
+// block holds each symbol exactly once, and every given kept its symbol (a
+// given that propagation had already narrowed to another symbol means the
+// puzzle contradicts itself).
 bool Model::IsSolved() const
 {
+    for (int cell = 1; cell <= kCells; ++cell)
+        if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
+            return false;
     for (int plane = 0; plane < 2; ++plane)
         for (int u = 0; u < kSide; ++u) {
             Candidates seen = 0;

@@ -272,3 +272,27 @@ TEST(SolveDriver, AContradictoryPuzzleIsNotReportedSolved)
 
 } // namespace
 } // namespace numerella
+
+namespace numerella {
+namespace {
+
+// Four 2s in the last row: propagation from the earlier givens narrows the
+// later ones to other symbols before their turn, and the candidate grid then
+// looks like a valid solution that overwrites the givens. That is not solved.
+TEST(SolveDriver, AGivenOverwrittenByPropagationIsNotSolved)
+{
+    const std::string puzzle =
+        "794351862856972431123648579572134698469827315318569724985713246647295183232222957";
+    for (const bool guessing : {false, true}) {
+        SCOPED_TRACE(guessing ? "with guessing" : "without guessing");
+        Model m;
+        m.InitGrid();
+        m.ResetModel();
+        m.LoadPuzzle(puzzle);
+        m.UseGuessing = guessing;
+        EXPECT_FALSE(m.Solve(true));
+    }
+}
+
+} // namespace
+} // namespace numerella
