@@ -208,7 +208,13 @@ QString GridPanel::text(int k) const
 void GridPanel::setText(int k, const QString& text)
 {
     ++writing_;
+    const QString before = cells_[k]->text();
     cells_[k]->setText(text);
+    // Every text a command writes passes the validation and colouring, even
+    // one the box already held: a loaded game may hold the same digit where
+    // its solution, and so the digit's colour, differs.
+    if (cells_[k]->text() == before)
+        emit cellChanged(k);
     --writing_;
 }
 

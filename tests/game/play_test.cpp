@@ -278,6 +278,40 @@ private slots:
         QCOMPARE(MessageText(*w_), kSuccess);
     }
 
+    void loadColoursTheBoardAgainstTheLoadedSolution()
+    {
+        // The game in play is the saved one with digits 1 and 2 swapped, so
+        // its solution has a 2 wherever the saved solution has a 1.
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QString solution = QString::fromLatin1(kSolution);
+        auto swapped = [](QString grid) {
+            for (QChar& c : grid)
+                c = c == QLatin1Char('1') ? QLatin1Char('2') : c == QLatin1Char('2') ? QLatin1Char('1') : c;
+            return grid;
+        };
+        int k = 0;
+        for (int i = 1; i <= 81 && !k; ++i)
+            if (puzzle.at(i - 1) == QLatin1Char('0') && solution.at(i - 1) == QLatin1Char('1'))
+                k = i;
+        QVERIFY(k);
+        StartGame(swapped(puzzle));
+        QCOMPARE(w_->gameSolution().left(81), swapped(solution));
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        Enter(k, QLatin1Char('1'));
+        QCOMPARE(Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+
+        // The saved board holds the same 1, which is right there.
+        QFile f(SavePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Record(puzzle, solution, WithCell(puzzle, k, QLatin1Char('1'))));
+        f.close();
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Carica_Partita"));
+
+        QCOMPARE(Cell(*w_, k)->text(), QStringLiteral("1"));
+        QCOMPARE(Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+    }
+
     void failedSaveKeepsTheOldFileAndSaysWhy_data()
     {
         QTest::addColumn<bool>("readOnly");
