@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <exception>
+
 namespace numerella {
 
 namespace {
@@ -620,19 +622,25 @@ void F_Principale::LevelCommand(int level)
 
 void F_Principale::SolveGrid()
 {
-    model_.UseGuessing = true;
-    model_.ResetModel();
-    for (int k = 1; k <= 81; ++k)
-        model_.SetCell(k, grid_->text(k).toStdString());
-    if (model_.Solve(false)) {
-        solved_ = true;
-        if (GameSolution.size() < 100)
-            GameSolution = (GameSolution + Spaces(100)).left(100);
+    // A solve that fails half-way counts as no solution, and GameSolution
+    // is written only once the whole solution is known.
+    try {
+        model_.UseGuessing = true;
+        model_.ResetModel();
+        for (int k = 1; k <= 81; ++k)
+            model_.SetCell(k, grid_->text(k).toStdString());
+        if (!model_.Solve(false)) {
+            solved_ = false;
+            return;
+        }
+        QString solution = (GameSolution + Spaces(100)).left(100);
         for (int k = 1; k <= 81; ++k) {
             const QString symbol = QString::fromStdString(model_.CandidateTextOf(k)).trimmed();
-            GameSolution[k - 1] = symbol.isEmpty() ? QLatin1Char(' ') : symbol.at(0);
+            solution[k - 1] = symbol.isEmpty() ? QLatin1Char(' ') : symbol.at(0);
         }
-    } else {
+        GameSolution = solution;
+        solved_ = true;
+    } catch (const std::exception&) {
         solved_ = false;
     }
 }

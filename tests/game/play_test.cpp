@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include <unistd.h>
 
 using namespace gametest;
@@ -445,6 +447,38 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), kMenuOnly);
         Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
         QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
+    }
+
+    void aSolveStoppedByAnErrorFindsNoSolution()
+    {
+        // The solver stops with an error the first time it lets the window
+        // handle events, in the solve of a new game and of an own puzzle.
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        w_->setPuzzleSource([](numerella::Model& model, int, numerella::RandomSource&, const numerella::EventPump&) {
+            model.ProcessEvents = [] { throw std::runtime_error("solver stopped"); };
+            return numerella::GeneratedPuzzle{kPuzzle, kSolution, 1};
+        });
+        CreateGame(*w_);
+        QVERIFY(!w_->solved());
+        QVERIFY(!w_->busy());
+        QCOMPARE(VisiblePanels(*w_), kPlaying);
+        QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+        QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kSolution));
+
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        for (int k = 1; k <= 81; ++k)
+            if (puzzle.at(k - 1) != QLatin1Char('0'))
+                QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        QVERIFY(!w_->solved());
+        QVERIFY(!w_->busy());
+        QCOMPARE(MessageText(*w_), kOwnRefused);
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+        QCOMPARE(w_->gameSolution(), QString(100, QLatin1Char(' ')));
+        QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
     }
 
     void commandsDuringTheOwnPuzzleSolveAreIgnored()
