@@ -558,6 +558,15 @@ void F_Principale::Mostra_Messaggio(int kind)
     message_->raise();
 }
 
+// A question stays pending until it is answered or another replaces it;
+// "Si" acts on the last one asked.
+void F_Principale::AskQuestion(int kind, const QString& text)
+{
+    MessageKind = kind;
+    setMessageText(text);
+    Mostra_Messaggio(kind);
+}
+
 void F_Principale::CMD_Nuova_Partita_Click()
 {
     if (busy_)
@@ -706,9 +715,7 @@ void F_Principale::CMD_Mostra_Soluzione_Click()
 {
     if (busy_)
         return;
-    MessageKind = 3;
-    setMessageText(kShowSolutionText);
-    Mostra_Messaggio(3);
+    AskQuestion(3, kShowSolutionText);
 }
 
 void F_Principale::ShowSolution()
@@ -753,9 +760,7 @@ void F_Principale::CMD_Resetta_Click()
 {
     if (busy_)
         return;
-    MessageKind = 5;
-    setMessageText(kResetText);
-    Mostra_Messaggio(5);
+    AskQuestion(5, kResetText);
 }
 
 void F_Principale::ResetToGivens()
@@ -768,9 +773,7 @@ void F_Principale::CMD_Salva_Partita_Click()
 {
     if (busy_)
         return;
-    MessageKind = 6;
-    setMessageText(kSaveText);
-    Mostra_Messaggio(6);
+    AskQuestion(6, kSaveText);
 }
 
 void F_Principale::SaveGame()
@@ -825,9 +828,7 @@ void F_Principale::CMD_Controlla_Click()
         Mostra_Messaggio(2);
         return;
     }
-    MessageKind = 8;
-    setMessageText(kRightText);
-    Mostra_Messaggio(8);
+    AskQuestion(8, kRightText);
 }
 
 void F_Principale::CMD_Esci_Partita_Click()

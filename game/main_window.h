@@ -71,6 +71,7 @@ private:
     void HideAllPanels();
     int LeftRightOfMenu(int panelWidth) const;
     void setMessageText(const QString& text);
+    void AskQuestion(int kind, const QString& text);
     void setBusy(bool busy);
     void ConnectShortcuts();
     void PaintBackground();
