@@ -127,6 +127,48 @@ private slots:
         QCOMPARE(Colour(cell), QColor(0, 0, 255));
     }
 
+    void panelsStandWhereTheyArePlaced()
+    {
+        // Panels right of the menu column are centred in the space between
+        // the column and the window's right edge.
+        const int innerWidth = w_->width();
+        const int innerHeight = w_->height();
+        auto rightOfMenu = [innerWidth](int width) { return (innerWidth - (width + 20 + 210)) / 2 + 210 + 20; };
+        auto geometry = [this](const char* name) { return Find<QWidget>(*w_, QString::fromLatin1(name))->geometry(); };
+        QCOMPARE(geometry("PNL_Menu_Principale"), QRect(20, 4, 210, 320));
+        QCOMPARE(geometry("PNL_Nuovo_Schema").topLeft(), QPoint(20, 20));
+
+        Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+        const QRect options = geometry("PNL_Opzioni_Partita");
+        QCOMPARE(options.topLeft(), QPoint(rightOfMenu(options.width()), (innerHeight - options.height()) / 2 - 78));
+        Click(*w_, QStringLiteral("CMD_Crediti"));
+        QCOMPARE(geometry("PNL_Crediti"), QRect(rightOfMenu(465), (innerHeight - 400) / 2 - 50, 465, 400));
+
+        CreateGame(*w_);
+        QCOMPARE(geometry("PNL_Opzioni_InGame"), QRect(20, 4, 210, 320));
+        const QRect grid = geometry("PNL_Griglia");
+        QCOMPARE(grid, QRect(rightOfMenu(465), 8, 465, 465));
+        const QRect pad = geometry("PNL_Numeri");
+        QCOMPARE(pad.topLeft(), QPoint(grid.x() + (465 - pad.width()) / 2, 8 + 465 + 10));
+        // 615 twips square, 720 apart from 120, Arial 21.75 points.
+        for (int k = 1; k <= 10; ++k) {
+            QAbstractButton* b = Button(*w_, QStringLiteral("CMD_Numero_%1").arg(k));
+            QCOMPARE(b->geometry(), QRect(8 + (k - 1) * 48, 8, 41, 41));
+            QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(b->font().pixelSize(), 29);
+        }
+
+        const QFont text = Find<QLabel>(*w_, QStringLiteral("LBL_Messaggio"))->font();
+        QCOMPARE(text.family(), QStringLiteral("Arial"));
+        QCOMPARE(text.pixelSize(), 19); // 14.25 points
+        for (auto [kind, height] : {std::pair{1, 105}, std::pair{2, 161}, std::pair{5, 161}}) {
+            w_->Mostra_Messaggio(kind);
+            const QRect message = geometry("PNL_Messaggio");
+            QCOMPARE(message,
+                     QRect(rightOfMenu(message.width()), (innerHeight - height) / 2 - 50, message.width(), height));
+        }
+    }
+
     void createAsksForTheChosenLevel_data()
     {
         QTest::addColumn<int>("level");
