@@ -4,5 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 shift || true
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUMERELLA_BUILD_TESTS=ON "$@" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUMERELLA_BUILD_TESTS=ON -DNUMERELLA_BUILD_GAME=ON -DNUMERELLA_BUILD_BENCH=ON "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
