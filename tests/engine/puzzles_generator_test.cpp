@@ -208,6 +208,23 @@ std::vector<int> OpenCellNumbers(const std::string& p)
     return cells;
 }
 
+// A draw that hands out a fixed script and fails the test past its end.
+struct ScriptedDraws {
+    std::vector<double> script;
+    std::size_t next = 0;
+
+    UniformDraw AsDraw()
+    {
+        return [this]() -> double {
+            if (next >= script.size()) {
+                ADD_FAILURE() << "more draws than scripted";
+                return 0.0;
+            }
+            return script[next++];
+        };
+    }
+};
+
 TEST(NewPuzzle, ShuffleAndKeptCellFollowTheDraws)
 {
     // Seed 0; phase 1 empties cell 1 and puts it back. The first of the 80
@@ -215,25 +232,17 @@ TEST(NewPuzzle, ShuffleAndKeptCellFollowTheDraws)
     // so phase 2 tries 81, 2, ..., 80, 1 - except that cell 81 stays open
     // (a coin of exactly 0.5 keeps it) and the last entry, cell 1, moves into
     // its place and is tried next (a coin of 0.51 puts it back).
-    std::vector<double> script = {0.0, 0.0, 0.0, 0.99999};
+    ScriptedDraws draws{{0.0, 0.0, 0.0, 0.99999}};
     for (int swap = 1; swap < 80; ++swap)
-        script.insert(script.end(), {0.0, 0.0});
-    script.insert(script.end(), {0.5, 0.51});
-    std::size_t next = 0;
-    const UniformDraw draw = [&]() -> double {
-        if (next >= script.size()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0.0;
-        }
-        return script[next++];
-    };
+        draws.script.insert(draws.script.end(), {0.0, 0.0});
+    draws.script.insert(draws.script.end(), {0.5, 0.51});
     int calls = 0;
     Recorder grader{[&](const std::string&) {
         ++calls;
         return calls == 2 || calls == 3 ? 0 : 1;
     }};
-    const GeneratedPuzzle g = NewPuzzle(0, draw, grader.AsGrader());
-    EXPECT_EQ(next, script.size());
+    const GeneratedPuzzle g = NewPuzzle(0, draws.AsDraw(), grader.AsGrader());
+    EXPECT_EQ(draws.next, draws.script.size());
     EXPECT_EQ(g.solution, SeedGrids[0]);
     ASSERT_EQ(grader.puzzles.size(), 82u);
     EXPECT_EQ(OpenCellNumbers(grader.puzzles[0]), std::vector<int>({1}));
@@ -242,6 +251,46 @@ TEST(NewPuzzle, ShuffleAndKeptCellFollowTheDraws)
     for (int cell = 2; cell <= 80; ++cell)
         EXPECT_EQ(OpenCellNumbers(grader.puzzles[static_cast<std::size_t>(cell + 1)]), std::vector<int>({cell, 81}));
     EXPECT_EQ(OpenCellNumbers(g.puzzle), std::vector<int>({81}));
+}
+
+TEST(NewPuzzle, FirstAndThirdPhasesFollowTheDraws)
+{
+    // Seed 0. Phase 1: a draw just below 1 empties cell 81 (level 0); the
+    // same draw again finds it open and is drawn again without grading;
+    // cell 1 then changes the level and is put back. The 79 swaps leave
+    // the entries 1..80 in order, and phase 2 keeps none of them.
+    // Phase 3 towards level 3: cell 1 grades easier and a coin of exactly
+    // 0.5 keeps it open, so the last entry, cell 80, moves into its place
+    // and is tried next; it grades easier too, but a coin of 0.51 puts it
+    // back. Cell 2 grades harder and goes back without a coin; cell 3
+    // meets the target.
+    ScriptedDraws draws{{0.0, 0.99999, 0.99999, 0.0}};
+    for (int swap = 0; swap < 79; ++swap)
+        draws.script.insert(draws.script.end(), {0.0, 0.0});
+    draws.script.insert(draws.script.end(), {0.5, 0.51});
+    const int phase3Levels[] = {2, 2, 5, 3};
+    int calls = 0;
+    Recorder grader{[&](const std::string&) {
+        ++calls;
+        if (calls == 1)
+            return 0;
+        if (calls <= 82)
+            return 1;
+        return phase3Levels[calls - 83];
+    }};
+    const GeneratedPuzzle g = NewPuzzle(3, draws.AsDraw(), grader.AsGrader());
+    EXPECT_EQ(draws.next, draws.script.size());
+    EXPECT_EQ(g.solution, SeedGrids[0]);
+    ASSERT_EQ(grader.puzzles.size(), 86u);
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[0]), std::vector<int>({81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[1]), std::vector<int>({1, 81}));
+    for (int cell = 1; cell <= 80; ++cell)
+        EXPECT_EQ(OpenCellNumbers(grader.puzzles[static_cast<std::size_t>(cell + 1)]), std::vector<int>({cell, 81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[82]), std::vector<int>({1, 81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[83]), std::vector<int>({1, 80, 81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[84]), std::vector<int>({1, 2, 81}));
+    EXPECT_EQ(OpenCellNumbers(grader.puzzles[85]), std::vector<int>({1, 3, 81}));
+    EXPECT_EQ(g.puzzle, grader.puzzles[85]);
 }
 
 TEST(NewPuzzle, SameSeedSamePuzzle)
@@ -261,7 +310,7 @@ TEST(NewPuzzle, SameSeedSamePuzzle)
 
 // With the real grader: the grading that ended the generation gave the
 // target level, and the game's overload does exactly what the recording
-// wrapper does.
+// wrapper does, pump included.
 TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
 {
     Model model;
@@ -287,10 +336,13 @@ TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
             EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
             EXPECT_GT(OpenCells(g.puzzle), 0);
 
+            // The window's events are let through once per grading.
             RandomSource again(seed);
-            const GeneratedPuzzle viaModel = NewPuzzle(model, target, again);
+            int pumps = 0;
+            const GeneratedPuzzle viaModel = NewPuzzle(model, target, again, [&] { ++pumps; });
             EXPECT_EQ(viaModel.puzzle, g.puzzle);
             EXPECT_EQ(viaModel.gradings, g.gradings);
+            EXPECT_EQ(pumps, g.gradings);
         }
 }
 
