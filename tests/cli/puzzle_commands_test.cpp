@@ -74,6 +74,21 @@ TEST(GenerateCommand, RefusesLevelsOutsideZeroToSix)
     EXPECT_NE(RunCli("generate --seed 1").status, 0); // --level is required
 }
 
+TEST(GenerateCommand, AcceptsTheEdgeLevels)
+{
+    Model model;
+    model.InitGrid();
+    for (const int level : {0, 6}) {
+        const CliRun run = RunCli("generate --level " + std::to_string(level) + " --seed 9 --json");
+        ASSERT_EQ(run.status, 0) << level << ": " << run.out;
+        const auto lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << level;
+        RandomSource rng(9);
+        EXPECT_EQ(lines[0]["puzzle"], NewPuzzle(model, level, rng).puzzle) << level;
+        EXPECT_EQ(lines[0]["level"], level);
+    }
+}
+
 TEST(GenerateCommand, SeededRunGivesTheEnginesPuzzlesInTheJsonLayout)
 {
     const CliRun run = RunCli("generate --level 4 --count 3 --seed 12 --json");
@@ -123,6 +138,7 @@ TEST(GradeCommand, SeededRunGradesTheEnginesTransformedCopies)
         const Grading g = GradeDetailed(model, kPuzzles[i], &rng);
         EXPECT_EQ(Keys(lines[i]),
                   std::vector<std::string>({"puzzle", "level", "name", "solved", "score", "letters", "d"}));
+        EXPECT_EQ(lines[i]["puzzle"], kPuzzles[i]);
         EXPECT_EQ(lines[i]["level"], g.level);
         EXPECT_EQ(lines[i]["name"], LevelName(g.level));
         EXPECT_EQ(lines[i]["solved"], g.solved);
