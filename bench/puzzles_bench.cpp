@@ -10,23 +10,14 @@
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
 #include "puzzles/transform.h"
+#include "bench/bench_data.h"
 #include "solver/model.h"
 
 namespace {
 
-std::vector<std::string> LoadPuzzles(const char* name)
-{
-    std::vector<std::string> puzzles;
-    std::ifstream in(std::string(NUMERELLA_BENCH_DATA) + "/" + name);
-    for (std::string line; std::getline(in, line);)
-        if (line.size() >= 81)
-            puzzles.push_back(line.substr(0, 81));
-    return puzzles;
-}
-
 void BM_GradePuzzle(benchmark::State& state)
 {
-    const auto puzzles = LoadPuzzles("mixed-1000.txt");
+    const auto puzzles = numerella::bench::LoadPuzzles("mixed-1000.txt");
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;

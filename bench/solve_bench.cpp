@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "solver/hint.h"
+#include "bench/bench_data.h"
 #include "solver/model.h"
 
 namespace {
 
-std::vector<std::string> LoadPuzzles(const char* name)
-{
-    std::vector<std::string> puzzles;
-    std::ifstream in(std::string(NUMERELLA_BENCH_DATA) + "/" + name);
-    for (std::string line; std::getline(in, line);)
-        if (line.size() >= 81)
-            puzzles.push_back(line.substr(0, 81));
-    return puzzles;
-}
-
 void SolveSet(benchmark::State& state, const char* file)
 {
-    const auto puzzles = LoadPuzzles(file);
+    const auto puzzles = numerella::bench::LoadPuzzles(file);
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;
@@ -48,7 +39,7 @@ void BM_SolveExpert(benchmark::State& state) { SolveSet(state, "expert-200.txt")
 
 void BM_GetHint(benchmark::State& state)
 {
-    const auto puzzles = LoadPuzzles("mixed-1000.txt");
+    const auto puzzles = numerella::bench::LoadPuzzles("mixed-1000.txt");
     numerella::Model model;
     model.InitGrid();
     std::size_t next = 0;

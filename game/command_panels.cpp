@@ -38,8 +38,8 @@ ButtonColumnPanel::ButtonColumnPanel(const QString& objectName, const QString& c
                                      const QList<ButtonSpec>& buttons, QWidget* parent)
     : CaptionPanel(objectName, caption, parent)
 {
-    for (const ButtonSpec& spec : buttons)
-        buttons_.append(ui::MakeThemedButton(spec.caption, spec.objectName, this, spec.toggle));
+    for (const ButtonSpec& button : buttons)
+        buttons_.append(ui::MakeThemedButton(button.caption, button.objectName, this, button.toggle));
 }
 
 void ButtonColumnPanel::resizeEvent(QResizeEvent* event)
