@@ -1,7 +1,10 @@
 // Small helpers for building solver states by hand in the engine tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +114,108 @@ inline std::string PropagationHint(int row, int col, std::string_view digit)
 inline std::string CouldOnlyBe(int row, int col, std::string_view symbols)
 {
     return "Row " + std::to_string(row) + " column " + std::to_string(col) + " could only be " + std::string(symbols);
+}
+
+// Hint mode as a hint's solve starts it: nothing found, nothing offered.
+inline void StartHintMode(Model& m)
+{
+    m.HintMode = true;
+    m.HintFound = false;
+    m.HintOffer = false;
+}
+
+// A hint recorded before the call under test; the call must leave it as it
+// is unless it writes a hint of its own.
+inline constexpr std::string_view kEarlierHintText = "earlier";
+inline constexpr int kEarlierHintCell = 11;
+inline constexpr int kEarlierHintValue = 3;
+
+inline void SetEarlierHint(Model& m)
+{
+    m.HintText = kEarlierHintText;
+    m.HintOffer = false;
+    m.HintCell = kEarlierHintCell;
+    m.HintValue = kEarlierHintValue;
+}
+
+// One of the solving methods 2 to 8, called as the driver calls it.
+using Technique = bool (*)(Model&);
+
+// A hand-made state for a method: setUp builds it on a fresh model, expected
+// builds on another fresh model the state the call should leave, and score
+// is what the call should add.
+struct PatternCase {
+    const char* name;
+    void (*setUp)(Model&);
+    void (*expected)(Model&);
+    int score;
+};
+
+// Each case's call succeeds and leaves exactly the state wanted, the score,
+// the method's own letter and number, and no hint, whether hints are asked
+// for (hintMode) or not.
+inline void ExpectPatternsApplied(Technique technique, int method, std::span<const PatternCase> cases,
+                                  bool hintMode = false)
+{
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Fresh(m);
+        c.setUp(m);
+        Model want;
+        Fresh(want);
+        c.expected(want);
+        m.HintMode = hintMode;
+        m.HintFound = false;
+
+        EXPECT_TRUE(technique(m));
+        EXPECT_EQ(Texts(m), Texts(want));
+        EXPECT_EQ(m.DifficultyScore, c.score);
+        EXPECT_EQ(m.MethodLetters, std::to_string(method));
+        EXPECT_EQ(m.CurrentMethod, method);
+        EXPECT_FALSE(m.HintFound);
+    }
+}
+
+// The call finds nothing in a state with no score yet: it returns false,
+// changes no candidate, scores nothing and notes no letter, though its number
+// is current.
+inline void ExpectNothingDone(Model& m, Technique technique, int method)
+{
+    const auto before = Texts(m);
+    EXPECT_FALSE(technique(m));
+    EXPECT_EQ(Texts(m), before);
+    EXPECT_EQ(m.DifficultyScore, 0);
+    EXPECT_EQ(m.MethodLetters, "");
+    EXPECT_EQ(m.CurrentMethod, method);
+}
+
+struct StateCase {
+    const char* name;
+    void (*setUp)(Model&); // on a fresh model
+};
+
+inline void ExpectNothingDone(Technique technique, int method, std::span<const StateCase> cases)
+{
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Fresh(m);
+        c.setUp(m);
+        ExpectNothingDone(m, technique, method);
+    }
+}
+
+// The hints of methods 2, 3, 4 and 7 only say what a cell could be: unlike a
+// propagation hint they offer nothing to write. In hint mode the call
+// succeeds with this hint.
+inline void ExpectHintWithoutOffer(Model& m, Technique technique, std::string_view text)
+{
+    StartHintMode(m);
+    EXPECT_TRUE(technique(m));
+    ASSERT_TRUE(m.HintFound);
+    EXPECT_EQ(m.HintText, text);
+    EXPECT_FALSE(m.HintOffer);
 }
 
 } // namespace numerella::fixture

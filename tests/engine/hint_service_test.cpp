@@ -20,6 +20,15 @@ HintResult HintFor(Model& m, std::string_view puzzle)
     return GetHint(m);
 }
 
+void ExpectNoHint(const HintResult& hint)
+{
+    EXPECT_FALSE(hint.found);
+    EXPECT_EQ(hint.text, "Nessun aiuto disponibile!");
+    EXPECT_FALSE(hint.offer);
+    EXPECT_EQ(hint.cell, 0);
+    EXPECT_EQ(hint.value, 0);
+}
+
 TEST(HintService, OneOpenCellGivesThePropagationHintWithTheOffer)
 {
     struct Case {
@@ -50,12 +59,7 @@ TEST(HintService, OneOpenCellGivesThePropagationHintWithTheOffer)
 TEST(HintService, AFullGridHasNoHint)
 {
     Model m;
-    const HintResult hint = HintFor(m, kSolution);
-    EXPECT_FALSE(hint.found);
-    EXPECT_EQ(hint.text, "Nessun aiuto disponibile!");
-    EXPECT_FALSE(hint.offer);
-    EXPECT_EQ(hint.cell, 0);
-    EXPECT_EQ(hint.value, 0);
+    ExpectNoHint(HintFor(m, kSolution));
     EXPECT_FALSE(m.HintOffer);
     EXPECT_FALSE(m.HintMode);
     EXPECT_FALSE(m.HintFound);
@@ -89,12 +93,7 @@ TEST(HintService, AnUndecidedGridHasNoHintAndNoOffer)
     m.HintOffer = false;
     m.HintCell = 7;
     m.HintValue = 3;
-    const HintResult hint = GetHint(m);
-    EXPECT_FALSE(hint.found);
-    EXPECT_EQ(hint.text, "Nessun aiuto disponibile!");
-    EXPECT_FALSE(hint.offer);
-    EXPECT_EQ(hint.cell, 0);
-    EXPECT_EQ(hint.value, 0);
+    ExpectNoHint(GetHint(m));
     EXPECT_FALSE(m.HintOffer);
     EXPECT_EQ(m.HintCell, 7);
     EXPECT_EQ(m.HintValue, 3);

@@ -191,8 +191,7 @@ TEST(SolveDriver, HintModeStopsTheSolveInsidePlaceGivens)
     Model m;
     Fresh(m);
     Givens(m, "123456780" + std::string(72, '0'));
-    m.HintMode = true;
-    m.HintFound = false;
+    StartHintMode(m);
     m.UseGuessing = true;
     EXPECT_FALSE(m.Solve(true));
     EXPECT_TRUE(m.HintFound);

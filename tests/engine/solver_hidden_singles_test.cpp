@@ -49,17 +49,12 @@ TEST(HiddenSingles, ABlockIsCountedAgainBeforeTheNextUnit)
     Model m;
     BlockTwoFixture(m);
     m.SetCell(25, "5");
-    m.HintMode = true;
-    m.HintFound = false;
-    EXPECT_TRUE(FindHiddenSingles(m));
-    ASSERT_TRUE(m.HintFound);
-    EXPECT_EQ(m.HintText, "Row 3 column 8 could only be 6");
+    ExpectHintWithoutOffer(m, FindHiddenSingles, "Row 3 column 8 could only be 6");
     EXPECT_EQ(m.CandidateTextOf(25), "5");
     // The hinted cell is not placed, row 1 not examined.
     EXPECT_EQ(m.CandidateTextOf(26), "12346789");
     EXPECT_EQ(m.CandidateTextOf(1), "123456789");
     EXPECT_EQ(m.DifficultyScore, 60);
-    EXPECT_FALSE(m.HintOffer);
 }
 
 // Row 1: 4 fits only column 2, 3 only column 7. Both are placed in one pass,
@@ -108,11 +103,8 @@ TEST(HiddenSingles, NothingInAnEmptyGrid)
 {
     Model m;
     Fresh(m);
-    EXPECT_FALSE(FindHiddenSingles(m));
-    EXPECT_EQ(Texts(m), std::vector<std::string>(kCells, "123456789"));
-    EXPECT_EQ(m.DifficultyScore, 0);
-    EXPECT_EQ(m.MethodLetters, "");
-    EXPECT_EQ(m.CurrentMethod, 2);
+    ASSERT_EQ(Texts(m), std::vector<std::string>(kCells, "123456789"));
+    ExpectNothingDone(m, FindHiddenSingles, 2);
 }
 
 // A set cell and an empty cell are not counted: the first block's 5 is
@@ -124,10 +116,7 @@ TEST(HiddenSingles, SetAndEmptyCellsAreNotCounted)
     SetCandidates(m, 1, "5");
     Strike(m, {2, 3, 10, 11, 12, 19, 20, 21}, "5");
     SetCandidates(m, 41, "");
-    const auto before = Texts(m);
-    EXPECT_FALSE(FindHiddenSingles(m));
-    EXPECT_EQ(Texts(m), before);
-    EXPECT_EQ(m.DifficultyScore, 0);
+    ExpectNothingDone(m, FindHiddenSingles, 2);
 }
 
 // Only column 9 can take 8 at row 5; no block or row sees it.
@@ -138,10 +127,7 @@ TEST(HiddenSingles, ColumnsComeLast)
     for (int row = 1; row <= 9; ++row)
         if (row != 5)
             Strike(m, {CellAt(row, 9)}, "8");
-    m.HintMode = true;
-    m.HintFound = false;
-    EXPECT_TRUE(FindHiddenSingles(m));
-    EXPECT_EQ(m.HintText, "Row 5 column 9 could only be 8");
+    ExpectHintWithoutOffer(m, FindHiddenSingles, "Row 5 column 9 could only be 8");
 }
 
 } // namespace

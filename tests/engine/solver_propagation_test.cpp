@@ -14,8 +14,7 @@ TEST(Propagation, FirstGivenOfAnEmptyGridRecordsOnlyItsPlacement)
     Model m;
     Fresh(m);
     m.SetCell(1, "5");
-    m.HintMode = true;
-    m.HintFound = false;
+    StartHintMode(m);
     m.PlaceGivens();
 
     EXPECT_EQ(m.CandidateTextOf(1), "5");
@@ -65,9 +64,7 @@ TEST(Propagation, HintModeStopsAtTheFirstRemovalThatLeavesAnOpenCellSingle)
     Model m;
     Fresh(m);
     Givens(m, "123456780" + std::string(71, '0') + "1");
-    m.HintMode = true;
-    m.HintFound = false;
-    m.HintOffer = false;
+    StartHintMode(m);
     m.PlaceGivens();
 
     ASSERT_TRUE(m.HintFound);
@@ -222,8 +219,7 @@ TEST(Propagation, NoHintForACellWithAValue)
     Model m;
     Fresh(m);
     Givens(m, "123456789" + std::string(72, '0'));
-    m.HintMode = true;
-    m.HintFound = false;
+    StartHintMode(m);
     m.PlaceGivens();
     EXPECT_FALSE(m.HintFound);
     EXPECT_EQ(m.CandidateTextOf(9), "9");

@@ -104,21 +104,17 @@ TEST(StepRecorder, HintRule)
         SetCandidates(m, c.cell, c.cand);
         if (c.hasValue)
             m.SetCell(c.cell, "4");
-        m.HintMode = true;
-        m.HintFound = false;
-        m.HintText = "earlier";
-        m.HintOffer = false;
-        m.HintCell = 11;
-        m.HintValue = 3;
+        StartHintMode(m);
+        SetEarlierHint(m);
         m.RecordStep(c.kind, c.unit, c.cell, c.symbol);
 
         EXPECT_EQ(m.HintFound, c.expected != nullptr);
-        EXPECT_EQ(m.HintText, c.expected ? c.expected : "earlier");
+        EXPECT_EQ(m.HintText, c.expected ? c.expected : kEarlierHintText);
         // Only a propagation hint writes the offer.
         const bool offer = c.expected && c.kind == 1;
         EXPECT_EQ(m.HintOffer, offer);
-        EXPECT_EQ(m.HintCell, offer ? c.cell : 11);
-        EXPECT_EQ(m.HintValue, offer ? std::stoi(c.cand) : 3);
+        EXPECT_EQ(m.HintCell, offer ? c.cell : kEarlierHintCell);
+        EXPECT_EQ(m.HintValue, offer ? std::stoi(c.cand) : kEarlierHintValue);
     }
 }
 
@@ -145,8 +141,7 @@ TEST(StepRecorder, StepsWithoutACellGiveNoHint)
 {
     Model m;
     Fresh(m);
-    m.HintMode = true;
-    m.HintFound = false;
+    StartHintMode(m);
     m.RecordStep(7, 'R', 0, 0);
     m.RecordStep(5, kNoUnit, 1, 0);
     m.RecordStep(6, kNoUnit, 1, 0);
@@ -162,9 +157,7 @@ TEST(StepRecorder, ALaterHintReplacesTheTextButNotTheOffer)
     Fresh(m);
     SetCandidates(m, 25, "4");
     SetCandidates(m, 41, "26");
-    m.HintMode = true;
-    m.HintFound = false;
-    m.HintOffer = false;
+    StartHintMode(m);
     m.RecordStep(1, 'B', 25, 9);
     ASSERT_TRUE(m.HintOffer);
     m.RecordStep(4, kNoUnit, 41, 5);

@@ -17,13 +17,6 @@ constexpr std::initializer_list<int> kFirstBlockBelowRowOne = {10, 11, 12, 19, 2
 constexpr std::initializer_list<int> kRowOneOutsideFirstBlock = {4, 5, 6, 7, 8, 9};
 constexpr std::initializer_list<int> kFirstColumnBelowFirstBand = {28, 37, 46, 55, 64, 73};
 
-struct PatternCase {
-    const char* name;
-    void (*setUp)(Model&);
-    void (*expected)(Model&);
-    int score;
-};
-
 // A header weighs 200, every removal 100.
 const PatternCase kPatterns[] = {
     {"first block: 5 only in row 1",
@@ -63,30 +56,12 @@ const PatternCase kPatterns[] = {
 
 TEST(BlockToLine, AppliesEveryPatternOfTheCall)
 {
-    for (const PatternCase& c : kPatterns) {
-        SCOPED_TRACE(c.name);
-        Model m;
-        Fresh(m);
-        c.setUp(m);
-        Model want;
-        Fresh(want);
-        c.expected(want);
-
-        EXPECT_TRUE(ReduceBlockToLine(m));
-        EXPECT_EQ(Texts(m), Texts(want));
-        EXPECT_EQ(m.DifficultyScore, c.score);
-        EXPECT_EQ(m.MethodLetters, "4");
-        EXPECT_EQ(m.CurrentMethod, 4);
-    }
+    ExpectPatternsApplied(ReduceBlockToLine, 4, kPatterns);
 }
 
 TEST(BlockToLine, NothingToRemove)
 {
-    struct Case {
-        const char* name;
-        void (*setUp)(Model&);
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"every symbol spread over the block", [](Model&) {}},
         {"row 1 holds 5 only inside the first block",
          [](Model& m) {
@@ -106,17 +81,15 @@ TEST(BlockToLine, NothingToRemove)
              Strike(m, {5, 6, 7, 8, 9}, "5");
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Model m;
-        Fresh(m);
-        c.setUp(m);
-        const auto before = Texts(m);
-        EXPECT_FALSE(ReduceBlockToLine(m));
-        EXPECT_EQ(Texts(m), before);
-        EXPECT_EQ(m.DifficultyScore, 0);
-        EXPECT_EQ(m.MethodLetters, "");
-    }
+    ExpectNothingDone(ReduceBlockToLine, 4, cases);
+}
+
+// The first block holds 5 only in row 1; row 1, column 4 holds 5, 7 and 8.
+void FiveOfTheFirstBlockInRowOne(Model& m)
+{
+    Fresh(m);
+    Strike(m, kFirstBlockBelowRowOne, "5");
+    SetCandidates(m, 4, "578");
 }
 
 // Row 1, column 4 keeps 7 and 8 and stays open; column 7 keeps 6 alone and
@@ -124,9 +97,7 @@ TEST(BlockToLine, NothingToRemove)
 TEST(BlockToLine, RemovalsLeavingOneOrSeveralCandidates)
 {
     Model m;
-    Fresh(m);
-    Strike(m, kFirstBlockBelowRowOne, "5");
-    SetCandidates(m, 4, "578");
+    FiveOfTheFirstBlockInRowOne(m);
     SetCandidates(m, 7, "56");
     EXPECT_TRUE(ReduceBlockToLine(m));
     EXPECT_EQ(m.CandidateTextOf(4), "78");
@@ -145,15 +116,9 @@ TEST(BlockToLine, HintModeEndsTheCallOnlyAtASingle)
     {
         SCOPED_TRACE("a single at column 7");
         Model m;
-        Fresh(m);
-        Strike(m, kFirstBlockBelowRowOne, "5");
-        SetCandidates(m, 4, "578");
+        FiveOfTheFirstBlockInRowOne(m);
         SetCandidates(m, 7, "56");
-        m.HintMode = true;
-        m.HintFound = false;
-        EXPECT_TRUE(ReduceBlockToLine(m));
-        EXPECT_TRUE(m.HintFound);
-        EXPECT_EQ(m.HintText, "Row 1 column 7 could only be 6");
+        ExpectHintWithoutOffer(m, ReduceBlockToLine, "Row 1 column 7 could only be 6");
         EXPECT_EQ(m.CandidateTextOf(7), "6");
         EXPECT_EQ(m.CandidateTextOf(CellAt(9, 7)), "123456789");
         EXPECT_EQ(m.CandidateTextOf(8), "123456789");
@@ -162,31 +127,20 @@ TEST(BlockToLine, HintModeEndsTheCallOnlyAtASingle)
     {
         SCOPED_TRACE("no single: the call runs on");
         Model m;
-        Fresh(m);
-        Strike(m, kFirstBlockBelowRowOne, "5");
-        SetCandidates(m, 4, "578");
+        FiveOfTheFirstBlockInRowOne(m);
         m.SetCell(9, "9");
-        m.HintMode = true;
-        m.HintFound = false;
-        EXPECT_TRUE(ReduceBlockToLine(m));
-        EXPECT_TRUE(m.HintFound);
         // Column 9 has a value, so column 8's removal wrote the last hint.
-        EXPECT_EQ(m.HintText, "Row 1 column 8 could only be 12346789");
+        ExpectHintWithoutOffer(m, ReduceBlockToLine, "Row 1 column 8 could only be 12346789");
         EXPECT_EQ(m.CandidateTextOf(9), "12346789");
         EXPECT_EQ(m.DifficultyScore, 200 + 6 * 100);
     }
     {
         SCOPED_TRACE("several candidates quoted");
         Model m;
-        Fresh(m);
-        Strike(m, kFirstBlockBelowRowOne, "5");
-        SetCandidates(m, 4, "578");
+        FiveOfTheFirstBlockInRowOne(m);
         for (int cell : {5, 6, 7, 8, 9})
             m.SetCell(cell, "1");
-        m.HintMode = true;
-        m.HintFound = false;
-        EXPECT_TRUE(ReduceBlockToLine(m));
-        EXPECT_EQ(m.HintText, "Row 1 column 4 could only be 78");
+        ExpectHintWithoutOffer(m, ReduceBlockToLine, "Row 1 column 4 could only be 78");
     }
 }
 

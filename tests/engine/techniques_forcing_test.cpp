@@ -32,15 +32,6 @@ void ColumnThreeFixture(Model& m)
     m.DifficultyScore = 1234;
 }
 
-// Records made before the call, which trials must not disturb.
-void SetSentinels(Model& m)
-{
-    m.HintText = "earlier";
-    m.HintOffer = false;
-    m.HintCell = 11;
-    m.HintValue = 3;
-}
-
 TEST(ForcingByTrial, PlacesTheCommonSymbol)
 {
     Model m;
@@ -87,7 +78,7 @@ TEST(ForcingByTrial, HintModeReportsTheConclusionOnly)
         ColumnThreeFixture(m);
         if (filled)
             m.SetCell(CellAt(8, 3), "7");
-        SetSentinels(m);
+        SetEarlierHint(m);
         m.HintMode = true;
         m.HintFound = false;
         const auto before = Texts(m);
@@ -97,8 +88,8 @@ TEST(ForcingByTrial, HintModeReportsTheConclusionOnly)
         EXPECT_EQ(m.HintText, kConclusionHint);
         EXPECT_EQ(Texts(m), before);
         EXPECT_FALSE(m.HintOffer);
-        EXPECT_EQ(m.HintCell, 11);
-        EXPECT_EQ(m.HintValue, 3);
+        EXPECT_EQ(m.HintCell, kEarlierHintCell);
+        EXPECT_EQ(m.HintValue, kEarlierHintValue);
         EXPECT_EQ(m.DifficultyScore, 1234 + 200);
     }
 }
@@ -148,7 +139,7 @@ TEST(ForcingByTrial, NoConclusionLeavesNoTrace)
             SCOPED_TRACE(testing::Message() << c.name << (hintMode ? ", hint mode" : ""));
             Model m;
             c.setUp(m);
-            SetSentinels(m);
+            SetEarlierHint(m);
             m.HintMode = hintMode;
             m.HintFound = false;
             const auto before = Texts(m);
@@ -159,10 +150,10 @@ TEST(ForcingByTrial, NoConclusionLeavesNoTrace)
             EXPECT_EQ(m.CurrentMethod, 7);
             EXPECT_EQ(m.MethodLetters, "7");
             EXPECT_FALSE(m.HintFound);
-            EXPECT_EQ(m.HintText, "earlier");
+            EXPECT_EQ(m.HintText, kEarlierHintText);
             EXPECT_FALSE(m.HintOffer);
-            EXPECT_EQ(m.HintCell, 11);
-            EXPECT_EQ(m.HintValue, 3);
+            EXPECT_EQ(m.HintCell, kEarlierHintCell);
+            EXPECT_EQ(m.HintValue, kEarlierHintValue);
         }
     }
 }

@@ -112,8 +112,7 @@ TEST(HiddenSubsets, Patterns)
         Fresh(want);
         c.setUp(want);
         c.narrowed(want);
-        m.HintMode = true;
-        m.HintFound = false;
+        StartHintMode(m);
 
         EXPECT_EQ(FindHiddenSubsets(m), c.applied);
         EXPECT_EQ(Texts(m), Texts(want));

@@ -16,13 +16,6 @@ using namespace fixture;
 constexpr std::initializer_list<int> kRowOneOutsideFirstBlock = {4, 5, 6, 7, 8, 9};
 constexpr std::initializer_list<int> kFirstColumnBelowFirstBand = {28, 37, 46, 55, 64, 73};
 
-struct PatternCase {
-    const char* name;
-    void (*setUp)(Model&);
-    void (*expected)(Model&); // applied to a fresh model to get the state wanted
-    int score;
-};
-
 const PatternCase kPatterns[] = {
     {"row 1: 5 only in the first block, taken from its six other cells",
      [](Model& m) { Strike(m, kRowOneOutsideFirstBlock, "5"); },
@@ -64,30 +57,12 @@ const PatternCase kPatterns[] = {
 
 TEST(LineToBlock, AppliesEveryPatternOfTheCall)
 {
-    for (const PatternCase& c : kPatterns) {
-        SCOPED_TRACE(c.name);
-        Model m;
-        Fresh(m);
-        c.setUp(m);
-        Model want;
-        Fresh(want);
-        c.expected(want);
-
-        EXPECT_TRUE(ReduceLineToBlock(m));
-        EXPECT_EQ(Texts(m), Texts(want));
-        EXPECT_EQ(m.DifficultyScore, c.score);
-        EXPECT_EQ(m.MethodLetters, "3");
-        EXPECT_EQ(m.CurrentMethod, 3);
-    }
+    ExpectPatternsApplied(ReduceLineToBlock, 3, kPatterns);
 }
 
 TEST(LineToBlock, NothingToRemove)
 {
-    struct Case {
-        const char* name;
-        void (*setUp)(Model&);
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"every symbol spread over three blocks", [](Model&) {}},
         {"the block holds 5 only inside the row",
          [](Model& m) {
@@ -101,27 +76,22 @@ TEST(LineToBlock, NothingToRemove)
              Strike(m, {2, 3, 4, 5, 6, 7, 8, 9}, "5");
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Model m;
-        Fresh(m);
-        c.setUp(m);
-        const auto before = Texts(m);
-        EXPECT_FALSE(ReduceLineToBlock(m));
-        EXPECT_EQ(Texts(m), before);
-        EXPECT_EQ(m.DifficultyScore, 0);
-        EXPECT_EQ(m.MethodLetters, "");
-        EXPECT_EQ(m.CurrentMethod, 3);
-    }
+    ExpectNothingDone(ReduceLineToBlock, 3, cases);
+}
+
+// Row 1 holds 5 only in the first block; row 2, column 1 holds only 5 and 7.
+void FiveOfRowOneInTheFirstBlock(Model& m)
+{
+    Fresh(m);
+    Strike(m, kRowOneOutsideFirstBlock, "5");
+    SetCandidates(m, 10, "57");
 }
 
 // Row 2, column 1 holds 5 and 7; losing the 5 sets it to 7, which is placed.
 TEST(LineToBlock, ACellLeftWithOneCandidateIsPlaced)
 {
     Model m;
-    Fresh(m);
-    Strike(m, kRowOneOutsideFirstBlock, "5");
-    SetCandidates(m, 10, "57");
+    FiveOfRowOneInTheFirstBlock(m);
     EXPECT_TRUE(ReduceLineToBlock(m));
     EXPECT_EQ(m.CandidateTextOf(10), "7");
     EXPECT_EQ(m.CandidateTextOf(11), "1234689");
@@ -137,18 +107,10 @@ TEST(LineToBlock, ACellLeftWithOneCandidateIsPlaced)
 TEST(LineToBlock, HintModeEndsTheCallAtTheFirstSingle)
 {
     Model m;
-    Fresh(m);
-    Strike(m, kRowOneOutsideFirstBlock, "5");
-    SetCandidates(m, 10, "57");
+    FiveOfRowOneInTheFirstBlock(m);
     SetCandidates(m, 11, "58");
     Strike(m, kFirstColumnBelowFirstBand, "6");
-    m.HintMode = true;
-    m.HintFound = false;
-    m.HintOffer = false;
-    EXPECT_TRUE(ReduceLineToBlock(m));
-    ASSERT_TRUE(m.HintFound);
-    EXPECT_EQ(m.HintText, "Row 2 column 1 could only be 7");
-    EXPECT_FALSE(m.HintOffer);
+    ExpectHintWithoutOffer(m, ReduceLineToBlock, "Row 2 column 1 could only be 7");
     // Not placed, and nothing after it examined.
     EXPECT_EQ(m.CandidateTextOf(10), "7");
     EXPECT_EQ(m.CandidateTextOf(1), "123456789");
@@ -162,12 +124,9 @@ TEST(LineToBlock, HintModeEndsTheCallAtTheFirstSingle)
 TEST(LineToBlock, NoHintForAFilledCell)
 {
     Model m;
-    Fresh(m);
-    Strike(m, kRowOneOutsideFirstBlock, "5");
-    SetCandidates(m, 10, "57");
+    FiveOfRowOneInTheFirstBlock(m);
     m.SetCell(10, "7");
-    m.HintMode = true;
-    m.HintFound = false;
+    StartHintMode(m);
     EXPECT_TRUE(ReduceLineToBlock(m));
     EXPECT_FALSE(m.HintFound);
     EXPECT_EQ(m.CandidateTextOf(10), "7");

@@ -13,14 +13,8 @@ namespace {
 
 using namespace fixture;
 
-struct PairCase {
-    const char* name;
-    void (*setUp)(Model&);
-    void (*expected)(Model&);
-    int score; // 50 per header; removals weigh nothing
-};
-
-const PairCase kCases[] = {
+// 50 per header; removals weigh nothing.
+const PatternCase kCases[] = {
     {"row 1, columns 1 and 4 (two blocks): one row header",
      [](Model& m) {
          SetCandidates(m, 1, "37");
@@ -85,24 +79,8 @@ const PairCase kCases[] = {
 TEST(NakedPairs, Patterns)
 {
     for (const bool hintMode : {false, true}) {
-        for (const PairCase& c : kCases) {
-            SCOPED_TRACE(testing::Message() << c.name << (hintMode ? ", hint mode" : ""));
-            Model m;
-            Fresh(m);
-            c.setUp(m);
-            Model want;
-            Fresh(want);
-            c.expected(want);
-            m.HintMode = hintMode;
-            m.HintFound = false;
-
-            EXPECT_TRUE(FindNakedPairs(m));
-            EXPECT_EQ(Texts(m), Texts(want));
-            EXPECT_EQ(m.DifficultyScore, c.score);
-            EXPECT_EQ(m.MethodLetters, "7");
-            EXPECT_EQ(m.CurrentMethod, 7);
-            EXPECT_FALSE(m.HintFound);
-        }
+        SCOPED_TRACE(hintMode ? "hint mode" : "plain");
+        ExpectPatternsApplied(FindNakedPairs, 7, kCases, hintMode);
     }
 }
 
@@ -113,11 +91,7 @@ TEST(NakedPairs, APairWithNothingToRemove)
     SetCandidates(m, 1, "37");
     SetCandidates(m, 4, "37");
     Strike(m, {2, 3, 5, 6, 7, 8, 9}, "37");
-    const auto before = Texts(m);
-    EXPECT_FALSE(FindNakedPairs(m));
-    EXPECT_EQ(Texts(m), before);
-    EXPECT_EQ(m.DifficultyScore, 0);
-    EXPECT_EQ(m.MethodLetters, "");
+    ExpectNothingDone(m, FindNakedPairs, 7);
 }
 
 // A third cell with 3 and 7 in the row loses 3 first (x before y): in hint
@@ -128,13 +102,7 @@ TEST(NakedPairs, HintAtTheFirstCellLeftWithOneCandidate)
     Fresh(m);
     for (int cell : {1, 4, 7})
         SetCandidates(m, cell, "37");
-    m.HintMode = true;
-    m.HintFound = false;
-    m.HintOffer = false;
-    EXPECT_TRUE(FindNakedPairs(m));
-    ASSERT_TRUE(m.HintFound);
-    EXPECT_EQ(m.HintText, "By ruling out possibilities, row 1 column 7 could only be 7");
-    EXPECT_FALSE(m.HintOffer);
+    ExpectHintWithoutOffer(m, FindNakedPairs, "By ruling out possibilities, row 1 column 7 could only be 7");
     EXPECT_EQ(m.CandidateTextOf(7), "7");
     EXPECT_EQ(m.CandidateTextOf(6), "1245689");
     EXPECT_EQ(m.CandidateTextOf(8), "123456789");

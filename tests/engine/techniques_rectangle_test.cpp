@@ -39,16 +39,13 @@ TEST(RectangleTieBreak, SettlesTheTopLeftCornerWithItsFirstCandidate)
         Fresh(m);
         for (int cell : c.corners)
             SetCandidates(m, cell, "37");
-        const auto before = Texts(m);
-
-        EXPECT_EQ(BreakRectangleTie(m), c.settled);
-        EXPECT_EQ(m.CurrentMethod, 6);
         if (!c.settled) {
-            EXPECT_EQ(Texts(m), before);
-            EXPECT_EQ(m.DifficultyScore, 0);
-            EXPECT_EQ(m.MethodLetters, "");
+            ExpectNothingDone(m, BreakRectangleTie, 6);
             continue;
         }
+
+        EXPECT_TRUE(BreakRectangleTie(m));
+        EXPECT_EQ(m.CurrentMethod, 6);
         // The top-left corner is placed with 3; its propagation sets the
         // other three corners (three removal records).
         const int topLeft = c.corners[0];
@@ -61,28 +58,29 @@ TEST(RectangleTieBreak, SettlesTheTopLeftCornerWithItsFirstCandidate)
     }
 }
 
+// Rows 1 and 2, columns 1 and 5, each corner holding 3 and 7.
+void OneRectangle(Model& m)
+{
+    Fresh(m);
+    for (int cell : {1, 5, 10, 14})
+        SetCandidates(m, cell, "37");
+}
+
 TEST(RectangleTieBreak, AnyOtherCornerBreaksThePattern)
 {
     for (const char* fourth : {"137", "38", "7", ""}) {
         SCOPED_TRACE(fourth);
         Model m;
-        Fresh(m);
-        for (int cell : {1, 5, 10})
-            SetCandidates(m, cell, "37");
+        OneRectangle(m);
         SetCandidates(m, 14, fourth);
-        const auto before = Texts(m);
-        EXPECT_FALSE(BreakRectangleTie(m));
-        EXPECT_EQ(Texts(m), before);
-        EXPECT_EQ(m.DifficultyScore, 0);
+        ExpectNothingDone(m, BreakRectangleTie, 6);
     }
 }
 
 TEST(RectangleTieBreak, EveryRectangleOfTheCallIsSettled)
 {
     Model m;
-    Fresh(m);
-    for (int cell : {1, 5, 10, 14})
-        SetCandidates(m, cell, "37");
+    OneRectangle(m);
     for (int cell : {CellAt(7, 1), CellAt(7, 9), CellAt(9, 1), CellAt(9, 9)})
         SetCandidates(m, cell, "28");
     EXPECT_TRUE(BreakRectangleTie(m));
@@ -100,12 +98,8 @@ TEST(RectangleTieBreak, EveryRectangleOfTheCallIsSettled)
 TEST(RectangleTieBreak, HintMode)
 {
     Model m;
-    Fresh(m);
-    for (int cell : {1, 5, 10, 14})
-        SetCandidates(m, cell, "37");
-    m.HintMode = true;
-    m.HintFound = false;
-    m.HintOffer = false;
+    OneRectangle(m);
+    StartHintMode(m);
     EXPECT_TRUE(BreakRectangleTie(m));
     EXPECT_TRUE(m.HintFound);
     EXPECT_EQ(m.HintText, PropagationHint(2, 1, "7"));
@@ -117,9 +111,7 @@ TEST(RectangleTieBreak, HintMode)
     EXPECT_EQ(m.DifficultyScore, 50 + 1);
 
     Model f;
-    Fresh(f);
-    for (int cell : {1, 5, 10, 14})
-        SetCandidates(f, cell, "37");
+    OneRectangle(f);
     f.HintMode = true;
     f.HintFound = true;
     EXPECT_TRUE(BreakRectangleTie(f));
