@@ -73,9 +73,7 @@ Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, 
 
     const std::string copy = rng ? TransformGrid(puzzle, *rng) : std::string(puzzle);
     model.ResetModel();
-    for (int cell = 1; cell <= kCells && cell <= static_cast<int>(copy.size()); ++cell)
-        if (copy[cell - 1] != '0')
-            model.SetCell(cell, std::string_view(&copy[cell - 1], 1));
+    model.LoadPuzzle(copy);
 
     Grading grading;
     grading.solved = model.Solve(true);

@@ -106,7 +106,6 @@ struct Model {
 
     // Placement and propagation.
     void PlaceAndPropagate(int cell);
-    void RemoveCandidate(int peer, int cell);
     void PlaceGivens();
 
     // Step recorder.

@@ -34,8 +34,10 @@ void Model::PlaceAndPropagate(int cell)
         PlaceAndPropagate(SingleStack[--SingleStackDepth]);
 }
 
-// One pass over a unit's peers; true when a hint has been found. The removal
-// is RemoveCandidate written out, as this loop is the solver's hottest.
+// One pass over a unit's peers; true when a hint has been found. Each peer
+// that still holds the symbol loses it (RemoveCandidate), and one left with
+// a single candidate goes on the stack. The removal is written out here, as
+// this loop is the solver's hottest.
 bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit)
 {
     for (int p = 0; p < kSide; ++p) {
@@ -53,16 +55,6 @@ bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, 
         }
     }
     return false;
-}
-
-void Model::RemoveCandidate(int peer, int cell)
-{
-    const Candidates symbolBit = CandidateSet[cell];
-    if ((CandidateSet[peer] & symbolBit) == 0 || CountOf(symbolBit) != 1)
-        return;
-    CandidateSet[peer] &= static_cast<Candidates>(~symbolBit);
-    if (CountOf(CandidateSet[peer]) == 1)
-        PushSingle(peer);
 }
 
 void Model::PlaceGivens()
