@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_data.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
 #include "puzzles/transform.h"
-#include "bench/bench_data.h"
 #include "solver/model.h"
 
 namespace {

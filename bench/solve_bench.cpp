@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/hint.h"
 #include "bench/bench_data.h"
+#include "solver/hint.h"
 #include "solver/model.h"
 
 namespace {
@@ -30,7 +30,8 @@ void SolveSet(benchmark::State& state, const char* file)
         next = (next + 1) % puzzles.size();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["puzzles/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["solved"] = static_cast<double>(solved) / static_cast<double>(state.iterations());
 }
 

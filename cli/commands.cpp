@@ -101,8 +101,8 @@ std::string GradeOne(Model& model, const std::string& puzzle, RandomSource* rng,
     std::ostringstream out;
     out << puzzle << '\n'
         << "level " << grading.level << ' ' << LevelName(grading.level) << ", "
-        << (grading.solved ? "solved" : "not solved") << ", score " << grading.score << ", methods "
-        << grading.letters << ", d " << nlohmann::json(grading.d).dump() << '\n';
+        << (grading.solved ? "solved" : "not solved") << ", score " << grading.score << ", methods " << grading.letters
+        << ", d " << nlohmann::json(grading.d).dump() << '\n';
     return out.str();
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 struct Options {
     std::vector<std::string> puzzles;
     bool json = false;
@@ -106,9 +105,8 @@ int main(int argc, char** argv)
                 out << numerella::cli::SolveOne(model, p, !noGuess, options.json) << '\n';
             });
         if (hint->parsed())
-            return ForEachPuzzle(options, [&](const std::string& p) {
-                out << numerella::cli::HintOne(model, p, options.json) << '\n';
-            });
+            return ForEachPuzzle(
+                options, [&](const std::string& p) { out << numerella::cli::HintOne(model, p, options.json) << '\n'; });
         if (grade->parsed())
             return ForEachPuzzle(options, [&](const std::string& p) {
                 out << numerella::cli::GradeOne(model, p, noTransform ? nullptr : &rng, options.json) << '\n';

@@ -55,8 +55,8 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, std::string& e
         if (ch == '.')
             ch = '0';
         if (ch < '0' || ch > '9') {
-            error = "character " + std::to_string(i + 1) + " is " + Printable(ch)
-                + ", expected a digit 1-9, '0' or '.'";
+            error =
+                "character " + std::to_string(i + 1) + " is " + Printable(ch) + ", expected a digit 1-9, '0' or '.'";
             return std::nullopt;
         }
     }
@@ -113,8 +113,8 @@ bool ReadBoundedLine(std::istream& in, BoundedLine& line, int& errorNumber)
         const std::streamsize extracted = in.gcount();
         // A piece ends at the newline (extracted but not stored), at the end
         // of the input, or with the buffer full (failbit without eofbit).
-        const bool full = in.fail() && !in.eof() && !in.bad()
-            && extracted == static_cast<std::streamsize>(sizeof piece) - 1;
+        const bool full =
+            in.fail() && !in.eof() && !in.bad() && extracted == static_cast<std::streamsize>(sizeof piece) - 1;
         const bool sawNewline = !in.fail() && !in.eof();
         const auto stored = static_cast<std::size_t>(sawNewline ? extracted - 1 : extracted);
         if (extracted > 0)

@@ -201,8 +201,8 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
             if (digits[i] == '0')
                 continue;
             p.setPen(i % 4 == 0 ? QColor(0, 0, 255) : QColor(20, 20, 20));
-            p.drawText(QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell),
-                       Qt::AlignCenter, QString(QChar::fromLatin1(digits[i])));
+            p.drawText(QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell), Qt::AlignCenter,
+                       QString(QChar::fromLatin1(digits[i])));
         }
         DrawPencil(p, QPointF(board.right() - cell * 1.5, board.bottom() - cell * 2.5), card.width() * 0.55, -18);
         p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true));

@@ -8,7 +8,8 @@
 namespace numerella {
 
 CaptionPanel::CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent)
-    : QFrame(parent), caption_(caption),
+    : QFrame(parent),
+      caption_(caption),
       captionFont_(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true))
 {
     setObjectName(objectName);
@@ -34,10 +35,7 @@ void CaptionPanel::setCaptionFont(const QFont& font)
     update();
 }
 
-int CaptionPanel::headerHeight() const
-{
-    return caption_.isEmpty() ? 0 : 24;
-}
+int CaptionPanel::headerHeight() const { return caption_.isEmpty() ? 0 : 24; }
 
 void CaptionPanel::paintEvent(QPaintEvent*)
 {

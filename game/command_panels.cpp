@@ -20,8 +20,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF() ||
-            picture_.deviceIndependentSize() != QSizeF(size()))
+        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()
+            || picture_.deviceIndependentSize() != QSizeF(size()))
             picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF());
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);

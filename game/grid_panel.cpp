@@ -16,30 +16,21 @@ constexpr int kCellSize = 600;
 constexpr int kCellGap = 100;
 constexpr int kBlockGap = 200;
 
-int CellOffset(int index0)
-{
-    return index0 * (kCellSize + kCellGap) + index0 / 3 * kBlockGap;
-}
+int CellOffset(int index0) { return index0 * (kCellSize + kCellGap) + index0 / 3 * kBlockGap; }
 
-int Wrap(int value, int modulus)
-{
-    return ((value % modulus) + modulus) % modulus;
-}
+int Wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
 
-bool WithoutModifiers(const QKeyEvent* event)
-{
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
+bool WithoutModifiers(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
 // The keys of the game's own undo and redo; the box must not keep them for
 // the edit box's private undo of its one character.
 bool IsHistoryKey(const QKeyEvent* event)
 {
     const QKeyCombination combination = event->keyCombination();
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
-           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
-           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
-           combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)
+           || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
 } // namespace
@@ -169,8 +160,8 @@ void GridPanel::BuildCellBoxes()
         const int row = (k - 1) / 9;
         const int col = (k - 1) % 9;
         auto* box = new CellBox(k, this);
-        box->setGeometry(ui::Px(kFirstLeft + CellOffset(col)), ui::Px(kFirstTop + CellOffset(row)),
-                         ui::Px(kCellSize), ui::Px(kCellSize));
+        box->setGeometry(ui::Px(kFirstLeft + CellOffset(col)), ui::Px(kFirstTop + CellOffset(row)), ui::Px(kCellSize),
+                         ui::Px(kCellSize));
         box->setFont(font);
         box->show();
         cells_[k] = box;
@@ -200,10 +191,7 @@ void GridPanel::BuildCellBoxes()
         setTabOrder(cells_[k], cells_[k + 1]);
 }
 
-QString GridPanel::text(int k) const
-{
-    return cells_[k]->text();
-}
+QString GridPanel::text(int k) const { return cells_[k]->text(); }
 
 void GridPanel::setText(int k, const QString& text)
 {
@@ -227,10 +215,7 @@ void GridPanel::setTextColour(int k, const QColor& colour)
     cells_[k]->setPalette(palette);
 }
 
-QColor GridPanel::textColour(int k) const
-{
-    return cells_[k]->palette().color(QPalette::Active, QPalette::Text);
-}
+QColor GridPanel::textColour(int k) const { return cells_[k]->palette().color(QPalette::Active, QPalette::Text); }
 
 void GridPanel::setInputBlocked(bool blocked)
 {

@@ -75,11 +75,10 @@ private:
     bool recorded_ = true;
 };
 
-
 F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& programDir, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
       GameSolution(Spaces(100)),
       rng_(seed ? RandomSource(*seed) : RandomSource::FromClock()),
       puzzleSource_([](Model& model, int level, RandomSource& rng, const EventPump& pump) {
@@ -246,9 +245,9 @@ void F_Principale::setBusy(bool busy)
 {
     busy_ = busy;
     grid_->setInputBlocked(busy);
-    for (QWidget* w : std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, pad_,
-                                                      message_->yesButton(), message_->noButton(),
-                                                      message_->closeButton()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, pad_, message_->yesButton(),
+                                         message_->noButton(), message_->closeButton()})
         w->setEnabled(!busy);
     for (QPushButton* b : menu_->buttons())
         if (b != exitButton_)
@@ -395,15 +394,9 @@ void F_Principale::TxtCell_MouseDown(int k, Qt::MouseButton button)
     RecordBoardChange();
 }
 
-void F_Principale::TxtCell_MouseUp(int k)
-{
-    grid_->cell(k)->deselect();
-}
+void F_Principale::TxtCell_MouseUp(int k) { grid_->cell(k)->deselect(); }
 
-void F_Principale::TxtCell_Edited(int)
-{
-    RecordBoardChange();
-}
+void F_Principale::TxtCell_Edited(int) { RecordBoardChange(); }
 
 void F_Principale::StartHistory()
 {
@@ -475,10 +468,7 @@ void F_Principale::Tasto_Suggerimento()
         CMD_Suggerimento_Click();
 }
 
-void F_Principale::FocusFirstOpenCell()
-{
-    grid_->FocusCell(grid_->FirstOpenCell());
-}
+void F_Principale::FocusFirstOpenCell() { grid_->FocusCell(grid_->FirstOpenCell()); }
 
 void F_Principale::CMD_Colora_Caselle_Click(bool on)
 {
@@ -580,8 +570,7 @@ void F_Principale::CMD_Crea_Click()
 void F_Principale::LevelCommand(int level)
 {
     ClearGrid();
-    const GeneratedPuzzle generated =
-        puzzleSource_(model_, level, rng_, [] { QCoreApplication::processEvents(); });
+    const GeneratedPuzzle generated = puzzleSource_(model_, level, rng_, [] { QCoreApplication::processEvents(); });
     if (quitRequested_)
         return;
     FillGridFromPuzzle(generated.puzzle);
@@ -628,10 +617,7 @@ void F_Principale::CMD_Crediti_Click()
     credits_->show();
 }
 
-void F_Principale::CMD_Esci_Click()
-{
-    close();
-}
+void F_Principale::CMD_Esci_Click() { close(); }
 
 void F_Principale::CMD_Si_Click()
 {
@@ -663,14 +649,8 @@ void F_Principale::CMD_Si_Click()
     RecordBoardChange();
 }
 
-void F_Principale::CMD_No_Click()
-{
-    message_->hide();
-}
+void F_Principale::CMD_No_Click() { message_->hide(); }
 
-void F_Principale::CMD_Chiudi_Click()
-{
-    message_->hide();
-}
+void F_Principale::CMD_Chiudi_Click() { message_->hide(); }
 
 } // namespace numerella

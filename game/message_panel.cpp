@@ -44,10 +44,7 @@ void MessagePanel::hideButtons()
     close_->hide();
 }
 
-void MessagePanel::setPanelHeight(int height)
-{
-    resize(kWidth, height);
-}
+void MessagePanel::setPanelHeight(int height) { resize(kWidth, height); }
 
 void MessagePanel::hideEvent(QHideEvent* event)
 {

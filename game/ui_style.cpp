@@ -16,13 +16,9 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic)
     return font;
 }
 
-QColor GivenTint(const QColor& tint, bool strong)
-{
-    return strong ? tint : tint.darker(106);
-}
+QColor GivenTint(const QColor& tint, bool strong) { return strong ? tint : tint.darker(106); }
 
-QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent,
-                              bool toggle)
+QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);

@@ -43,7 +43,6 @@ QColor GivenTint(const QColor& tint, bool strong);
 
 // A push button in the game's theme: blue caption, optional toggle state,
 // named for assistive tools by its caption.
-QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent,
-                              bool toggle = false);
+QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle = false);
 
 } // namespace numerella::ui

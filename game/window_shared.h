@@ -17,8 +17,8 @@ inline constexpr int kMenuHeight = 320;
 inline const QString kCreatingText = QStringLiteral("Creazione gioco in corso...\r\nAttendere prego...");
 inline const QString kCheckingOwnText =
     QStringLiteral("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego...");
-inline const QString kOwnNotSolvedText = QStringLiteral(
-    "Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
+inline const QString kOwnNotSolvedText =
+    QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
 inline const QString kShowSolutionText = QStringLiteral("Sei sicuro di voler vedere la soluzione completa del puzzle?");
 inline const QString kResetText =
     QStringLiteral("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?");
@@ -28,17 +28,9 @@ inline const QString kWrongText = QStringLiteral("La soluzione non è corretta!"
 inline const QString kRightText =
     QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
 
-inline QString Spaces(int count)
-{
-    return QString(count, QLatin1Char(' '));
-}
+inline QString Spaces(int count) { return QString(count, QLatin1Char(' ')); }
 
-inline bool IsDigit1To9(QChar c)
-{
-    return c >= QLatin1Char('1') && c <= QLatin1Char('9');
-}
-
-
+inline bool IsDigit1To9(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); }
 
 class F_Principale::BusyScope {
 public:

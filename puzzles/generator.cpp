@@ -132,7 +132,8 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade)
 {
-    return NewPuzzle(level, [&rng] { return rng.Next(); }, grade);
+    return NewPuzzle(
+        level, [&rng] { return rng.Next(); }, grade);
 }
 
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)

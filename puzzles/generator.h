@@ -16,9 +16,9 @@ namespace numerella {
 extern const std::array<std::string_view, 10> SeedGrids;
 
 struct GeneratedPuzzle {
-    std::string puzzle;    // PuzzleString, '0' for an emptied cell
-    std::string solution;  // the seed grid the puzzle was thinned from
-    int gradings = 0;      // how many gradings it took
+    std::string puzzle;   // PuzzleString, '0' for an emptied cell
+    std::string solution; // the seed grid the puzzle was thinned from
+    int gradings = 0;     // how many gradings it took
 };
 
 // Level 0-6 of a puzzle; the generator calls it after every change.

@@ -8,8 +8,8 @@ namespace numerella {
 
 namespace {
 
-constexpr std::array<const char*, kLevelCount> kLevelNames = {"Easy",      "Mild",   "Moderate", "Difficult",
-                                                              "Hard",      "Harder", "Hardest"};
+constexpr std::array<const char*, kLevelCount> kLevelNames = {"Easy", "Mild",   "Moderate", "Difficult",
+                                                              "Hard", "Harder", "Hardest"};
 
 // d must stay below bound[i] for level i; level 6 has no bound.
 constexpr std::array<double, kLevelCount - 1> kLevelBounds = {2, 200, 2800, 6000, 29000, 70000};

@@ -38,8 +38,8 @@ double GradingValue(std::int64_t points, std::int64_t letterScore);
 struct Grading {
     int level = 0;
     bool solved = false;
-    std::int32_t score = 0;  // DifficultyScore of the solve
-    std::string letters;     // MethodLetters of the solve
+    std::int32_t score = 0; // DifficultyScore of the solve
+    std::string letters;    // MethodLetters of the solve
     double d = 0.0;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using MethodFn = bool (*)(Model&);
 constexpr MethodFn kMethods[] = {
     FindHiddenSingles, ReduceLineToBlock, ReduceBlockToLine, FindHiddenSubsets,
-    BreakRectangleTie, FindNakedPairs, ForceByTrial,
+    BreakRectangleTie, FindNakedPairs,    ForceByTrial,
 };
 
 bool AnyMethodApplies(Model& m)

@@ -12,7 +12,7 @@ inline constexpr const char* kNoHintText = "Nessun aiuto disponibile!";
 
 struct HintResult {
     bool found = false;
-    std::string text;  // the hint, or kNoHintText
+    std::string text;   // the hint, or kNoHintText
     bool offer = false; // a number can be written: cell and value below
     int cell = 0;
     int value = 0;

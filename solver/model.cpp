@@ -49,8 +49,8 @@ void Model::InitGrid()
             int position = -1;
             for (int row = 0; row < kBlockSide; ++row)
                 for (int col = 0; col < kBlockSide; ++col)
-                    UnitTable[1][block][++position] = static_cast<std::int16_t>(
-                        (band * kBlockSide + row) * kSide + stack * kBlockSide + col + 1);
+                    UnitTable[1][block][++position] =
+                        static_cast<std::int16_t>((band * kBlockSide + row) * kSide + stack * kBlockSide + col + 1);
         }
     HintMode = false;
 }
@@ -73,10 +73,7 @@ void Model::SetCell(int cell, std::string_view symbol)
     SetCell(cell, symbol.size() == 1 ? SymbolNumber(symbol[0]) : 0);
 }
 
-void Model::SetCell(int cell, int symbol)
-{
-    CellValues[cell] = static_cast<std::uint8_t>(symbol);
-}
+void Model::SetCell(int cell, int symbol) { CellValues[cell] = static_cast<std::uint8_t>(symbol); }
 
 void Model::LoadPuzzle(std::string_view puzzle)
 {

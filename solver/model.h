@@ -11,9 +11,9 @@
 
 namespace numerella {
 
-inline constexpr int kBlockSide = 3;                 // n
+inline constexpr int kBlockSide = 3;                  // n
 inline constexpr int kSide = kBlockSide * kBlockSide; // N
-inline constexpr int kCells = kSide * kSide;         // 81
+inline constexpr int kCells = kSide * kSide;          // 81
 inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
 
 // Candidates are held as bit sets: bit k-1 stands for symbol number k, so

@@ -14,15 +14,24 @@ bool IsLine(char unit) { return unit == 'R' || unit == 'C'; }
 int StepWeight(int kind, char unit)
 {
     switch (kind) {
-    case 1: return IsLineOrBlock(unit) ? 1 : 0;
-    case 2: return 30;
-    case 3: return IsLine(unit) ? 100 : 0;
-    case 4: return IsLine(unit) ? 200 : 100;
-    case 5: return 80;
-    case 6: return 50;
-    case 7: return IsLineOrBlock(unit) ? 50 : 0;
-    case 8: return 200;
-    default: return 0;
+    case 1:
+        return IsLineOrBlock(unit) ? 1 : 0;
+    case 2:
+        return 30;
+    case 3:
+        return IsLine(unit) ? 100 : 0;
+    case 4:
+        return IsLine(unit) ? 200 : 100;
+    case 5:
+        return 80;
+    case 6:
+        return 50;
+    case 7:
+        return IsLineOrBlock(unit) ? 50 : 0;
+    case 8:
+        return 200;
+    default:
+        return 0;
     }
 }
 
@@ -38,7 +47,8 @@ void Model::RecordStep(int kind, char unit, int cell, int symbol)
 void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
 {
     const bool worthAHint = (kind == 1 && IsLineOrBlock(unit)) || (kind == 2 && IsLineOrBlock(unit))
-        || ((kind == 3 || kind == 4) && unit == kNoUnit) || (kind == 7 && unit == kNoUnit) || kind == 8;
+                            || ((kind == 3 || kind == 4) && unit == kNoUnit) || (kind == 7 && unit == kNoUnit)
+                            || kind == 8;
     if (!worthAHint)
         return;
     if (kind != 8 && CellValues[cell] != 0)

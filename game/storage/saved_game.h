@@ -26,21 +26,20 @@ inline constexpr int kSavedGameRecordSize = 300;
 // trailing spaces included, so that the puzzle field can become the game's
 // puzzle text unchanged.
 struct SavedGame {
-  QString puzzle;
-  QString solution;
-  QString board;
+    QString puzzle;
+    QString solution;
+    QString board;
 };
 
 // Builds the record from the game's puzzle text (81 cells and any trailing
 // spaces), its solution text and the 81 box texts with "0" for an empty box.
-QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolution,
-                           const QString& board81);
+QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolution, const QString& board81);
 
 struct LoadResult {
-  bool ok = false;
-  SavedGame game;
-  QString error;         // Italian notice for the player when !ok
-  bool missing = false;  // there is no saved game at all
+    bool ok = false;
+    SavedGame game;
+    QString error;        // Italian notice for the player when !ok
+    bool missing = false; // there is no saved game at all
 };
 
 // Checks a record's bytes and splits them into fields. Pure: no I/O.
@@ -50,8 +49,8 @@ LoadResult DecodeSavedGame(const QByteArray& bytes);
 LoadResult LoadSavedGame(const QString& path);
 
 struct SaveResult {
-  bool ok = false;
-  QString error;  // Italian notice for the player when !ok
+    bool ok = false;
+    QString error; // Italian notice for the player when !ok
 };
 
 // Replaces the saved game at path with record, or leaves the old file exactly
@@ -62,4 +61,4 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
 // The saved-game file inside the program's own directory.
 QString SavedGamePath(const QString& programDir);
 
-}  // namespace numerella
+} // namespace numerella

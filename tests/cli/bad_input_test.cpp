@@ -97,32 +97,40 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Crlf", kPuzzle + "\r\n# note\r\n\r\n" + kOther + "\r\n", {kPuzzle, kOther}, {}},
         LineCase{"NoFinalNewline", kPuzzle + "\n" + kOther, {kPuzzle, kOther}, {}},
         LineCase{"CrlfNoFinalNewline", kPuzzle + "\r\n" + kOther + "\r", {kPuzzle, kOther}, {}},
-        LineCase{"DotsAreOpenCells", Dotted(kPuzzle) + "\r\n", {kPuzzle}, {}},
-        LineCase{"EmptyInput", "", {}, {}},
+        LineCase{"DotsAreOpenCells", Dotted(kPuzzle) + "\r\n", {kPuzzle}, {}}, LineCase{"EmptyInput", "", {}, {}},
         LineCase{"OnlyLineBreaks", "\n\r\n\n \t\r\n", {}, {}},
         LineCase{"BinaryBytes",
                  "\0\x01\xff"s + "\n" + kPuzzle + "\n" + WithByte(kPuzzle, 4, '\0') + "\n"
                      + WithByte(kOther, 80, '\xfe') + "\n",
                  {kPuzzle},
                  {{1, "found 3"}, {3, "character 5 is 0x00"}, {4, "character 81 is 0xFE"}}},
-        LineCase{"CarriageReturnInsideALine", kPuzzle.substr(0, 40) + "\r" + kPuzzle.substr(40) + "\n",
+        LineCase{"CarriageReturnInsideALine",
+                 kPuzzle.substr(0, 40) + "\r" + kPuzzle.substr(40) + "\n",
                  {},
                  {{1, "found 82"}}},
         LineCase{"LoneCarriageReturnsAreNotLineBreaks", kPuzzle + "\r" + kOther + "\r", {}, {{1, "found 163"}}},
-        LineCase{"NumbersCountSkippedLines", "# a\n\n   \n" + kPuzzle + "1\n" + kOther, {kOther},
-                 {{4, "found 82"}}},
-        LineCase{"LongestKeptLine", std::string(kMaxLineLength, '5') + "\n" + kPuzzle, {kPuzzle},
+        LineCase{"NumbersCountSkippedLines", "# a\n\n   \n" + kPuzzle + "1\n" + kOther, {kOther}, {{4, "found 82"}}},
+        LineCase{"LongestKeptLine",
+                 std::string(kMaxLineLength, '5') + "\n" + kPuzzle,
+                 {kPuzzle},
                  {{1, "expected 81 characters, found " + std::to_string(kMaxLineLength)}}},
-        LineCase{"OneCharacterMoreIsTooLong", std::string(kMaxLineLength + 1, '5') + "\n" + kPuzzle, {kPuzzle},
+        LineCase{"OneCharacterMoreIsTooLong",
+                 std::string(kMaxLineLength + 1, '5') + "\n" + kPuzzle,
+                 {kPuzzle},
                  {{1, "line too long: " + std::to_string(kMaxLineLength + 1) + " characters"}}},
-        LineCase{"LongLineWithCrlfAndNoFinalNewline", kPuzzle + "\r\n" + std::string(100000, '1') + "\r", {kPuzzle},
+        LineCase{"LongLineWithCrlfAndNoFinalNewline",
+                 kPuzzle + "\r\n" + std::string(100000, '1') + "\r",
+                 {kPuzzle},
                  {{2, "line too long: 100001 characters"}}},
         LineCase{"LongCommentSkipped", "  #" + std::string(100000, 'x') + "\n" + kPuzzle, {kPuzzle}, {}},
         LineCase{"LongBlankLineSkipped", std::string(100000, ' ') + "\t\r\n" + kPuzzle, {kPuzzle}, {}},
-        LineCase{"CarriageReturnAmidBlanksIsText", " \r \n" + std::string(100000, ' ') + "\r\t\n" + kPuzzle,
+        LineCase{"CarriageReturnAmidBlanksIsText",
+                 " \r \n" + std::string(100000, ' ') + "\r\t\n" + kPuzzle,
                  {kPuzzle},
                  {{1, "found 3"}, {2, "line too long: 100002 characters"}}},
-        LineCase{"TextAfterLongBlanksIsTooLong", std::string(100000, ' ') + "1\n" + kPuzzle, {kPuzzle},
+        LineCase{"TextAfterLongBlanksIsTooLong",
+                 std::string(100000, ' ') + "1\n" + kPuzzle,
+                 {kPuzzle},
                  {{1, "line too long: 100001 characters"}}},
         LineCase{"CommentAfterLongBlanksSkipped", std::string(5000, ' ') + "\t# note\r\n" + kPuzzle, {kPuzzle}, {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
@@ -131,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 class EndlessLine : public std::streambuf {
 public:
     EndlessLine(unsigned long long length, char fill, std::string tail)
-        : remaining_(length), tail_(std::move(tail)), chunk_(1 << 16, fill)
+        : remaining_(length),
+          tail_(std::move(tail)),
+          chunk_(1 << 16, fill)
     {
     }
 
@@ -193,7 +203,8 @@ TEST(PuzzleInput, ReadFailureIsAnErrorNotAnEndOfInput)
     std::istream in(&source);
     std::vector<std::string> puzzles;
     try {
-        ReadPuzzles(in, [&](const std::string& p) { puzzles.push_back(p); }, [](long, const std::string&) {});
+        ReadPuzzles(
+            in, [&](const std::string& p) { puzzles.push_back(p); }, [](long, const std::string&) {});
         FAIL() << "a failed read ended like the end of the input";
     } catch (const InputError& e) {
         EXPECT_NE(std::string(e.what()).find("cannot read the input after line 2"), std::string::npos) << e.what();
@@ -207,15 +218,15 @@ protected:
     void SetUp() override
     {
         dir_ = std::filesystem::current_path()
-            / ("bad_input_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               / ("bad_input_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override
     {
         std::error_code ignored;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(dir_, ignored);
     }
 
@@ -234,7 +245,8 @@ using PuzzleFile = Scratch;
 std::string ErrorOfReadingFile(const std::string& path)
 {
     try {
-        ReadPuzzleFile(path, [](const std::string&) {}, [](long, const std::string&) {});
+        ReadPuzzleFile(
+            path, [](const std::string&) {}, [](long, const std::string&) {});
     } catch (const InputError& e) {
         return e.what();
     }
@@ -245,7 +257,8 @@ TEST_F(PuzzleFile, ReadsCrlfFileWithoutFinalNewline)
 {
     const auto path = Write("crlf.txt", kPuzzle + "\r\n" + kOther);
     std::vector<std::string> puzzles;
-    EXPECT_EQ(ReadPuzzleFile(path, [&](const std::string& p) { puzzles.push_back(p); }, [](long, const std::string&) {}),
+    EXPECT_EQ(ReadPuzzleFile(
+                  path, [&](const std::string& p) { puzzles.push_back(p); }, [](long, const std::string&) {}),
               0);
     EXPECT_EQ(puzzles, (std::vector<std::string>{kPuzzle, kOther}));
 }
@@ -287,7 +300,7 @@ protected:
         const auto out = dir_ / "stdout";
         const auto err = dir_ / "stderr";
         const std::string command = std::string(NUMERELLA_CLI) + " " + arguments + " < '" + stdinPath + "' > '"
-            + out.string() + "' 2> '" + err.string() + "'";
+                                    + out.string() + "' 2> '" + err.string() + "'";
         CliRun run;
         const int status = std::system(command.c_str());
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -305,7 +318,10 @@ bool AllPrintable(const std::string& text)
     });
 }
 
-std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t LineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST_F(CliRunner, BinaryInputIsReportedLineByLineAndGoodLinesStillSolved)
 {

@@ -91,13 +91,13 @@ TEST_P(WorkedExamples, OutputMatchesLineForLine)
     EXPECT_FALSE(std::getline(actual, got)) << "extra output: " << got;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, WorkedExamples,
-    testing::Values(ExampleCase{"Solve", "solve --json", "puzzles.txt", "solve.jsonl", false},
-                    ExampleCase{"SolveNoGuess", "solve --no-guess --json", "puzzles.txt", "solve-no-guess.jsonl", false},
-                    ExampleCase{"Hint", "hint --json", "hints.txt", "hint.jsonl", true},
-                    ExampleCase{"GradeNoTransform", "grade --no-transform --json", "puzzles.txt",
-                                "grade-no-transform.jsonl", false}),
-    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cli, WorkedExamples,
+                         testing::Values(ExampleCase{"Solve", "solve --json", "puzzles.txt", "solve.jsonl", false},
+                                         ExampleCase{"SolveNoGuess", "solve --no-guess --json", "puzzles.txt",
+                                                     "solve-no-guess.jsonl", false},
+                                         ExampleCase{"Hint", "hint --json", "hints.txt", "hint.jsonl", true},
+                                         ExampleCase{"GradeNoTransform", "grade --no-transform --json", "puzzles.txt",
+                                                     "grade-no-transform.jsonl", false}),
+                         [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -108,7 +108,7 @@ inline std::vector<std::string> Texts(std::string_view grid)
 inline std::string PropagationHint(int row, int col, std::string_view digit)
 {
     return "Il numero da mettere nella casella di riga " + std::to_string(row) + " e colonna " + std::to_string(col)
-        + " e' " + std::string(digit) + "\r\nScrivo il numero?";
+           + " e' " + std::string(digit) + "\r\nScrivo il numero?";
 }
 
 inline std::string CouldOnlyBe(int row, int col, std::string_view symbols)

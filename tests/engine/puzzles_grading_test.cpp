@@ -23,9 +23,9 @@ struct LevelEdge {
 TEST(LevelOf, ValueOnABoundBelongsToTheNextLevel)
 {
     const LevelEdge edges[] = {
-        {0.0, 0},     {1.99, 0},     {2.0, 1},     {199.99, 1},  {200.0, 2},     {2799.99, 2},
-        {2800.0, 3},  {5999.99, 3},  {6000.0, 4},  {28999.99, 4}, {29000.0, 5}, {69999.99, 5},
-        {70000.0, 6}, {1001000.0, 6}, {1e30, 6},
+        {0.0, 0},     {1.99, 0},     {2.0, 1},     {199.99, 1},    {200.0, 2},
+        {2799.99, 2}, {2800.0, 3},   {5999.99, 3}, {6000.0, 4},    {28999.99, 4},
+        {29000.0, 5}, {69999.99, 5}, {70000.0, 6}, {1001000.0, 6}, {1e30, 6},
     };
     for (const LevelEdge& e : edges)
         EXPECT_EQ(LevelOf(e.d), e.level) << "d = " << e.d;
@@ -51,13 +51,13 @@ TEST(LetterScore, WeighsEachLetterByItsPosition)
     const LetterCase cases[] = {
         {"", true, 0},
         {"1", true, 1},
-        {"12", true, 61},                 // 1x1 + 2x30
-        {"21", true, 32},                 // 1x30 + 2x1: later letters count more
-        {"12345678", true, 7261},         // 1 + 60 + 300 + 400 + 400 + 600 + 700 + 4800
+        {"12", true, 61},         // 1x1 + 2x30
+        {"21", true, 32},         // 1x30 + 2x1: later letters count more
+        {"12345678", true, 7261}, // 1 + 60 + 300 + 400 + 400 + 600 + 700 + 4800
         {"", false, 100000},
         {"12", false, 100061},
-        {"9A0x", true, 0},                // no method 1-8: weight 0
-        {"1252352", true, 1611},          // 1 + 60 + 240 + 120 + 500 + 480 + 210
+        {"9A0x", true, 0},       // no method 1-8: weight 0
+        {"1252352", true, 1611}, // 1 + 60 + 240 + 120 + 500 + 480 + 210
     };
     for (const LetterCase& c : cases)
         EXPECT_EQ(LetterScore(c.letters, c.solved), c.score) << '"' << c.letters << '"';
@@ -95,8 +95,8 @@ TEST(GradeDetailed, GradesThePuzzleAsGivenWithoutARandomSource)
 {
     Model model;
     model.InitGrid();
-    const Grading g =
-        GradeDetailed(model, "000004000900005300060039200006050081000020000840003620320000040009000000580000030", nullptr);
+    const Grading g = GradeDetailed(
+        model, "000004000900005300060039200006050081000020000840003620320000040009000000580000030", nullptr);
     EXPECT_EQ(g.level, 4);
     EXPECT_TRUE(g.solved);
     EXPECT_EQ(g.score, 1114);
@@ -152,11 +152,10 @@ TEST(GradePuzzle, PumpsEventsOnceBeforeTouchingTheModel)
     RandomSource rng(3);
     int pumps = 0;
     bool guessingAtPump = false;
-    GradePuzzle(model, "004051060006070430100000079000000000000800300000069000080010006600005000030400907", rng,
-                [&] {
-                    ++pumps;
-                    guessingAtPump = model.UseGuessing;
-                });
+    GradePuzzle(model, "004051060006070430100000079000000000000800300000069000080010006600005000030400907", rng, [&] {
+        ++pumps;
+        guessingAtPump = model.UseGuessing;
+    });
     EXPECT_EQ(pumps, 1);
     EXPECT_TRUE(guessingAtPump);
     EXPECT_TRUE(model.UseGuessing);

@@ -231,7 +231,8 @@ TEST(SolveDriver, IsSolvedNeedsEveryRowColumnAndBlockComplete)
     };
     const Case cases[] = {
         {"the solution", std::string(kSolution), true},
-        {"every row 123456789", [] {
+        {"every row 123456789",
+         [] {
              std::string g;
              for (int r = 0; r < 9; ++r)
                  g += "123456789";
@@ -280,8 +281,7 @@ namespace {
 // looks like a valid solution that overwrites the givens. That is not solved.
 TEST(SolveDriver, AGivenOverwrittenByPropagationIsNotSolved)
 {
-    const std::string puzzle =
-        "794351862856972431123648579572134698469827315318569724985713246647295183232222957";
+    const std::string puzzle = "794351862856972431123648579572134698469827315318569724985713246647295183232222957";
     for (const bool guessing : {false, true}) {
         SCOPED_TRACE(guessing ? "with guessing" : "without guessing");
         Model m;

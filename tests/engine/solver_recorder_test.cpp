@@ -19,17 +19,14 @@ TEST(StepRecorder, WeightsByKindAndUnit)
         int weight;
     };
     const Case cases[] = {
-        {1, kNoUnit, 0}, {1, 'R', 1}, {1, 'C', 1}, {1, 'B', 1}, {1, 'r', 1}, {1, 'c', 1}, {1, 'b', 1},
-        {1, 'X', 0},
-        {2, kNoUnit, 30}, {2, 'R', 30}, {2, 'C', 30}, {2, 'B', 30}, {2, 'x', 30},
-        {3, kNoUnit, 0}, {3, 'R', 100}, {3, 'C', 100}, {3, 'r', 100}, {3, 'c', 100}, {3, 'B', 0}, {3, 'X', 0},
-        {4, 'R', 200}, {4, 'C', 200}, {4, 'r', 200}, {4, 'c', 200}, {4, kNoUnit, 100}, {4, 'B', 100},
-        {4, 'X', 100},
-        {5, kNoUnit, 80}, {5, 'R', 80}, {5, 'B', 80},
-        {6, kNoUnit, 50}, {6, 'C', 50},
-        {7, 'R', 50}, {7, 'C', 50}, {7, 'B', 50}, {7, 'b', 50}, {7, kNoUnit, 0}, {7, 'X', 0},
-        {8, kNoUnit, 200}, {8, 'R', 200},
-        {0, 'R', 0}, {9, kNoUnit, 0}, {9, 'R', 0}, {99, 'B', 0}, {-1, 'C', 0},
+        {1, kNoUnit, 0},   {1, 'R', 1},     {1, 'C', 1},       {1, 'B', 1},      {1, 'r', 1},   {1, 'c', 1},
+        {1, 'b', 1},       {1, 'X', 0},     {2, kNoUnit, 30},  {2, 'R', 30},     {2, 'C', 30},  {2, 'B', 30},
+        {2, 'x', 30},      {3, kNoUnit, 0}, {3, 'R', 100},     {3, 'C', 100},    {3, 'r', 100}, {3, 'c', 100},
+        {3, 'B', 0},       {3, 'X', 0},     {4, 'R', 200},     {4, 'C', 200},    {4, 'r', 200}, {4, 'c', 200},
+        {4, kNoUnit, 100}, {4, 'B', 100},   {4, 'X', 100},     {5, kNoUnit, 80}, {5, 'R', 80},  {5, 'B', 80},
+        {6, kNoUnit, 50},  {6, 'C', 50},    {7, 'R', 50},      {7, 'C', 50},     {7, 'B', 50},  {7, 'b', 50},
+        {7, kNoUnit, 0},   {7, 'X', 0},     {8, kNoUnit, 200}, {8, 'R', 200},    {0, 'R', 0},   {9, kNoUnit, 0},
+        {9, 'R', 0},       {99, 'B', 0},    {-1, 'C', 0},
     };
     for (const bool hintMode : {false, true}) {
         for (const Case& c : cases) {
@@ -61,7 +58,8 @@ TEST(StepRecorder, HintRule)
         // Propagation: Italian text quoting the remaining candidate.
         {1, 'B', 25, 9, "4", false,
          "Il numero da mettere nella casella di riga 3 e colonna 7 e' 4\r\nScrivo il numero?"},
-        {1, 'R', 1, 2, "7", false, "Il numero da mettere nella casella di riga 1 e colonna 1 e' 7\r\nScrivo il numero?"},
+        {1, 'R', 1, 2, "7", false,
+         "Il numero da mettere nella casella di riga 1 e colonna 1 e' 7\r\nScrivo il numero?"},
         {1, 'r', 81, 1, "3", false,
          "Il numero da mettere nella casella di riga 9 e colonna 9 e' 3\r\nScrivo il numero?"},
         {1, 'C', 73, 1, "8", false,

@@ -19,22 +19,25 @@ constexpr std::initializer_list<int> kFirstColumnBelowFirstBand = {28, 37, 46, 5
 
 // A header weighs 200, every removal 100.
 const PatternCase kPatterns[] = {
-    {"first block: 5 only in row 1",
-     [](Model& m) { Strike(m, kFirstBlockBelowRowOne, "5"); },
+    {"first block: 5 only in row 1", [](Model& m) { Strike(m, kFirstBlockBelowRowOne, "5"); },
      [](Model& m) {
          Strike(m, kFirstBlockBelowRowOne, "5");
          Strike(m, kRowOneOutsideFirstBlock, "5");
      },
      200 + 6 * 100},
     {"first block: 5 only in column 1",
-     [](Model& m) { Strike(m, {2, 3, 11, 12, 20, 21}, "5"); },
+     [](Model& m) {
+         Strike(m, {2, 3, 11, 12, 20, 21}, "5");
+     },
      [](Model& m) {
          Strike(m, {2, 3, 11, 12, 20, 21}, "5");
          Strike(m, kFirstColumnBelowFirstBand, "5");
      },
      200 + 6 * 100},
     {"first block: 5 in rows 1 and 2 but only in column 1",
-     [](Model& m) { Strike(m, {2, 3, 11, 12, 19, 20, 21}, "5"); },
+     [](Model& m) {
+         Strike(m, {2, 3, 11, 12, 19, 20, 21}, "5");
+     },
      [](Model& m) {
          Strike(m, {2, 3, 11, 12, 19, 20, 21}, "5");
          Strike(m, kFirstColumnBelowFirstBand, "5");
@@ -54,10 +57,7 @@ const PatternCase kPatterns[] = {
      200 + 6 * 100 + 200 + 3 * 100},
 };
 
-TEST(BlockToLine, AppliesEveryPatternOfTheCall)
-{
-    ExpectPatternsApplied(ReduceBlockToLine, 4, kPatterns);
-}
+TEST(BlockToLine, AppliesEveryPatternOfTheCall) { ExpectPatternsApplied(ReduceBlockToLine, 4, kPatterns); }
 
 TEST(BlockToLine, NothingToRemove)
 {

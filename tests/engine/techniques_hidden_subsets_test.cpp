@@ -22,21 +22,27 @@ struct SubsetCase {
 
 const SubsetCase kCases[] = {
     {"1 and 2 only in the first and fifth cells of row 1",
-     [](Model& m) { Strike(m, {2, 3, 4, 6, 7, 8, 9}, "12"); },
+     [](Model& m) {
+         Strike(m, {2, 3, 4, 6, 7, 8, 9}, "12");
+     },
      [](Model& m) {
          SetCandidates(m, 1, "12");
          SetCandidates(m, 5, "12");
      },
      true},
     {"1, 2 and 3 only in cells 1, 4 and 7 of row 1",
-     [](Model& m) { Strike(m, {2, 3, 5, 6, 8, 9}, "123"); },
+     [](Model& m) {
+         Strike(m, {2, 3, 5, 6, 8, 9}, "123");
+     },
      [](Model& m) {
          for (int cell : {1, 4, 7})
              SetCandidates(m, cell, "123");
      },
      true},
     {"1 to 4 only in cells 1, 3, 5 and 7 of row 1",
-     [](Model& m) { Strike(m, {2, 4, 6, 8, 9}, "1234"); },
+     [](Model& m) {
+         Strike(m, {2, 4, 6, 8, 9}, "1234");
+     },
      [](Model& m) {
          for (int cell : {1, 3, 5, 7})
              SetCandidates(m, cell, "1234");
@@ -57,7 +63,9 @@ const SubsetCase kCases[] = {
      true},
     // Hidden in row 1 and in the first block: applied once, by the rows.
     {"a pair hidden in its row and its block",
-     [](Model& m) { Strike(m, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21}, "12"); },
+     [](Model& m) {
+         Strike(m, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21}, "12");
+     },
      [](Model& m) {
          SetCandidates(m, 1, "12");
          SetCandidates(m, 2, "12");

@@ -55,10 +55,7 @@ const PatternCase kPatterns[] = {
      200},
 };
 
-TEST(LineToBlock, AppliesEveryPatternOfTheCall)
-{
-    ExpectPatternsApplied(ReduceLineToBlock, 3, kPatterns);
-}
+TEST(LineToBlock, AppliesEveryPatternOfTheCall) { ExpectPatternsApplied(ReduceLineToBlock, 3, kPatterns); }
 
 TEST(LineToBlock, NothingToRemove)
 {

@@ -28,7 +28,8 @@ const RectangleCase kCases[] = {
     {"rows 4 and 9, columns 8 and 9", {CellAt(4, 8), CellAt(4, 9), CellAt(9, 8), CellAt(9, 9)}, true},
     {"rows 1 and 5, columns 1 and 5: four blocks", {1, 5, 37, 41}, false},
     {"rows 3 and 4 (two bands), columns 3 and 4 (two stacks)",
-     {CellAt(3, 3), CellAt(3, 4), CellAt(4, 3), CellAt(4, 4)}, false},
+     {CellAt(3, 3), CellAt(3, 4), CellAt(4, 3), CellAt(4, 4)},
+     false},
 };
 
 TEST(RectangleTieBreak, SettlesTheTopLeftCornerWithItsFirstCandidate)

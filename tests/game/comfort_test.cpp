@@ -20,7 +20,8 @@ using numerella::GridPanel;
 
 namespace {
 
-const QString kSuccess = QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
+const QString kSuccess =
+    QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
 
 QString WithCell(QString grid, int k, QChar c)
 {
@@ -381,13 +382,13 @@ private slots:
         StartGame();
         const QColor plainBase = Base(81);
         const QColor givenText = Cell(*w_, 3)->palette().color(QPalette::Disabled, QPalette::Text);
-        QCOMPARE(Highlights(), Picture({"ppppppppp", "ppp......", "ppp......", "p........", "p........",
-                                        "p........", "p........", "p........", "p........"}));
+        QCOMPARE(Highlights(), Picture({"ppppppppp", "ppp......", "ppp......", "p........", "p........", "p........",
+                                        "p........", "p........", "p........"}));
 
         // With a 4 in r1c1, every 4 stands out (r1c3, r2c7, r9c4).
         Type(QLatin1Char('4'));
-        QCOMPARE(Highlights(), Picture({"dpdpppppp", "ppp...d..", "ppp......", "p........", "p........",
-                                        "p........", "p........", "p........", "p..d....."}));
+        QCOMPARE(Highlights(), Picture({"dpdpppppp", "ppp...d..", "ppp......", "p........", "p........", "p........",
+                                        "p........", "p........", "p..d....."}));
         QCOMPARE(Base(2), numerella::ui::kPeerTint);
         QCOMPARE(Base(3, QPalette::Disabled), numerella::ui::kSameDigitTint);
         QCOMPARE(Base(19, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kPeerTint, false));
@@ -400,8 +401,8 @@ private slots:
         // The highlights move with the focus.
         Press(Qt::Key_Down);
         QCOMPARE(FocusedCell(), 10);
-        QCOMPARE(Highlights(), Picture({"ppp......", "ppppppppp", "ppp......", "p........", "p........",
-                                        "p........", "p........", "p........", "p........"}));
+        QCOMPARE(Highlights(), Picture({"ppp......", "ppppppppp", "ppp......", "p........", "p........", "p........",
+                                        "p........", "p........", "p........"}));
         QCOMPARE(Base(76), plainBase);
     }
 
@@ -422,8 +423,8 @@ private slots:
         Press(Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(MessageText(*w_), QStringLiteral("Row 2 column 9 could only be 1"));
         // The cell strongly, its row and column lightly, over the focus's tints.
-        QCOMPARE(Highlights(), Picture({"ppppppppl", "llllllllT", "ppp.....l", "p.......l", "p.......l",
-                                        "p.......l", "p.......l", "p.......l", "p.......l"}));
+        QCOMPARE(Highlights(), Picture({"ppppppppl", "llllllllT", "ppp.....l", "p.......l", "p.......l", "p.......l",
+                                        "p.......l", "p.......l", "p.......l"}));
         QCOMPARE(Base(18), numerella::ui::kHintTargetTint);
         QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kHintLineTint, false));
 
@@ -464,9 +465,8 @@ private slots:
         QTest::newRow("forcing")
             << "182967453359010876746538192073100008061870034408003017835001709014700385007385041"
             << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47;
-        QTest::newRow("no hint")
-            << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
-            << "Nessun aiuto disponibile!" << 0;
+        QTest::newRow("no hint") << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
+                                 << "Nessun aiuto disponibile!" << 0;
     }
 
     void hintTargetForEveryKindOfHint()
@@ -496,10 +496,14 @@ private slots:
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("inGame");
         QTest::addColumn<QString>("ownPuzzle");
-        QTest::newRow("open r1c1") << 1 << "Riga 1, colonna 1" << "Riga 1, colonna 1";
-        QTest::newRow("given r1c3") << 3 << "Riga 1, colonna 3, numero dato" << "Riga 1, colonna 3";
-        QTest::newRow("open r3c7") << 25 << "Riga 3, colonna 7" << "Riga 3, colonna 7";
-        QTest::newRow("given r9c9") << 81 << "Riga 9, colonna 9, numero dato" << "Riga 9, colonna 9";
+        QTest::newRow("open r1c1") << 1 << "Riga 1, colonna 1"
+                                   << "Riga 1, colonna 1";
+        QTest::newRow("given r1c3") << 3 << "Riga 1, colonna 3, numero dato"
+                                    << "Riga 1, colonna 3";
+        QTest::newRow("open r3c7") << 25 << "Riga 3, colonna 7"
+                                   << "Riga 3, colonna 7";
+        QTest::newRow("given r9c9") << 81 << "Riga 9, colonna 9, numero dato"
+                                    << "Riga 9, colonna 9";
     }
 
     void boxesAreNamedByRowColumnAndGiven()

@@ -43,10 +43,7 @@ struct Tour {
         return box ? box->cell() : 0;
     }
 
-    QString Text(int k) const
-    {
-        return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->text();
-    }
+    QString Text(int k) const { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->text(); }
 
     bool Open(int k) const { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->isEnabled(); }
 

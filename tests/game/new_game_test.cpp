@@ -6,8 +6,8 @@
 #include "game/caption_panel.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace gametest;
 
@@ -24,8 +24,8 @@ private:
         // "1" for a pressed pad button, "0" for the released one.
         QString states;
         for (int k = 1; k <= 10; ++k)
-            states += Button(*w_, QStringLiteral("CMD_Numero_%1").arg(k))->isChecked() ? QLatin1Char('1')
-                                                                                      : QLatin1Char('0');
+            states +=
+                Button(*w_, QStringLiteral("CMD_Numero_%1").arg(k))->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
         return states;
     }
 
@@ -70,23 +70,30 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("main menu") << "PNL_Menu_Principale" << "Menù principale"
+        QTest::newRow("main menu") << "PNL_Menu_Principale"
+                                   << "Menù principale"
                                    << QStringList{"Nuova partita", "Inserisci schema", "Carica partita", "Crediti",
                                                   "Esci"};
-        QTest::newRow("new game") << "PNL_Opzioni_Partita" << "Opzioni per la creazione di una nuova partita"
+        QTest::newRow("new game") << "PNL_Opzioni_Partita"
+                                  << "Opzioni per la creazione di una nuova partita"
                                   << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!", "Crea!"};
-        QTest::newRow("difficulty") << "PNL_Difficolta" << "Scegli la difficoltà"
+        QTest::newRow("difficulty") << "PNL_Difficolta"
+                                    << "Scegli la difficoltà"
                                     << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!"};
-        QTest::newRow("in game") << "PNL_Opzioni_InGame" << "Gestione partita"
-                                 << QStringList{"Colora numeri", "Mostra soluzione", "Suggerimento", "Resetta",
-                                                "Salva partita", "Controlla", "Esci dalla partita"};
-        QTest::newRow("own puzzle") << "PNL_Nuovo_Schema" << "Nuovo schema"
-                                    << QStringList{"Usa schema", "Torna al menù"};
-        QTest::newRow("credits") << "PNL_Crediti" << "Crediti..." << QStringList{"Chiudi"};
-        QTest::newRow("message") << "PNL_Messaggio" << "Messaggio:" << QStringList{"Si", "No", "Chiudi"};
-        QTest::newRow("grid") << "PNL_Griglia" << "" << QStringList{};
-        QTest::newRow("pad") << "PNL_Numeri" << ""
-                             << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", " "};
+        QTest::newRow("in game") << "PNL_Opzioni_InGame"
+                                 << "Gestione partita"
+                                 << QStringList{"Colora numeri", "Mostra soluzione", "Suggerimento",      "Resetta",
+                                                "Salva partita", "Controlla",        "Esci dalla partita"};
+        QTest::newRow("own puzzle") << "PNL_Nuovo_Schema"
+                                    << "Nuovo schema" << QStringList{"Usa schema", "Torna al menù"};
+        QTest::newRow("credits") << "PNL_Crediti"
+                                 << "Crediti..." << QStringList{"Chiudi"};
+        QTest::newRow("message") << "PNL_Messaggio"
+                                 << "Messaggio:" << QStringList{"Si", "No", "Chiudi"};
+        QTest::newRow("grid") << "PNL_Griglia"
+                              << "" << QStringList{};
+        QTest::newRow("pad") << "PNL_Numeri"
+                             << "" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", " "};
     }
 
     void panelTexts()
@@ -204,11 +211,11 @@ private slots:
     {
         QFETCH(int, level);
         QList<int> asked;
-        w_->setPuzzleSource([&asked](numerella::Model& m, int l, numerella::RandomSource& rng,
-                                     const numerella::EventPump& pump) {
-            asked << l;
-            return numerella::NewPuzzle(m, l, rng, pump);
-        });
+        w_->setPuzzleSource(
+            [&asked](numerella::Model& m, int l, numerella::RandomSource& rng, const numerella::EventPump& pump) {
+                asked << l;
+                return numerella::NewPuzzle(m, l, rng, pump);
+            });
         CreateGame(*w_, level);
 
         QCOMPARE(asked, QList<int>{level});
@@ -226,7 +233,8 @@ private slots:
         // An empty grid is beyond one level of guessing; its "seed grid" is
         // any full grid, and it must not be the last game's solution.
         source_.puzzle = QString(81, QLatin1Char('0'));
-        source_.solution = QStringLiteral("752489361649317258381625749913748625264951837875236194538192476496873512127564983");
+        source_.solution =
+            QStringLiteral("752489361649317258381625749913748625264951837875236194538192476496873512127564983");
         CreateGame(*w_);
         QVERIFY(!w_->solved());
         QCOMPARE(w_->gameSolution().left(81), source_.solution);

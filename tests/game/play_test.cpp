@@ -15,7 +15,8 @@ using namespace gametest;
 
 namespace {
 
-const QString kSuccess = QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
+const QString kSuccess =
+    QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
 const QString kWrong = QStringLiteral("La soluzione non è corretta!");
 const QString kOwnRefused =
     QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
@@ -35,10 +36,7 @@ QString WithCell(QString grid, int k, QChar c)
     return grid;
 }
 
-QChar OtherDigit(QChar d)
-{
-    return QChar(u'1' + (d.unicode() - u'0') % 9);
-}
+QChar OtherDigit(QChar d) { return QChar(u'1' + (d.unicode() - u'0') % 9); }
 
 } // namespace
 
@@ -120,7 +118,8 @@ private slots:
                                      << "Il numero da mettere nella casella di riga 1 e colonna 7 e' 2\r\n"
                                         "Scrivo il numero?"
                                      << 7 << "2";
-        QTest::newRow("full grid") << solution << 0 << "" << "Nessun aiuto disponibile!" << 0 << "";
+        QTest::newRow("full grid") << solution << 0 << ""
+                                   << "Nessun aiuto disponibile!" << 0 << "";
     }
 
     void hint()
@@ -389,7 +388,8 @@ private slots:
         }
         Click(*w_, QStringLiteral("CMD_Carica_Partita"));
 
-        QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Messaggio")}));
+        QCOMPARE(VisiblePanels(*w_),
+                 (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Messaggio")}));
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         QVERIFY2(MessageText(*w_).contains(notice), qPrintable(MessageText(*w_)));
         QVERIFY(w_->gamePuzzle().isEmpty());

@@ -22,10 +22,7 @@ QPushButton* Button(QWidget& window, const char* name)
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-QLineEdit* Cell(QWidget& window, int k)
-{
-    return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k));
-}
+QLineEdit* Cell(QWidget& window, int k) { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k)); }
 
 void Save(QWidget& window, const QString& folder, const char* name)
 {
@@ -62,14 +59,14 @@ int main(int argc, char* argv[])
         return numerella::NewPuzzle(m, level, rng, pump);
     };
     bool caught = false;
-    window.setPuzzleSource([&](numerella::Model& m, int level, numerella::RandomSource& rng,
-                               const numerella::EventPump& pump) {
-        if (!caught) {
-            caught = true;
-            Save(window, folder, "04-creating");
-        }
-        return real(m, level, rng, pump);
-    });
+    window.setPuzzleSource(
+        [&](numerella::Model& m, int level, numerella::RandomSource& rng, const numerella::EventPump& pump) {
+            if (!caught) {
+                caught = true;
+                Save(window, folder, "04-creating");
+            }
+            return real(m, level, rng, pump);
+        });
     QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
     window.setPuzzleSource(real);
     Save(window, folder, "05-game-start");
@@ -122,12 +119,17 @@ int main(int argc, char* argv[])
     Save(window, folder, "09-left-the-game");
     QTest::mouseClick(Button(window, "CMD_Carica_Partita"), Qt::LeftButton);
     Save(window, folder, "10-loaded");
-    std::printf("loaded board equals saved board: %s\n", savedBoard == [&] {
-        QString b;
-        for (int k = 1; k <= 81; ++k)
-            b += Cell(window, k)->text().isEmpty() ? QStringLiteral("0") : Cell(window, k)->text();
-        return b;
-    }() ? "yes" : "no");
+    std::printf(
+        "loaded board equals saved board: %s\n",
+        savedBoard ==
+                [&] {
+                    QString b;
+                    for (int k = 1; k <= 81; ++k)
+                        b += Cell(window, k)->text().isEmpty() ? QStringLiteral("0") : Cell(window, k)->text();
+                    return b;
+                }()
+            ? "yes"
+            : "no");
 
     QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
     Save(window, folder, "11-check-wrong");

@@ -21,12 +21,9 @@ namespace {
 
 // A real puzzle with its one solution, and a board in play: the givens, one
 // correct entry (cell 4), one wrong entry (cell 6) and the rest empty.
-const char kPuzzle81[] =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-const char kSolution81[] =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-const char kBoard81[] =
-    "530671000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char kPuzzle81[] = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char kSolution81[] = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const char kBoard81[] = "530671000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 // The game's puzzle text carries 90 trailing spaces, its solution 19.
 const QString kGamePuzzle = QString::fromLatin1(kPuzzle81) + QString(90, u' ');
@@ -34,359 +31,384 @@ const QString kGameSolution = QString::fromLatin1(kSolution81) + QString(19, u' 
 
 const QString kDamaged = QStringLiteral("La partita salvata è danneggiata e non può essere caricata.");
 
-QByteArray GoodRecord() {
-  return EncodeSavedGame(kGamePuzzle, kGameSolution, QString::fromLatin1(kBoard81));
-}
+QByteArray GoodRecord() { return EncodeSavedGame(kGamePuzzle, kGameSolution, QString::fromLatin1(kBoard81)); }
 
 // The same game a few moves later: cell 3 filled in.
-QByteArray LaterRecord() {
-  QString board = QString::fromLatin1(kBoard81);
-  board[2] = u'4';
-  return EncodeSavedGame(kGamePuzzle, kGameSolution, board);
+QByteArray LaterRecord()
+{
+    QString board = QString::fromLatin1(kBoard81);
+    board[2] = u'4';
+    return EncodeSavedGame(kGamePuzzle, kGameSolution, board);
 }
 
-QByteArray Patched(QByteArray bytes, int offset, char value) {
-  bytes[offset] = value;
-  return bytes;
+QByteArray Patched(QByteArray bytes, int offset, char value)
+{
+    bytes[offset] = value;
+    return bytes;
 }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return file.readAll();
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-         file.flush();
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-QStringList Entries(const QString& dir) {
-  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                             QDir::Name);
+QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Root is not held back by permission bits, so the permission cases run
 // under the ids of the unprivileged user "nobody" when the tests run as root.
 class AsUnprivilegedUser {
- public:
-  AsUnprivilegedUser() {
-    if (::geteuid() != 0) return;
-    groupDropped_ = ::setegid(kNobody) == 0;
-    userDropped_ = groupDropped_ && ::seteuid(kNobody) == 0;
-  }
-  ~AsUnprivilegedUser() { Restore(); }
-  void Restore() {
-    if (userDropped_ && ::seteuid(0) != 0) qFatal("cannot return to the root user id");
-    if (groupDropped_ && ::setegid(0) != 0) qFatal("cannot return to the root group id");
-    userDropped_ = groupDropped_ = false;
-  }
+public:
+    AsUnprivilegedUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        groupDropped_ = ::setegid(kNobody) == 0;
+        userDropped_ = groupDropped_ && ::seteuid(kNobody) == 0;
+    }
+    ~AsUnprivilegedUser() { Restore(); }
+    void Restore()
+    {
+        if (userDropped_ && ::seteuid(0) != 0)
+            qFatal("cannot return to the root user id");
+        if (groupDropped_ && ::setegid(0) != 0)
+            qFatal("cannot return to the root group id");
+        userDropped_ = groupDropped_ = false;
+    }
 
- private:
-  static constexpr uid_t kNobody = 65534;
-  bool groupDropped_ = false;
-  bool userDropped_ = false;
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool groupDropped_ = false;
+    bool userDropped_ = false;
 };
 
-}  // namespace
+} // namespace
 
 class SavedGameTest : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private:
-  // A fresh directory for every test function.
-  std::unique_ptr<QTemporaryDir> temp_;
-  QString Path() const { return temp_->filePath(QStringLiteral("Sudoku.txt")); }
-  QString Dir() const { return temp_->path(); }
-  QString InDir(const char* name) const { return temp_->filePath(QString::fromLatin1(name)); }
+private:
+    // A fresh directory for every test function.
+    std::unique_ptr<QTemporaryDir> temp_;
+    QString Path() const { return temp_->filePath(QStringLiteral("Sudoku.txt")); }
+    QString Dir() const { return temp_->path(); }
+    QString InDir(const char* name) const { return temp_->filePath(QString::fromLatin1(name)); }
 
- private slots:
-  void init() {
-    temp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(temp_->isValid());
-    // Traversable by "nobody" for the permission cases.
-    QVERIFY(QFile::setPermissions(Dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                   QFile::ReadGroup | QFile::ExeGroup |
-                                                   QFile::ReadOther | QFile::ExeOther));
-  }
-
-  void recordLayoutByteByByte() {
-    const QByteArray record = GoodRecord();
-    QCOMPARE(record.size(), 300);
-    QByteArray expected(300, ' ');
-    expected.replace(0, 81, kPuzzle81);
-    expected.replace(100, 81, kSolution81);
-    expected.replace(200, 81, kBoard81);
-    QCOMPARE(record, expected);
-    // The cases the layout exists for, spelled out.
-    QCOMPARE(record.at(0), '5');    // a given in the puzzle field
-    QCOMPARE(record.at(200), '5');  // the same given in the board field
-    QCOMPARE(record.at(2), '0');    // an open cell of the puzzle
-    QCOMPARE(record.at(202), '0');  // an empty box on the board
-    QCOMPARE(record.at(203), '6');  // an entry of the player
-    QCOMPARE(record.at(102), '4');  // the solution at the empty box
-    QCOMPARE(record.mid(81, 19), QByteArray(19, ' '));  // the puzzle's 90 spaces cut at 100
-
-    // Short text is padded, long text cut, one Latin-1 byte per character.
-    const QByteArray odd = EncodeSavedGame(QStringLiteral("é"), QString(), QString(150, u'7'));
-    QCOMPARE(odd.size(), 300);
-    QCOMPARE(odd.at(0), '\xE9');
-    QCOMPARE(odd.mid(1, 199), QByteArray(199, ' '));
-    QCOMPARE(odd.mid(200), QByteArray(100, '7'));
-  }
-
-  void saveAndLoadRoundTrip() {
-    const SaveResult first = SaveSavedGame(Path(), GoodRecord());
-    QVERIFY2(first.ok, qPrintable(first.error));
-    QCOMPARE(QFileInfo(Path()).size(), 300);
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-
-    LoadResult loaded = LoadSavedGame(Path());
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    QVERIFY(!loaded.missing);
-    QCOMPARE(loaded.game.puzzle, kGamePuzzle.left(100));
-    QCOMPARE(loaded.game.solution, kGameSolution);
-    QCOMPARE(loaded.game.board, QString::fromLatin1(kBoard81) + QString(19, u' '));
-
-    // A second save replaces the first in place and leaves nothing behind.
-    const SaveResult second = SaveSavedGame(Path(), LaterRecord());
-    QVERIFY2(second.ok, qPrintable(second.error));
-    QCOMPARE(QFileInfo(Path()).size(), 300);
-    QCOMPARE(ReadBytes(Path()), LaterRecord());
-    loaded = LoadSavedGame(Path());
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    QCOMPARE(loaded.game.board.at(2), u'4');
-    QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
-  }
-
-  void damagedFileIsRefusedAndKept_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = GoodRecord();
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("299 bytes") << good.left(299);
-    QTest::newRow("301 bytes") << good + ' ';
-    QTest::newRow("10 MiB behind a valid record") << good + QByteArray(10 * 1024 * 1024 - 300, ' ');
-    QTest::newRow("puzzle: letter in a cell") << Patched(good, 5, 'x');
-    QTest::newRow("puzzle: space in a cell") << Patched(good, 10, ' ');
-    QTest::newRow("puzzle: digit in the padding") << Patched(good, 90, '0');
-    QTest::newRow("solution: 0 in a cell") << Patched(good, 102, '0');
-    QTest::newRow("solution: NUL in a cell") << Patched(good, 150, '\0');
-    QTest::newRow("solution: digit in the padding") << Patched(good, 190, '1');
-    QTest::newRow("board: letter in a cell") << Patched(good, 203, 'a');
-    QTest::newRow("board: Latin-1 letter in a cell") << Patched(good, 204, '\xE9');
-    QTest::newRow("board: digit in the padding") << Patched(good, 290, '0');
-    QTest::newRow("board changes a given") << Patched(good, 200, '4');
-    QTest::newRow("board erases a given") << Patched(good, 200, '0');
-
-    // A complete grid, but with 3 and 5 swapped it contradicts the givens.
-    QByteArray relabelled = good;
-    for (int k = 100; k < 181; ++k) {
-      if (relabelled[k] == '3') relabelled[k] = '5';
-      else if (relabelled[k] == '5') relabelled[k] = '3';
+private slots:
+    void init()
+    {
+        temp_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(temp_->isValid());
+        // Traversable by "nobody" for the permission cases.
+        QVERIFY(QFile::setPermissions(Dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     }
-    QTest::newRow("solution contradicts a given") << relabelled;
-    // Keeps every given, but cells 3 and 4 swapped break their columns.
-    QTest::newRow("solution is not a complete grid") << Patched(Patched(good, 102, '6'), 103, '4');
-  }
 
-  void damagedFileIsRefusedAndKept() {
-    QFETCH(QByteArray, bytes);
-    QVERIFY(WriteBytes(Path(), bytes));
+    void recordLayoutByteByByte()
+    {
+        const QByteArray record = GoodRecord();
+        QCOMPARE(record.size(), 300);
+        QByteArray expected(300, ' ');
+        expected.replace(0, 81, kPuzzle81);
+        expected.replace(100, 81, kSolution81);
+        expected.replace(200, 81, kBoard81);
+        QCOMPARE(record, expected);
+        // The cases the layout exists for, spelled out.
+        QCOMPARE(record.at(0), '5');                       // a given in the puzzle field
+        QCOMPARE(record.at(200), '5');                     // the same given in the board field
+        QCOMPARE(record.at(2), '0');                       // an open cell of the puzzle
+        QCOMPARE(record.at(202), '0');                     // an empty box on the board
+        QCOMPARE(record.at(203), '6');                     // an entry of the player
+        QCOMPARE(record.at(102), '4');                     // the solution at the empty box
+        QCOMPARE(record.mid(81, 19), QByteArray(19, ' ')); // the puzzle's 90 spaces cut at 100
 
-    const LoadResult decoded = DecodeSavedGame(bytes);
-    QVERIFY(!decoded.ok);
-    QCOMPARE(decoded.error, kDamaged);
-
-    const LoadResult loaded = LoadSavedGame(Path());
-    QVERIFY(!loaded.ok);
-    QVERIFY(!loaded.missing);
-    QCOMPARE(loaded.error, kDamaged);
-    QCOMPARE(ReadBytes(Path()), bytes);
-  }
-
-  void missingFile() {
-    const LoadResult loaded = LoadSavedGame(Path());
-    QVERIFY(!loaded.ok);
-    QVERIFY(loaded.missing);
-    QCOMPARE(loaded.error, QStringLiteral("Nessuna partita salvata."));
-    QVERIFY(Entries(Dir()).isEmpty());
-  }
-
-  void loadRefusesWhatIsNotAPlainFile_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("directory") << "directory"
-                               << "La partita salvata non può essere caricata: al posto del file "
-                                  "Sudoku.txt c'è una cartella.";
-    QTest::newRow("link to a valid save elsewhere")
-        << "link" << "La partita salvata non viene caricata: Sudoku.txt è un collegamento a un altro file.";
-    QTest::newRow("dangling link")
-        << "dangling" << "La partita salvata non viene caricata: Sudoku.txt è un collegamento a un altro file.";
-    QTest::newRow("named pipe") << "fifo"
-                                << "La partita salvata non può essere caricata: Sudoku.txt non è un "
-                                   "file normale.";
-  }
-
-  void loadRefusesWhatIsNotAPlainFile() {
-    QFETCH(QString, kind);
-    QFETCH(QString, error);
-    const QString elsewhere = InDir("elsewhere.txt");
-    if (kind == "directory") {
-      QVERIFY(QDir(Dir()).mkdir(QStringLiteral("Sudoku.txt")));
-    } else if (kind == "link") {
-      QVERIFY(WriteBytes(elsewhere, GoodRecord()));
-      QVERIFY(QFile::link(elsewhere, Path()));
-    } else if (kind == "dangling") {
-      QVERIFY(QFile::link(elsewhere, Path()));
-    } else {
-      // A pipe would block a reader that opened it; loading must not.
-      QCOMPARE(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
+        // Short text is padded, long text cut, one Latin-1 byte per character.
+        const QByteArray odd = EncodeSavedGame(QStringLiteral("é"), QString(), QString(150, u'7'));
+        QCOMPARE(odd.size(), 300);
+        QCOMPARE(odd.at(0), '\xE9');
+        QCOMPARE(odd.mid(1, 199), QByteArray(199, ' '));
+        QCOMPARE(odd.mid(200), QByteArray(100, '7'));
     }
-    const QStringList before = Entries(Dir());
 
-    const LoadResult loaded = LoadSavedGame(Path());
-    QVERIFY(!loaded.ok);
-    QVERIFY(!loaded.missing);
-    QCOMPARE(loaded.error, error);
+    void saveAndLoadRoundTrip()
+    {
+        const SaveResult first = SaveSavedGame(Path(), GoodRecord());
+        QVERIFY2(first.ok, qPrintable(first.error));
+        QCOMPARE(QFileInfo(Path()).size(), 300);
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
 
-    QCOMPARE(Entries(Dir()), before);
-    if (kind == "link") {
-      QCOMPARE(QFileInfo(Path()).symLinkTarget(), elsewhere);
-      QCOMPARE(ReadBytes(elsewhere), GoodRecord());
+        LoadResult loaded = LoadSavedGame(Path());
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QVERIFY(!loaded.missing);
+        QCOMPARE(loaded.game.puzzle, kGamePuzzle.left(100));
+        QCOMPARE(loaded.game.solution, kGameSolution);
+        QCOMPARE(loaded.game.board, QString::fromLatin1(kBoard81) + QString(19, u' '));
+
+        // A second save replaces the first in place and leaves nothing behind.
+        const SaveResult second = SaveSavedGame(Path(), LaterRecord());
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(QFileInfo(Path()).size(), 300);
+        QCOMPARE(ReadBytes(Path()), LaterRecord());
+        loaded = LoadSavedGame(Path());
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QCOMPARE(loaded.game.board.at(2), u'4');
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
     }
-  }
 
-  void loadUnreadableFile() {
-    QVERIFY(WriteBytes(Path(), GoodRecord()));
-    QVERIFY(QFile::setPermissions(Path(), QFileDevice::Permissions()));
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner); });
+    void damagedFileIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = GoodRecord();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("299 bytes") << good.left(299);
+        QTest::newRow("301 bytes") << good + ' ';
+        QTest::newRow("10 MiB behind a valid record") << good + QByteArray(10 * 1024 * 1024 - 300, ' ');
+        QTest::newRow("puzzle: letter in a cell") << Patched(good, 5, 'x');
+        QTest::newRow("puzzle: space in a cell") << Patched(good, 10, ' ');
+        QTest::newRow("puzzle: digit in the padding") << Patched(good, 90, '0');
+        QTest::newRow("solution: 0 in a cell") << Patched(good, 102, '0');
+        QTest::newRow("solution: NUL in a cell") << Patched(good, 150, '\0');
+        QTest::newRow("solution: digit in the padding") << Patched(good, 190, '1');
+        QTest::newRow("board: letter in a cell") << Patched(good, 203, 'a');
+        QTest::newRow("board: Latin-1 letter in a cell") << Patched(good, 204, '\xE9');
+        QTest::newRow("board: digit in the padding") << Patched(good, 290, '0');
+        QTest::newRow("board changes a given") << Patched(good, 200, '4');
+        QTest::newRow("board erases a given") << Patched(good, 200, '0');
 
-    AsUnprivilegedUser user;
-    if (QFile probe(Path()); probe.open(QIODevice::ReadOnly)) {
-      user.Restore();
-      QSKIP("Read permission is not enforced for this user, so an unreadable file cannot be made.");
+        // A complete grid, but with 3 and 5 swapped it contradicts the givens.
+        QByteArray relabelled = good;
+        for (int k = 100; k < 181; ++k) {
+            if (relabelled[k] == '3')
+                relabelled[k] = '5';
+            else if (relabelled[k] == '5')
+                relabelled[k] = '3';
+        }
+        QTest::newRow("solution contradicts a given") << relabelled;
+        // Keeps every given, but cells 3 and 4 swapped break their columns.
+        QTest::newRow("solution is not a complete grid") << Patched(Patched(good, 102, '6'), 103, '4');
     }
-    const LoadResult loaded = LoadSavedGame(Path());
-    user.Restore();
 
-    QVERIFY(!loaded.ok);
-    QVERIFY(!loaded.missing);
-    QCOMPARE(loaded.error, QStringLiteral("Impossibile leggere la partita salvata: mancano i permessi per "
-                                          "leggere il file Sudoku.txt."));
-    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-  }
+    void damagedFileIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(WriteBytes(Path(), bytes));
 
-  void saveIntoUnwritableDirectoryKeepsOldSave() {
-    const QString folder = InDir("game");
-    const QString path = folder + QStringLiteral("/Sudoku.txt");
-    QVERIFY(QDir(Dir()).mkdir(QStringLiteral("game")));
-    QVERIFY(SaveSavedGame(path, GoodRecord()).ok);
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    const auto restore = qScopeGuard([&] {
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
+        const LoadResult decoded = DecodeSavedGame(bytes);
+        QVERIFY(!decoded.ok);
+        QCOMPARE(decoded.error, kDamaged);
 
-    AsUnprivilegedUser user;
-    const QString probe = folder + QStringLiteral("/probe");
-    if (QFile file(probe); file.open(QIODevice::WriteOnly)) {
-      file.remove();
-      user.Restore();
-      QSKIP("Write permission is not enforced for this user, so an unwritable directory cannot be made.");
+        const LoadResult loaded = LoadSavedGame(Path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(!loaded.missing);
+        QCOMPARE(loaded.error, kDamaged);
+        QCOMPARE(ReadBytes(Path()), bytes);
     }
-    const SaveResult saved = SaveSavedGame(path, LaterRecord());
-    user.Restore();
 
-    QVERIFY(!saved.ok);
-    QCOMPARE(saved.error, QStringLiteral("Impossibile salvare la partita: la cartella non è scrivibile."));
-    QCOMPARE(ReadBytes(path), GoodRecord());
-    QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
-  }
-
-  void saveWhenDiskIsFullKeepsOldSave() {
-    QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
-
-    // A file size limit below one record fails the write half-way, as a full
-    // disk does, and binds root too.
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tight = saved;
-    tight.rlim_cur = 100;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const SaveResult result = SaveSavedGame(Path(), LaterRecord());
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    QVERIFY(!result.ok);
-    QCOMPARE(result.error,
-             QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è sufficiente."));
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-    QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
-  }
-
-  void saveReplacesLinkNotItsTarget() {
-    const QString precious = InDir("elsewhere.txt");
-    QVERIFY(WriteBytes(precious, "somebody else's data"));
-    QVERIFY(QFile::link(precious, Path()));
-
-    const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
-    QVERIFY2(saved.ok, qPrintable(saved.error));
-
-    QVERIFY(!QFileInfo(Path()).isSymLink());
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-    QCOMPARE(ReadBytes(precious), QByteArray("somebody else's data"));
-    QVERIFY(LoadSavedGame(Path()).ok);
-  }
-
-  void saveWhenRenameFailsLeavesNothingBehind() {
-    // A directory in the way lets the record be written to the temporary
-    // file and then makes the final rename fail.
-    QVERIFY(QDir(Dir()).mkpath(QStringLiteral("Sudoku.txt/inside")));
-    const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
-    QVERIFY(!saved.ok);
-    QCOMPARE(saved.error,
-             QStringLiteral("Impossibile salvare la partita: al posto del file Sudoku.txt c'è una cartella."));
-    QVERIFY(QFileInfo(Path()).isDir());
-    QCOMPARE(Entries(Path()), QStringList{QStringLiteral("inside")});
-    QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
-  }
-
-  void interruptedSaveNeverDamagesOldSave() {
-    QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
-    // What a save cut off before its rename leaves: a partial temporary file.
-    const QString stray = InDir("Sudoku.txt.tmp-0badf00d");
-    QVERIFY(WriteBytes(stray, LaterRecord().left(150)));
-
-    LoadResult loaded = LoadSavedGame(Path());
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-
-    const SaveResult saved = SaveSavedGame(Path(), LaterRecord());
-    QVERIFY2(saved.ok, qPrintable(saved.error));
-    QCOMPARE(ReadBytes(Path()), LaterRecord());
-    QCOMPARE(ReadBytes(stray), LaterRecord().left(150));
-  }
-
-  void saveRefusesRecordThatWouldNotLoad() {
-    QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
-    for (const QByteArray& bad : {GoodRecord().left(299), Patched(GoodRecord(), 200, '4'),
-                                  EncodeSavedGame(QString(), QString(), QString())}) {
-      const SaveResult saved = SaveSavedGame(Path(), bad);
-      QVERIFY(!saved.ok);
-      QCOMPARE(saved.error,
-               QStringLiteral("Impossibile salvare la partita: i dati della partita non sono validi."));
+    void missingFile()
+    {
+        const LoadResult loaded = LoadSavedGame(Path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(loaded.missing);
+        QCOMPARE(loaded.error, QStringLiteral("Nessuna partita salvata."));
+        QVERIFY(Entries(Dir()).isEmpty());
     }
-    QCOMPARE(ReadBytes(Path()), GoodRecord());
-    QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
-  }
 
-  void pathBesideTheProgram() {
-    QCOMPARE(SavedGamePath(QStringLiteral("/opt/numerella")), QStringLiteral("/opt/numerella/Sudoku.txt"));
-    QCOMPARE(SavedGamePath(QStringLiteral("/")), QStringLiteral("/Sudoku.txt"));
-  }
+    void loadRefusesWhatIsNotAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("directory") << "directory"
+                                   << "La partita salvata non può essere caricata: al posto del file "
+                                      "Sudoku.txt c'è una cartella.";
+        QTest::newRow("link to a valid save elsewhere")
+            << "link"
+            << "La partita salvata non viene caricata: Sudoku.txt è un collegamento a un altro file.";
+        QTest::newRow("dangling link")
+            << "dangling"
+            << "La partita salvata non viene caricata: Sudoku.txt è un collegamento a un altro file.";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "La partita salvata non può essere caricata: Sudoku.txt non è un "
+                                       "file normale.";
+    }
+
+    void loadRefusesWhatIsNotAPlainFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        const QString elsewhere = InDir("elsewhere.txt");
+        if (kind == "directory") {
+            QVERIFY(QDir(Dir()).mkdir(QStringLiteral("Sudoku.txt")));
+        } else if (kind == "link") {
+            QVERIFY(WriteBytes(elsewhere, GoodRecord()));
+            QVERIFY(QFile::link(elsewhere, Path()));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(elsewhere, Path()));
+        } else {
+            // A pipe would block a reader that opened it; loading must not.
+            QCOMPARE(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
+        }
+        const QStringList before = Entries(Dir());
+
+        const LoadResult loaded = LoadSavedGame(Path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(!loaded.missing);
+        QCOMPARE(loaded.error, error);
+
+        QCOMPARE(Entries(Dir()), before);
+        if (kind == "link") {
+            QCOMPARE(QFileInfo(Path()).symLinkTarget(), elsewhere);
+            QCOMPARE(ReadBytes(elsewhere), GoodRecord());
+        }
+    }
+
+    void loadUnreadableFile()
+    {
+        QVERIFY(WriteBytes(Path(), GoodRecord()));
+        QVERIFY(QFile::setPermissions(Path(), QFileDevice::Permissions()));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner); });
+
+        AsUnprivilegedUser user;
+        if (QFile probe(Path()); probe.open(QIODevice::ReadOnly)) {
+            user.Restore();
+            QSKIP("Read permission is not enforced for this user, so an unreadable file cannot be made.");
+        }
+        const LoadResult loaded = LoadSavedGame(Path());
+        user.Restore();
+
+        QVERIFY(!loaded.ok);
+        QVERIFY(!loaded.missing);
+        QCOMPARE(loaded.error, QStringLiteral("Impossibile leggere la partita salvata: mancano i permessi per "
+                                              "leggere il file Sudoku.txt."));
+        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
+    }
+
+    void saveIntoUnwritableDirectoryKeepsOldSave()
+    {
+        const QString folder = InDir("game");
+        const QString path = folder + QStringLiteral("/Sudoku.txt");
+        QVERIFY(QDir(Dir()).mkdir(QStringLiteral("game")));
+        QVERIFY(SaveSavedGame(path, GoodRecord()).ok);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::ExeOther));
+        const auto restore =
+            qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+
+        AsUnprivilegedUser user;
+        const QString probe = folder + QStringLiteral("/probe");
+        if (QFile file(probe); file.open(QIODevice::WriteOnly)) {
+            file.remove();
+            user.Restore();
+            QSKIP("Write permission is not enforced for this user, so an unwritable directory cannot be made.");
+        }
+        const SaveResult saved = SaveSavedGame(path, LaterRecord());
+        user.Restore();
+
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error, QStringLiteral("Impossibile salvare la partita: la cartella non è scrivibile."));
+        QCOMPARE(ReadBytes(path), GoodRecord());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void saveWhenDiskIsFullKeepsOldSave()
+    {
+        QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
+
+        // A file size limit below one record fails the write half-way, as a full
+        // disk does, and binds root too.
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = 100;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const SaveResult result = SaveSavedGame(Path(), LaterRecord());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error,
+                 QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è sufficiente."));
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void saveReplacesLinkNotItsTarget()
+    {
+        const QString precious = InDir("elsewhere.txt");
+        QVERIFY(WriteBytes(precious, "somebody else's data"));
+        QVERIFY(QFile::link(precious, Path()));
+
+        const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+
+        QVERIFY(!QFileInfo(Path()).isSymLink());
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
+        QCOMPARE(ReadBytes(precious), QByteArray("somebody else's data"));
+        QVERIFY(LoadSavedGame(Path()).ok);
+    }
+
+    void saveWhenRenameFailsLeavesNothingBehind()
+    {
+        // A directory in the way lets the record be written to the temporary
+        // file and then makes the final rename fail.
+        QVERIFY(QDir(Dir()).mkpath(QStringLiteral("Sudoku.txt/inside")));
+        const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error,
+                 QStringLiteral("Impossibile salvare la partita: al posto del file Sudoku.txt c'è una cartella."));
+        QVERIFY(QFileInfo(Path()).isDir());
+        QCOMPARE(Entries(Path()), QStringList{QStringLiteral("inside")});
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void interruptedSaveNeverDamagesOldSave()
+    {
+        QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
+        // What a save cut off before its rename leaves: a partial temporary file.
+        const QString stray = InDir("Sudoku.txt.tmp-0badf00d");
+        QVERIFY(WriteBytes(stray, LaterRecord().left(150)));
+
+        LoadResult loaded = LoadSavedGame(Path());
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
+
+        const SaveResult saved = SaveSavedGame(Path(), LaterRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(ReadBytes(Path()), LaterRecord());
+        QCOMPARE(ReadBytes(stray), LaterRecord().left(150));
+    }
+
+    void saveRefusesRecordThatWouldNotLoad()
+    {
+        QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
+        for (const QByteArray& bad : {GoodRecord().left(299), Patched(GoodRecord(), 200, '4'),
+                                      EncodeSavedGame(QString(), QString(), QString())}) {
+            const SaveResult saved = SaveSavedGame(Path(), bad);
+            QVERIFY(!saved.ok);
+            QCOMPARE(saved.error,
+                     QStringLiteral("Impossibile salvare la partita: i dati della partita non sono validi."));
+        }
+        QCOMPARE(ReadBytes(Path()), GoodRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void pathBesideTheProgram()
+    {
+        QCOMPARE(SavedGamePath(QStringLiteral("/opt/numerella")), QStringLiteral("/opt/numerella/Sudoku.txt"));
+        QCOMPARE(SavedGamePath(QStringLiteral("/")), QStringLiteral("/Sudoku.txt"));
+    }
 };
 
 QTEST_GUILESS_MAIN(SavedGameTest)
