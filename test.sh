@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: engine, tool and game;
+# Installs what is missing, checks the formatting of the C++ sources, builds,
+# and runs every test: engine, tool and game;
 # then builds the engine, the tool and their tests again with AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs those tests too (build-asan/).
 #
@@ -18,6 +19,7 @@ for arg in "$@"; do
 done
 
 scripts/setup.sh
+scripts/check_format.sh
 scripts/build.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"

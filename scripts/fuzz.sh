@@ -53,10 +53,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_puzzle_line fuzz_engine)
-  if [ -f "$root/game/storage/saved_game.h" ]; then
-    targets+=(fuzz_saved_game)
-  fi
+  targets=(fuzz_puzzle_line fuzz_engine fuzz_saved_game)
 fi
 build_targets=("${targets[@]}")
 for target in "${targets[@]}"; do

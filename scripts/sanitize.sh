@@ -13,7 +13,7 @@ build="${1:-$root/build-asan}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNUMERELLA_BUILD_GAME=OFF -DNUMERELLA_BUILD_BENCH=OFF -DNUMERELLA_BUILD_TESTS=ON \
-  -DNUMERELLA_SANITIZE=ON -DNUMERELLA_FUZZ=OFF >/dev/null
+  -DNUMERELLA_SANITIZE=ON -DNUMERELLA_FUZZ=OFF -DNUMERELLA_WERROR="${NUMERELLA_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

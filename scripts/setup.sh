@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   fonts-liberation
   xvfb xauth
+  clang-format
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kPuzzle},
                  {{1, "line too long: 100001 characters"}}},
         LineCase{"CommentAfterLongBlanksSkipped", std::string(5000, ' ') + "\t# note\r\n" + kPuzzle, {kPuzzle}, {}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LineCase>& test) { return std::string(test.param.name); });
 
 // An input produced on demand: `length` copies of one character, then a tail.
 class EndlessLine : public std::streambuf {

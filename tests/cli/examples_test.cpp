@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Cli, WorkedExamples,
                                          ExampleCase{"Hint", "hint --json", "hints.txt", "hint.jsonl", true},
                                          ExampleCase{"GradeNoTransform", "grade --no-transform --json", "puzzles.txt",
                                                      "grade-no-transform.jsonl", false}),
-                         [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ExampleCase>& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {0.9, 0.1, 0.4, 0.7},
                      {0.1, 0.9, 0.0, 0.99, 0.5},
                      [](int row, int col) { return SwapIndex(row, 3, 5) * 9 + BandOf(col, 1, 2); }}),
-    [](const testing::TestParamInfo<ScriptedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScriptedCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace numerella

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 using namespace gametest;
+using namespace Qt::StringLiterals;
 
 class NewGameTest : public QObject {
     Q_OBJECT
@@ -70,30 +71,25 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("main menu") << "PNL_Menu_Principale"
-                                   << "Menù principale"
-                                   << QStringList{"Nuova partita", "Inserisci schema", "Carica partita", "Crediti",
-                                                  "Esci"};
-        QTest::newRow("new game") << "PNL_Opzioni_Partita"
-                                  << "Opzioni per la creazione di una nuova partita"
-                                  << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!", "Crea!"};
-        QTest::newRow("difficulty") << "PNL_Difficolta"
-                                    << "Scegli la difficoltà"
-                                    << QStringList{"Facile", "Moderato", "Difficile", "Molto difficile!!!"};
-        QTest::newRow("in game") << "PNL_Opzioni_InGame"
-                                 << "Gestione partita"
-                                 << QStringList{"Colora numeri", "Mostra soluzione", "Suggerimento",      "Resetta",
-                                                "Salva partita", "Controlla",        "Esci dalla partita"};
-        QTest::newRow("own puzzle") << "PNL_Nuovo_Schema"
-                                    << "Nuovo schema" << QStringList{"Usa schema", "Torna al menù"};
-        QTest::newRow("credits") << "PNL_Crediti"
-                                 << "Crediti..." << QStringList{"Chiudi"};
-        QTest::newRow("message") << "PNL_Messaggio"
-                                 << "Messaggio:" << QStringList{"Si", "No", "Chiudi"};
-        QTest::newRow("grid") << "PNL_Griglia"
-                              << "" << QStringList{};
-        QTest::newRow("pad") << "PNL_Numeri"
-                             << "" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", " "};
+        QTest::newRow("main menu") << u"PNL_Menu_Principale"_s << u"Menù principale"_s
+                                   << QStringList{u"Nuova partita"_s, u"Inserisci schema"_s, u"Carica partita"_s,
+                                                  u"Crediti"_s, u"Esci"_s};
+        QTest::newRow("new game") << u"PNL_Opzioni_Partita"_s << u"Opzioni per la creazione di una nuova partita"_s
+                                  << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s,
+                                                 u"Crea!"_s};
+        QTest::newRow("difficulty") << u"PNL_Difficolta"_s << u"Scegli la difficoltà"_s
+                                    << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s};
+        QTest::newRow("in game") << u"PNL_Opzioni_InGame"_s << u"Gestione partita"_s
+                                 << QStringList{u"Colora numeri"_s,     u"Mostra soluzione"_s, u"Suggerimento"_s,
+                                                u"Resetta"_s,           u"Salva partita"_s,    u"Controlla"_s,
+                                                u"Esci dalla partita"_s};
+        QTest::newRow("own puzzle") << u"PNL_Nuovo_Schema"_s << u"Nuovo schema"_s
+                                    << QStringList{u"Usa schema"_s, u"Torna al menù"_s};
+        QTest::newRow("credits") << u"PNL_Crediti"_s << u"Crediti..."_s << QStringList{u"Chiudi"_s};
+        QTest::newRow("message") << u"PNL_Messaggio"_s << u"Messaggio:"_s << QStringList{u"Si"_s, u"No"_s, u"Chiudi"_s};
+        QTest::newRow("grid") << u"PNL_Griglia"_s << u""_s << QStringList{};
+        QTest::newRow("pad") << u"PNL_Numeri"_s << u""_s << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
+                                                                        u"6"_s, u"7"_s, u"8"_s, u"9"_s, u" "_s};
     }
 
     void panelTexts()

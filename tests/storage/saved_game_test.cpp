@@ -247,12 +247,12 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, error);
         const QString elsewhere = InDir("elsewhere.txt");
-        if (kind == "directory") {
+        if (kind == QLatin1String("directory")) {
             QVERIFY(QDir(Dir()).mkdir(QStringLiteral("Sudoku.txt")));
-        } else if (kind == "link") {
+        } else if (kind == QLatin1String("link")) {
             QVERIFY(WriteBytes(elsewhere, GoodRecord()));
             QVERIFY(QFile::link(elsewhere, Path()));
-        } else if (kind == "dangling") {
+        } else if (kind == QLatin1String("dangling")) {
             QVERIFY(QFile::link(elsewhere, Path()));
         } else {
             // A pipe would block a reader that opened it; loading must not.
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(loaded.error, error);
 
         QCOMPARE(Entries(Dir()), before);
-        if (kind == "link") {
+        if (kind == QLatin1String("link")) {
             QCOMPARE(QFileInfo(Path()).symLinkTarget(), elsewhere);
             QCOMPARE(ReadBytes(elsewhere), GoodRecord());
         }
