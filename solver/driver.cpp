@@ -1,6 +1,7 @@
 // The solve driver: givens first, then the deduction methods in a fixed
 // order, restarting after every success, and one-level guessing from a
 // single saved state when the methods are stuck.
+#include "solver/full_grid.h"
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
 
@@ -77,8 +78,8 @@ bool Model::Solve(bool silent)
     return result;
 }
 
-// A grid is solved when every cell holds one symbol, every row, column and
-// block holds each symbol exactly once, and every given kept its symbol (a
+// A grid is solved when it is a complete grid (every cell one symbol, each
+// symbol once per row, column and block) and every given kept its symbol (a
 // given that propagation had already narrowed to another symbol means the
 // puzzle contradicts itself).
 bool Model::IsSolved() const
@@ -86,22 +87,10 @@ bool Model::IsSolved() const
     for (int cell = 1; cell <= kCells; ++cell)
         if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
             return false;
-    for (int plane = 0; plane < 2; ++plane)
-        for (int u = 0; u < kSide; ++u) {
-            Candidates seen = 0;
-            Candidates seenAcross = 0;
-            for (int p = 0; p < kSide; ++p) {
-                const Candidates c = CandidateSet[UnitTable[plane][u][p]];
-                if (CountOf(c) != 1)
-                    return false;
-                seen |= c;
-                if (plane == 0)
-                    seenAcross |= CandidateSet[UnitTable[0][p][u]];
-            }
-            if (seen != kAllCandidates || (plane == 0 && seenAcross != kAllCandidates))
-                return false;
-        }
-    return true;
+    return IsCompleteGrid([this](int cell) {
+        const Candidates c = CandidateSet[cell];
+        return CountOf(c) == 1 ? FirstSymbol(c) : 0;
+    });
 }
 
 void Model::SaveSnapshot() { CandidateSnapshot = CandidateSet; }

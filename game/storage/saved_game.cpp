@@ -1,5 +1,7 @@
 #include "game/storage/saved_game.h"
 
+#include "solver/full_grid.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,6 @@ namespace numerella {
 namespace {
 
 constexpr int kFieldSize = 100;
-constexpr int kCells = 81;
-constexpr int kSide = 9;
 
 const char kDamaged[] = "La partita salvata è danneggiata e non può essere caricata.";
 const char kMissing[] = "Nessuna partita salvata.";
@@ -34,25 +34,6 @@ bool FieldHolds(const char* field, char lo, char hi)
     }
     for (int k = kCells; k < kFieldSize; ++k) {
         if (field[k] != ' ')
-            return false;
-    }
-    return true;
-}
-
-// A stored solution came out of a finished solve, so it is a complete grid;
-// one that is not would later be shown to the player as "the" solution.
-bool IsCompleteGrid(const char* cells)
-{
-    for (int unit = 0; unit < kSide; ++unit) {
-        unsigned row = 0, column = 0, block = 0;
-        for (int i = 0; i < kSide; ++i) {
-            const int blockRow = unit / 3 * 3 + i / 3;
-            const int blockColumn = unit % 3 * 3 + i % 3;
-            row |= 1u << (cells[unit * kSide + i] - '0');
-            column |= 1u << (cells[i * kSide + unit] - '0');
-            block |= 1u << (cells[blockRow * kSide + blockColumn] - '0');
-        }
-        if (row != 0x3FEu || column != 0x3FEu || block != 0x3FEu)
             return false;
     }
     return true;
@@ -162,16 +143,15 @@ LoadResult DecodeSavedGame(const QByteArray& bytes)
     const char* solution = puzzle + kFieldSize;
     const char* board = solution + kFieldSize;
     if (!FieldHolds(puzzle, '0', '9') || !FieldHolds(solution, '1', '9') || !FieldHolds(board, '0', '9')
-        || !IsCompleteGrid(solution)) {
+        || !IsCompleteGrid(std::string_view(solution, kCells))) {
         return Refused(Italian(kDamaged));
     }
     // Givens are locked on screen, so neither the solution nor the board can
     // differ from the puzzle where it has a given.
-    for (int k = 0; k < kCells; ++k) {
-        if (puzzle[k] != '0' && (solution[k] != puzzle[k] || board[k] != puzzle[k])) {
-            return Refused(Italian(kDamaged));
-        }
-    }
+    const std::string_view givens(puzzle, kCells);
+    if (!KeepsGivens(std::string_view(solution, kCells), givens)
+        || !KeepsGivens(std::string_view(board, kCells), givens))
+        return Refused(Italian(kDamaged));
     LoadResult result;
     result.ok = true;
     result.game.puzzle = QString::fromLatin1(puzzle, kFieldSize);

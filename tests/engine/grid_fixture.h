@@ -87,6 +87,17 @@ inline std::string With(std::string_view grid, int cell, char symbol)
     return text;
 }
 
+// A grid whose every row and every column holds each symbol once, while its
+// blocks do not: a Latin square that is no Sudoku solution.
+inline std::string ShiftedRows()
+{
+    std::string grid;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            grid += static_cast<char>('1' + (r + c) % 9);
+    return grid;
+}
+
 // The candidate texts of all 81 cells, for comparing whole states.
 inline std::vector<std::string> Texts(const Model& m)
 {

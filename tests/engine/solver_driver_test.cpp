@@ -212,16 +212,6 @@ TEST(SolveDriver, YieldsToTheEventLoopOnlyWhenNotSilent)
     }
 }
 
-std::string ShiftedRows()
-{
-    // Every row and every column holds each symbol once; blocks do not.
-    std::string grid;
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            grid += static_cast<char>('1' + (r + c) % 9);
-    return grid;
-}
-
 TEST(SolveDriver, IsSolvedNeedsEveryRowColumnAndBlockComplete)
 {
     struct Case {
