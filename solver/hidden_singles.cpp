@@ -13,7 +13,7 @@ struct UnitWalk {
     char letter;
 };
 
-constexpr UnitWalk kFamilies[] = {{1, false, 'B'}, {0, false, 'R'}, {0, true, 'C'}};
+constexpr UnitWalk kFamilies[] = {{1, false, kUnitBlock}, {0, false, kUnitRow}, {0, true, kUnitColumn}};
 
 } // namespace
 

@@ -57,8 +57,26 @@ enum Method : std::int16_t {
     kMethodGuess = 99,
 };
 
-// Unit letters of a recorded step; kNoUnit is the empty unit "".
+// The number propagation notes itself under (LastNotedMethod), in place of
+// the running method; it has always been the number of guessing.
+inline constexpr std::int16_t kPropagationNote = kMethodGuess;
+
+// Unit letters of a recorded step. A technique's pattern step names its
+// unit; its single-cell step names none (kNoUnit, the empty unit "").
+inline constexpr char kUnitRow = 'R';
+inline constexpr char kUnitColumn = 'C';
+inline constexpr char kUnitBlock = 'B';
 inline constexpr char kNoUnit = '\0';
+
+// The cell a step passes when it names no cell; nothing reads it. Naked-pair
+// headers pass 0, hidden subsets and rectangles have always passed the first
+// cell.
+inline constexpr int kNoCell = 0;
+inline constexpr int kNoCellFirst = 1;
+
+// The kind of a recorded step is the number of the method that reports it,
+// except for propagation, which records kind 1 whatever method is running.
+inline constexpr int kStepPropagation = 1;
 
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.

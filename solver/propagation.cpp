@@ -8,8 +8,8 @@ void Model::PlaceAndPropagate(int cell)
 {
     // Propagation notes itself under the fixed number 99, but the letter
     // written is the one of the method that is running.
-    if (LastNotedMethod != kMethodGuess) {
-        LastNotedMethod = kMethodGuess;
+    if (LastNotedMethod != kPropagationNote) {
+        LastNotedMethod = kPropagationNote;
         AppendMethodLetter();
     }
     const int r = RowOf(cell);
@@ -17,17 +17,17 @@ void Model::PlaceAndPropagate(int cell)
     const int b = BlockOf(r, c);
     const Candidates symbolBit = CandidateSet[cell];
 
-    RecordStep(1, kNoUnit, cell, FirstSymbol(symbolBit));
+    RecordStep(kStepPropagation, kNoUnit, cell, FirstSymbol(symbolBit));
     if (HintFound)
         return;
 
-    if (PropagateThroughUnit(1, b, false, 'B', symbolBit))
+    if (PropagateThroughUnit(1, b, false, kUnitBlock, symbolBit))
         return;
-    if (PropagateThroughUnit(0, r, false, 'R', symbolBit))
+    if (PropagateThroughUnit(0, r, false, kUnitRow, symbolBit))
         return;
     // Columns are recorded as "R" too: the letter only tells a placement
     // record from a removal record.
-    if (PropagateThroughUnit(0, c, true, 'R', symbolBit))
+    if (PropagateThroughUnit(0, c, true, kUnitRow, symbolBit))
         return;
 
     while (SingleStackDepth > 0)
@@ -49,7 +49,7 @@ bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, 
         CandidateSet[m] = c;
         if (CountOf(c) == 1) {
             PushSingle(m);
-            RecordStep(1, letter, m, FirstSymbol(symbolBit));
+            RecordStep(kStepPropagation, letter, m, FirstSymbol(symbolBit));
             if (HintFound)
                 return true;
         }

@@ -6,29 +6,29 @@ namespace numerella {
 
 namespace {
 
-bool IsLineOrBlock(char unit) { return unit == 'R' || unit == 'C' || unit == 'B'; }
-bool IsLine(char unit) { return unit == 'R' || unit == 'C'; }
+bool IsLineOrBlock(char unit) { return unit == kUnitRow || unit == kUnitColumn || unit == kUnitBlock; }
+bool IsLine(char unit) { return unit == kUnitRow || unit == kUnitColumn; }
 
 } // namespace
 
 int StepWeight(int kind, char unit)
 {
     switch (kind) {
-    case 1:
+    case kStepPropagation:
         return IsLineOrBlock(unit) ? 1 : 0;
-    case 2:
+    case kMethodHiddenSingles:
         return 30;
-    case 3:
+    case kMethodLineToBlock:
         return IsLine(unit) ? 100 : 0;
-    case 4:
+    case kMethodBlockToLine:
         return IsLine(unit) ? 200 : 100;
-    case 5:
+    case kMethodHiddenSubsets:
         return 80;
-    case 6:
+    case kMethodRectangle:
         return 50;
-    case 7:
+    case kMethodNakedPairs:
         return IsLineOrBlock(unit) ? 50 : 0;
-    case 8:
+    case kMethodForcing:
         return 200;
     default:
         return 0;
@@ -46,12 +46,13 @@ void Model::RecordStep(int kind, char unit, int cell, int symbol)
 
 void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
 {
-    const bool worthAHint = (kind == 1 && IsLineOrBlock(unit)) || (kind == 2 && IsLineOrBlock(unit))
-                            || ((kind == 3 || kind == 4) && unit == kNoUnit) || (kind == 7 && unit == kNoUnit)
-                            || kind == 8;
+    const bool worthAHint = (kind == kStepPropagation && IsLineOrBlock(unit))
+                            || (kind == kMethodHiddenSingles && IsLineOrBlock(unit))
+                            || ((kind == kMethodLineToBlock || kind == kMethodBlockToLine) && unit == kNoUnit)
+                            || (kind == kMethodNakedPairs && unit == kNoUnit) || kind == kMethodForcing;
     if (!worthAHint)
         return;
-    if (kind != 8 && CellValues[cell] != 0)
+    if (kind != kMethodForcing && CellValues[cell] != 0)
         return;
 
     const int row = (cell - 1) / kSide + 1;
@@ -61,7 +62,7 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
     const Candidates cand = CandidateSet[cell];
 
     switch (kind) {
-    case 1:
+    case kStepPropagation:
         SetHint("Il numero da mettere nella casella di riga " + std::to_string(row) + " e colonna "
                     + std::to_string(col) + " e' " + CandidateText(cand) + "\r\nScrivo il numero?",
                 cell);
@@ -69,18 +70,18 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
         HintValue = static_cast<std::int16_t>(FirstSymbol(cand));
         HintOffer = true;
         break;
-    case 2:
+    case kMethodHiddenSingles:
         SetHint("Row " + where + symbolText, cell);
         break;
-    case 3:
-    case 4:
+    case kMethodLineToBlock:
+    case kMethodBlockToLine:
         SetHint("Row " + where + CandidateText(cand), cell);
         break;
-    case 7:
+    case kMethodNakedPairs:
         if (CountOf(cand) == 1)
             SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell);
         break;
-    case 8:
+    case kMethodForcing:
         SetHint("By making certain assumptions in a field it seems that row " + where + symbolText, cell);
         break;
     }

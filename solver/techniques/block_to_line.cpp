@@ -23,7 +23,7 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodBlockToLine, columns ? 'C' : 'R', m.UnitTable[1][b][0], s);
+            m.RecordStep(kMethodBlockToLine, columns ? kUnitColumn : kUnitRow, m.UnitTable[1][b][0], s);
             headerDone = true;
             result = true;
         }

@@ -44,7 +44,7 @@ bool ApplyGroup(Model& m, const Group& group, const Occurrence* occ, int k)
     if (nothingToRemove)
         return false;
 
-    m.RecordStep(kMethodHiddenSubsets, kNoUnit, 1, 0);
+    m.RecordStep(kMethodHiddenSubsets, kNoUnit, kNoCellFirst, 0);
     for (int i = 0; i < k; ++i)
         m.CandidateSet[first.cells[i]] = subset;
     m.NoteMethod();

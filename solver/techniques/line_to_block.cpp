@@ -52,7 +52,7 @@ bool ReduceLine(Model& m, bool columns, int line, bool& result)
             continue;
         const int d = __builtin_ctz(blocksOf[s]);
         const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
-        if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? 'C' : 'R', result))
+        if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? kUnitColumn : kUnitRow, result))
             return false;
     }
     return true;

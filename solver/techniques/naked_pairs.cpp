@@ -27,7 +27,7 @@ bool ClearPairsInUnit(Model& m, const int (&u)[kSide], char header, bool& result
                         continue;
                     m.NoteMethod();
                     if (!headerDone) {
-                        m.RecordStep(kMethodNakedPairs, header, 0, 0);
+                        m.RecordStep(kMethodNakedPairs, header, kNoCell, 0);
                         headerDone = true;
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
@@ -51,7 +51,7 @@ bool FindNakedPairs(Model& m)
 {
     m.CurrentMethod = kMethodNakedPairs;
     bool result = false;
-    constexpr char kHeaders[] = {'R', 'C', 'B'};
+    constexpr char kHeaders[] = {kUnitRow, kUnitColumn, kUnitBlock};
     int cells[kSide];
     for (int family = 0; family < 3; ++family)
         for (int unit = 0; unit < kSide; ++unit) {
