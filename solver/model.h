@@ -33,6 +33,12 @@ inline constexpr auto kCounts = [] {
 } // namespace detail
 
 inline int CountOf(Candidates c) { return detail::kCounts[c]; }
+// Where a rule only asks whether a set has one candidate, at most one or two
+// or more, a bit test answers without counting.
+constexpr bool AtMostOne(Candidates c) { return (c & (c - 1)) == 0; }
+constexpr bool IsSingle(Candidates c) { return c != 0 && AtMostOne(c); }
+constexpr bool TwoOrMore(Candidates c) { return !AtMostOne(c); }
+constexpr Candidates LowestOf(Candidates c) { return static_cast<Candidates>(c & -c); }
 inline Candidates BitOf(int symbol) { return static_cast<Candidates>(1u << (symbol - 1)); }
 // Symbol number of the lowest candidate; 0 for an empty set.
 inline int FirstSymbol(Candidates c) { return c ? __builtin_ctz(c) + 1 : 0; }
@@ -77,6 +83,33 @@ inline constexpr int kNoCellFirst = 1;
 // The kind of a recorded step is the number of the method that reports it,
 // except for propagation, which records kind 1 whatever method is running.
 inline constexpr int kStepPropagation = 1;
+
+// The weight a step adds to DifficultyScore; `unit` in upper case.
+constexpr int StepWeight(int kind, char unit)
+{
+    const bool line = unit == kUnitRow || unit == kUnitColumn;
+    const bool lineOrBlock = line || unit == kUnitBlock;
+    switch (kind) {
+    case kStepPropagation:
+        return lineOrBlock ? 1 : 0;
+    case kMethodHiddenSingles:
+        return 30;
+    case kMethodLineToBlock:
+        return line ? 100 : 0;
+    case kMethodBlockToLine:
+        return line ? 200 : 100;
+    case kMethodHiddenSubsets:
+        return 80;
+    case kMethodRectangle:
+        return 50;
+    case kMethodNakedPairs:
+        return lineOrBlock ? 50 : 0;
+    case kMethodForcing:
+        return 200;
+    default:
+        return 0;
+    }
+}
 
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.
@@ -125,9 +158,22 @@ struct Model {
     // Placement and propagation.
     void PlaceAndPropagate(int cell);
     void PlaceGivens();
+    // A placement inside a trial of forcing by trial: the candidate sets
+    // change exactly as with PlaceAndPropagate and the method letter is noted
+    // the same way, but no step is recorded, so no score and no hint.
+    void PlaceForTrial(int cell);
 
-    // Step recorder.
-    void RecordStep(int kind, char unit, int cell, int symbol);
+    // Step recorder. Inline: propagation records a step for every peer it
+    // leaves with one candidate, and with constant arguments the weight folds
+    // to a number.
+    void RecordStep(int kind, char unit, int cell, int symbol)
+    {
+        if (unit >= 'a' && unit <= 'z')
+            unit = static_cast<char>(unit - 'a' + 'A');
+        DifficultyScore += StepWeight(kind, unit);
+        if (HintMode)
+            ApplyHintRule(kind, unit, cell, symbol);
+    }
     void AppendMethodLetter();
     void NoteMethod();
 
@@ -143,19 +189,19 @@ struct Model {
     void LoadPuzzle(std::string_view puzzle);
 
     // Cell coordinates, 0-based.
-    static int RowOf(int cell) { return (cell - 1) / kSide; }
-    static int ColOf(int cell) { return (cell - 1) % kSide; }
-    static int BlockOf(int row, int col) { return row / kBlockSide * kBlockSide + col / kBlockSide; }
-    static int CellAt(int row, int col) { return row * kSide + col + 1; }
+    static constexpr int RowOf(int cell) { return (cell - 1) / kSide; }
+    static constexpr int ColOf(int cell) { return (cell - 1) % kSide; }
+    static constexpr int BlockOf(int row, int col) { return row / kBlockSide * kBlockSide + col / kBlockSide; }
+    static constexpr int CellAt(int row, int col) { return row * kSide + col + 1; }
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
-    bool PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit);
+    template <bool kRecorded>
+    void Place(int cell);
+    template <bool kRecorded>
+    bool RemoveFromPeers(int cell);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell);
 };
-
-// The weight a step adds to DifficultyScore.
-int StepWeight(int kind, char unit);
 
 } // namespace numerella

@@ -7,42 +7,8 @@ namespace numerella {
 namespace {
 
 bool IsLineOrBlock(char unit) { return unit == kUnitRow || unit == kUnitColumn || unit == kUnitBlock; }
-bool IsLine(char unit) { return unit == kUnitRow || unit == kUnitColumn; }
 
 } // namespace
-
-int StepWeight(int kind, char unit)
-{
-    switch (kind) {
-    case kStepPropagation:
-        return IsLineOrBlock(unit) ? 1 : 0;
-    case kMethodHiddenSingles:
-        return 30;
-    case kMethodLineToBlock:
-        return IsLine(unit) ? 100 : 0;
-    case kMethodBlockToLine:
-        return IsLine(unit) ? 200 : 100;
-    case kMethodHiddenSubsets:
-        return 80;
-    case kMethodRectangle:
-        return 50;
-    case kMethodNakedPairs:
-        return IsLineOrBlock(unit) ? 50 : 0;
-    case kMethodForcing:
-        return 200;
-    default:
-        return 0;
-    }
-}
-
-void Model::RecordStep(int kind, char unit, int cell, int symbol)
-{
-    if (unit >= 'a' && unit <= 'z')
-        unit = static_cast<char>(unit - 'a' + 'A');
-    DifficultyScore += StepWeight(kind, unit);
-    if (HintMode)
-        ApplyHintRule(kind, unit, cell, symbol);
-}
 
 void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
 {
@@ -78,7 +44,7 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
         SetHint("Row " + where + CandidateText(cand), cell);
         break;
     case kMethodNakedPairs:
-        if (CountOf(cand) == 1)
+        if (IsSingle(cand))
             SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell);
         break;
     case kMethodForcing:
