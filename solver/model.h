@@ -39,6 +39,17 @@ constexpr bool AtMostOne(Candidates c) { return (c & (c - 1)) == 0; }
 constexpr bool IsSingle(Candidates c) { return c != 0 && AtMostOne(c); }
 constexpr bool TwoOrMore(Candidates c) { return !AtMostOne(c); }
 constexpr Candidates LowestOf(Candidates c) { return static_cast<Candidates>(c & -c); }
+// The symbols that occur in exactly one of `count` sets.
+constexpr Candidates InExactlyOne(const Candidates* sets, int count)
+{
+    Candidates once = 0;
+    Candidates twice = 0;
+    for (int i = 0; i < count; ++i) {
+        twice |= once & sets[i];
+        once |= sets[i];
+    }
+    return static_cast<Candidates>(once & ~twice);
+}
 inline Candidates BitOf(int symbol) { return static_cast<Candidates>(1u << (symbol - 1)); }
 // Symbol number of the lowest candidate; 0 for an empty set.
 inline int FirstSymbol(Candidates c) { return c ? __builtin_ctz(c) + 1 : 0; }

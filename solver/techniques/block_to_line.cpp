@@ -19,7 +19,7 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
             continue;
         const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
         const Candidates c = m.CandidateSet[cell];
-        if (CountOf(c) < 2 || (c & bit) == 0)
+        if (AtMostOne(c) || (c & bit) == 0)
             continue;
         m.NoteMethod();
         if (!headerDone) {
@@ -29,7 +29,7 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
         m.RecordStep(kMethodBlockToLine, kNoUnit, cell, s);
-        if (CountOf(m.CandidateSet[cell]) == 1) {
+        if (IsSingle(m.CandidateSet[cell])) {
             if (m.HintFound)
                 return false;
             m.PlaceAndPropagate(cell);
@@ -45,25 +45,33 @@ bool ReduceBlockToLine(Model& m)
     m.CurrentMethod = kMethodBlockToLine;
     bool result = false;
     for (int b = 0; b < kSide; ++b) {
-        std::uint16_t rowsOf[kSide + 1] = {};
-        std::uint16_t colsOf[kSide + 1] = {};
+        // The candidates of the block's open cells, by the row and by the
+        // column of the block they lie in. Taken once, before the block's
+        // removals.
+        Candidates byRow[kBlockSide] = {};
+        Candidates byCol[kBlockSide] = {};
         for (int p = 0; p < kSide; ++p) {
-            const int cell = m.UnitTable[1][b][p];
-            const Candidates c = m.CandidateSet[cell];
-            if (CountOf(c) < 2)
+            const Candidates cand = m.CandidateSet[m.UnitTable[1][b][p]];
+            if (AtMostOne(cand))
                 continue;
-            for (Candidates rest = c; rest; rest &= rest - 1) {
-                const int s = __builtin_ctz(rest) + 1;
-                rowsOf[s] |= static_cast<std::uint16_t>(1u << Model::RowOf(cell));
-                colsOf[s] |= static_cast<std::uint16_t>(1u << Model::ColOf(cell));
+            byRow[p / kBlockSide] |= cand;
+            byCol[p % kBlockSide] |= cand;
+        }
+        const int top = b / kBlockSide * kBlockSide;
+        const int left = b % kBlockSide * kBlockSide;
+        for (const bool columns : {false, true}) {
+            const Candidates* byLine = columns ? byCol : byRow;
+            const Candidates inOneLine = InExactlyOne(byLine, kBlockSide);
+            for (Candidates rest = inOneLine; rest; rest &= static_cast<Candidates>(rest - 1)) {
+                const int s = FirstSymbol(rest);
+                int offset = 0;
+                while ((byLine[offset] & BitOf(s)) == 0)
+                    ++offset;
+                const int line = (columns ? left : top) + offset;
+                if (!ClearLineOutsideBlock(m, b, s, columns, line, result))
+                    return true;
             }
         }
-        for (int s = 1; s <= kSide; ++s)
-            if (CountOf(rowsOf[s]) == 1 && !ClearLineOutsideBlock(m, b, s, false, __builtin_ctz(rowsOf[s]), result))
-                return true;
-        for (int s = 1; s <= kSide; ++s)
-            if (CountOf(colsOf[s]) == 1 && !ClearLineOutsideBlock(m, b, s, true, __builtin_ctz(colsOf[s]), result))
-                return true;
     }
     return result;
 }

@@ -25,7 +25,7 @@ bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char 
             result = true;
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
-        if (CountOf(m.CandidateSet[cell]) == 1) {
+        if (IsSingle(m.CandidateSet[cell])) {
             m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
             if (m.HintFound)
                 return false;
@@ -35,22 +35,24 @@ bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char 
     return true;
 }
 
-// One line: which stacks (or bands) hold each symbol's open cells.
+// One line: the symbols whose open cells in the line all lie in one block.
 bool ReduceLine(Model& m, bool columns, int line, bool& result)
 {
-    std::uint8_t blocksOf[kSide + 1] = {};
+    // The candidates of the line's open cells, by stack (or band). Taken
+    // once, before the line's removals.
+    Candidates bySegment[kBlockSide] = {};
     for (int i = 0; i < kSide; ++i) {
         const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
-        const Candidates c = m.CandidateSet[cell];
-        if (CountOf(c) < 2)
-            continue;
-        for (Candidates rest = c; rest; rest &= rest - 1)
-            blocksOf[__builtin_ctz(rest) + 1] |= static_cast<std::uint8_t>(1u << (i / kBlockSide));
+        const Candidates cand = m.CandidateSet[cell];
+        if (TwoOrMore(cand))
+            bySegment[i / kBlockSide] |= cand;
     }
-    for (int s = 1; s <= kSide; ++s) {
-        if (CountOf(blocksOf[s]) != 1)
-            continue;
-        const int d = __builtin_ctz(blocksOf[s]);
+    const Candidates inOneBlock = InExactlyOne(bySegment, kBlockSide);
+    for (Candidates rest = inOneBlock; rest; rest &= static_cast<Candidates>(rest - 1)) {
+        const int s = FirstSymbol(rest);
+        int d = 0;
+        while ((bySegment[d] & BitOf(s)) == 0)
+            ++d;
         const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
         if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? kUnitColumn : kUnitRow, result))
             return false;

@@ -33,7 +33,7 @@ bool ClearPairsInUnit(Model& m, const int (&u)[kSide], char header, bool& result
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
                     result = true;
                     m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
-                    if (CountOf(m.CandidateSet[u[l]]) == 1) {
+                    if (IsSingle(m.CandidateSet[u[l]])) {
                         if (m.HintFound)
                             return false;
                         m.PlaceAndPropagate(u[l]);
