@@ -122,6 +122,44 @@ constexpr int StepWeight(int kind, char unit)
     }
 }
 
+// A set of cells, one bit per cell: bit cell - 1 of two words.
+struct CellSet {
+    std::uint64_t low = 0;  // cells 1..64
+    std::uint64_t high = 0; // cells 65..81
+
+    static constexpr CellSet Of(int cell)
+    {
+        return cell <= 64 ? CellSet{std::uint64_t{1} << (cell - 1), 0} : CellSet{0, std::uint64_t{1} << (cell - 65)};
+    }
+    constexpr void Add(int cell)
+    {
+        if (cell <= 64)
+            low |= std::uint64_t{1} << (cell - 1);
+        else
+            high |= std::uint64_t{1} << (cell - 65);
+    }
+    constexpr bool Empty() const { return (low | high) == 0; }
+    constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
+    constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
+    constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
+    // Calls visit(cell) for every cell of the set in ascending order.
+    template <class Visit>
+    constexpr void ForEach(Visit&& visit) const
+    {
+        for (std::uint64_t bits = low; bits; bits &= bits - 1)
+            visit(__builtin_ctzll(bits) + 1);
+        for (std::uint64_t bits = high; bits; bits &= bits - 1)
+            visit(__builtin_ctzll(bits) + 65);
+    }
+};
+
+// The candidate sets seen the other way round: for every symbol the cells
+// that still hold it, and the open cells (two or more candidates).
+struct CandidateBoards {
+    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
+    CellSet open;
+};
+
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.
     std::int16_t GRIDSIZE = 0;
@@ -140,6 +178,12 @@ struct Model {
 
     std::array<std::int16_t, kCells> SingleStack{};
     int SingleStackDepth = 0;
+
+    // The candidate sets as bit boards, for runs of placements that nothing
+    // else interrupts: placing the givens outside hint mode and the trials of
+    // forcing by trial. LoadBoards builds them; only those placements keep
+    // them in step, so they are stale anywhere else.
+    CandidateBoards Boards;
 
     // Solve bookkeeping.
     bool UseGuessing = false;
@@ -171,8 +215,11 @@ struct Model {
     void PlaceGivens();
     // A placement inside a trial of forcing by trial: the candidate sets
     // change exactly as with PlaceAndPropagate and the method letter is noted
-    // the same way, but no step is recorded, so no score and no hint.
+    // the same way, but no step is recorded, so no score and no hint. Works
+    // on Boards, which must have been loaded from the candidate sets as they
+    // were before the cell was given its symbol.
     void PlaceForTrial(int cell);
+    void LoadBoards();
 
     // Step recorder. Inline: propagation records a step for every peer it
     // leaves with one candidate, and with constant arguments the weight folds
@@ -207,10 +254,9 @@ struct Model {
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
-    template <bool kRecorded>
-    void Place(int cell);
-    template <bool kRecorded>
     bool RemoveFromPeers(int cell);
+    template <bool kScored>
+    void PlaceOnBoards(int cell);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell);
 };

@@ -42,14 +42,35 @@ constexpr auto kPeers = [] {
     return peers;
 }();
 
+// The same peers as cell sets, in the three parts the visiting order takes
+// them: the block, the row outside the block, the column outside the block.
+struct PeerSets {
+    CellSet block;
+    CellSet row;
+    CellSet column;
+};
+
+// Filled with Add: GCC 12 evaluates `set = set | other` wrongly in a
+// constant expression (the result overwrites `set` before it is read).
+constexpr auto kPeerSets = [] {
+    std::array<PeerSets, kCells + 1> sets{};
+    constexpr int kLinePeers = (kPeerCount - kBlockPeers) / 2;
+    for (int cell = 1; cell <= kCells; ++cell)
+        for (int i = 0; i < kPeerCount; ++i) {
+            CellSet& part = i < kBlockPeers                ? sets[cell].block
+                            : i < kBlockPeers + kLinePeers ? sets[cell].row
+                                                           : sets[cell].column;
+            part.Add(kPeers[cell][i]);
+        }
+    return sets;
+}();
+
 } // namespace
 
 // Takes the cell's symbol from its peers; every peer left with one candidate
-// goes on the stack and, when recorded, is reported as a step of its unit
-// ("B" for the block, "R" for the row and for the column: the letter only
-// tells a removal record from a placement record). False when a hint has
-// been found.
-template <bool kRecorded>
+// goes on the stack and is recorded as a step of its unit ("B" for the
+// block, "R" for the row and for the column: the letter only tells a removal
+// record from a placement record). False when a hint has been found.
 bool Model::RemoveFromPeers(int cell)
 {
     const Candidates symbolBit = CandidateSet[cell];
@@ -64,11 +85,9 @@ bool Model::RemoveFromPeers(int cell)
         if (!IsSingle(cand))
             continue;
         PushSingle(peer);
-        if constexpr (kRecorded) {
-            RecordStep(kStepPropagation, i < kBlockPeers ? kUnitBlock : kUnitRow, peer, FirstSymbol(symbolBit));
-            if (HintFound)
-                return false;
-        }
+        RecordStep(kStepPropagation, i < kBlockPeers ? kUnitBlock : kUnitRow, peer, FirstSymbol(symbolBit));
+        if (HintFound)
+            return false;
     }
     return true;
 }
@@ -77,8 +96,7 @@ bool Model::RemoveFromPeers(int cell)
 // candidate are set in turn, the last found first, until nothing follows.
 // This is the chain of nested placements written as one loop over the shared
 // stack: a nested placement drained the whole stack before it returned.
-template <bool kRecorded>
-void Model::Place(int cell)
+void Model::PlaceAndPropagate(int cell)
 {
     // Propagation notes itself under its own fixed number, but the letter
     // written is the one of the method that is running.
@@ -86,18 +104,16 @@ void Model::Place(int cell)
         LastNotedMethod = kPropagationNote;
         AppendMethodLetter();
     }
-    if constexpr (kRecorded)
-        RecordStep(kStepPropagation, kNoUnit, cell, FirstSymbol(CandidateSet[cell]));
+    RecordStep(kStepPropagation, kNoUnit, cell, FirstSymbol(CandidateSet[cell]));
     if (HintFound)
         return;
 
-    if (!RemoveFromPeers<kRecorded>(cell))
+    if (!RemoveFromPeers(cell))
         return;
     while (SingleStackDepth > 0) {
         const int next = SingleStack[--SingleStackDepth];
-        if constexpr (kRecorded)
-            RecordStep(kStepPropagation, kNoUnit, next, FirstSymbol(CandidateSet[next]));
-        if (!RemoveFromPeers<kRecorded>(next)) {
+        RecordStep(kStepPropagation, kNoUnit, next, FirstSymbol(CandidateSet[next]));
+        if (!RemoveFromPeers(next)) {
             // A hint inside a nested placement: every enclosing placement
             // still took its remaining cells off the stack, and did nothing
             // with them.
@@ -107,17 +123,100 @@ void Model::Place(int cell)
     }
 }
 
-void Model::PlaceAndPropagate(int cell) { Place<true>(cell); }
+void Model::LoadBoards()
+{
+    Boards = CandidateBoards{};
+    // Cells that still hold every symbol (all of them before the givens are
+    // placed) are added to every board at once.
+    CellSet everything;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const Candidates cand = CandidateSet[cell];
+        if (TwoOrMore(cand))
+            Boards.open.Add(cell);
+        if (cand == kAllCandidates) {
+            everything.Add(cell);
+            continue;
+        }
+        for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
+            Boards.holding[FirstSymbol(rest)].Add(cell);
+    }
+    for (int symbol = 1; symbol <= kSide; ++symbol)
+        Boards.holding[symbol] = Boards.holding[symbol] | everything;
+}
 
-void Model::PlaceForTrial(int cell) { Place<false>(cell); }
+// The placement of PlaceAndPropagate without hints, on the bit boards: the peers that
+// lose the symbol are found at once, and those left with one candidate go
+// on the stack in the order the peer list would have met them (block, row,
+// column, each in ascending cell order), so the chain runs as it does there.
+// Scored, each of them adds the weight of its step; nothing else of a
+// record can happen outside hint mode.
+template <bool kScored>
+void Model::PlaceOnBoards(int cell)
+{
+    // The cell was just given its symbol: bring its boards up to date.
+    const CellSet here = CellSet::Of(cell);
+    for (int symbol = 1; symbol <= kSide; ++symbol)
+        Boards.holding[symbol] = Boards.holding[symbol].Without(here);
+    for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
+        Boards.holding[FirstSymbol(rest)].Add(cell);
+    Boards.open = TwoOrMore(CandidateSet[cell]) ? Boards.open | here : Boards.open.Without(here);
+
+    if (LastNotedMethod != kPropagationNote) {
+        LastNotedMethod = kPropagationNote;
+        AppendMethodLetter();
+    }
+    if (HintFound)
+        return;
+
+    constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
+    int next = cell;
+    for (;;) {
+        const Candidates symbolBit = CandidateSet[next];
+        CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
+        const PeerSets& peers = kPeerSets[next];
+        const CellSet losing = (peers.block | peers.row | peers.column) & holding & Boards.open;
+        CellSet singles;
+        losing.ForEach([&](int peer) {
+            const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
+            CandidateSet[peer] = cand;
+            if (AtMostOne(cand))
+                singles = singles | CellSet::Of(peer);
+        });
+        holding = holding.Without(losing);
+        if (!singles.Empty()) {
+            Boards.open = Boards.open.Without(singles);
+            auto push = [&](int peer) {
+                PushSingle(peer);
+                if constexpr (kScored)
+                    DifficultyScore += kStepWeight;
+            };
+            (singles & peers.block).ForEach(push);
+            (singles & peers.row).ForEach(push);
+            (singles & peers.column).ForEach(push);
+        }
+        if (SingleStackDepth == 0)
+            return;
+        next = SingleStack[--SingleStackDepth];
+    }
+}
+
+void Model::PlaceForTrial(int cell) { PlaceOnBoards<false>(cell); }
 
 void Model::PlaceGivens()
 {
     CurrentMethod = kMethodGivens;
+    // In hint mode every step must be looked at in its order; otherwise a
+    // step only adds its weight, and the givens go through the bit boards.
+    const bool onBoards = !HintMode;
+    if (onBoards)
+        LoadBoards();
     for (int cell = 1; cell <= kCells; ++cell) {
         if (TwoOrMore(CandidateSet[cell]) && CellValues[cell] != 0) {
             CandidateSet[cell] = BitOf(CellValues[cell]);
-            PlaceAndPropagate(cell);
+            if (onBoards)
+                PlaceOnBoards<true>(cell);
+            else
+                PlaceAndPropagate(cell);
         }
     }
 }

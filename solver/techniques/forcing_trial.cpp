@@ -15,21 +15,22 @@ using Grid = std::array<Candidates, kCells + 1>;
 
 // The cells that can still be the conclusion for the tried cell, in cell
 // order, each with the text the first trial left it: open at the start, at
-// most one candidate after every trial so far, the same text in each.
+// most one candidate after every trial so far, the same text in each. The
+// tried cell itself is never one: each trial gives it another symbol.
 struct PossibleConclusions {
     std::array<std::int8_t, kCells> cells;
     std::array<Candidates, kCells> texts;
     int count = 0;
 
-    // After the first trial.
-    void Start(const Grid& start, const Grid& trial)
+    // After the first trial: the cells it set, as the boards show them
+    // (propagation leaves no cell empty).
+    void Start(const Model& m, const CandidateBoards& startBoards, int triedCell)
     {
         count = 0;
-        for (int cell = 1; cell <= kCells; ++cell)
-            if (TwoOrMore(start[cell]) && AtMostOne(trial[cell])) {
-                cells[count] = static_cast<std::int8_t>(cell);
-                texts[count++] = trial[cell];
-            }
+        startBoards.open.Without(m.Boards.open).Without(CellSet::Of(triedCell)).ForEach([&](int cell) {
+            cells[count] = static_cast<std::int8_t>(cell);
+            texts[count++] = m.CandidateSet[cell];
+        });
     }
 
     // After each later trial: keeps the cells this trial left the same.
@@ -50,6 +51,8 @@ struct PossibleConclusions {
 bool ForceByTrial(Model& m)
 {
     const Grid start = m.CandidateSet;
+    m.LoadBoards();
+    const CandidateBoards startBoards = m.Boards;
     PossibleConclusions possible;
 
     for (int triedCell = 1; triedCell <= kCells; ++triedCell) {
@@ -67,11 +70,12 @@ bool ForceByTrial(Model& m)
             m.CandidateSet[triedCell] = LowestOf(untried);
             m.PlaceForTrial(triedCell);
             if (firstTrial)
-                possible.Start(start, m.CandidateSet);
+                possible.Start(m, startBoards, triedCell);
             else
                 possible.Keep(m.CandidateSet);
             firstTrial = false;
             m.CandidateSet = start;
+            m.Boards = startBoards;
             if (possible.count == 0)
                 break;
         }
