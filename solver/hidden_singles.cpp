@@ -7,13 +7,12 @@ namespace numerella {
 
 namespace {
 
-struct UnitWalk {
-    int plane;
-    bool across;
+struct UnitFamily {
+    int first; // index of its unit 0 in kUnitCells
     char letter;
 };
 
-constexpr UnitWalk kFamilies[] = {{1, false, kUnitBlock}, {0, false, kUnitRow}, {0, true, kUnitColumn}};
+constexpr UnitFamily kFamilies[] = {{kBlockUnits, kUnitBlock}, {kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}};
 
 } // namespace
 
@@ -21,24 +20,21 @@ bool FindHiddenSingles(Model& m)
 {
     m.CurrentMethod = kMethodHiddenSingles;
     bool result = false;
-    int cells[kSide];
     int cellOf[kSide + 1] = {};
 
-    for (const UnitWalk& family : kFamilies) {
+    for (const UnitFamily& family : kFamilies) {
         for (int unit = 0; unit < kSide; ++unit) {
-            for (int p = 0; p < kSide; ++p)
-                cells[p] = family.across ? m.UnitTable[0][p][unit] : m.UnitTable[family.plane][unit][p];
+            const UnitCells& cells = kUnitCells[family.first + unit];
             for (;;) {
-                // Count pass: the symbols seen in exactly one open cell are
-                // those seen once and never twice.
+                // Count pass over the open cells: the symbols seen in exactly
+                // one of them are those seen once and never twice.
                 Candidates seenOnce = 0;
                 Candidates seenTwice = 0;
                 for (const int cell : cells) {
                     const Candidates cand = m.CandidateSet[cell];
-                    if (AtMostOne(cand))
-                        continue;
-                    seenTwice |= seenOnce & cand;
-                    seenOnce |= cand;
+                    const Candidates open = TwoOrMore(cand) ? cand : 0;
+                    seenTwice |= seenOnce & open;
+                    seenOnce |= open;
                 }
                 const Candidates singles = seenOnce & static_cast<Candidates>(~seenTwice);
                 if (singles == 0)

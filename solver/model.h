@@ -122,6 +122,28 @@ constexpr int StepWeight(int kind, char unit)
     }
 }
 
+// The cells of every unit as constants, for the solver's hot loops: the
+// same cells UnitTable holds, in the order a unit is walked (a row left to
+// right, a column top to bottom, a block by position, row by row).
+// kUnitCells[kRowUnits + r] is row r, [kColumnUnits + c] column c and
+// [kBlockUnits + b] block b.
+using UnitCells = std::array<std::uint8_t, kSide>;
+inline constexpr int kRowUnits = 0;
+inline constexpr int kColumnUnits = kSide;
+inline constexpr int kBlockUnits = 2 * kSide;
+inline constexpr auto kUnitCells = [] {
+    std::array<UnitCells, 3 * kSide> units{};
+    for (int u = 0; u < kSide; ++u)
+        for (int p = 0; p < kSide; ++p) {
+            units[kRowUnits + u][p] = static_cast<std::uint8_t>(u * kSide + p + 1);
+            units[kColumnUnits + u][p] = static_cast<std::uint8_t>(p * kSide + u + 1);
+            const int row = u / kBlockSide * kBlockSide + p / kBlockSide;
+            const int col = u % kBlockSide * kBlockSide + p % kBlockSide;
+            units[kBlockUnits + u][p] = static_cast<std::uint8_t>(row * kSide + col + 1);
+        }
+    return units;
+}();
+
 // A set of cells, one bit per cell: bit cell - 1 of two words.
 struct CellSet {
     std::uint64_t low = 0;  // cells 1..64

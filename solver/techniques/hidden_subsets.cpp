@@ -49,13 +49,13 @@ struct SymbolCounts {
 // same; only a group of exactly that many members whose members all share
 // their cells is a subset.
 struct Group {
-    Positions positions = 0; // the cells of its first member
-    Candidates symbols = 0;
-    int size = 0;
-    bool sameCells = true;
+    Positions positions; // the cells of its first member
+    Candidates symbols;
+    int size;
+    bool sameCells;
 };
 
-bool ApplyGroup(Model& m, const Group& group, const int (&cells)[kSide])
+bool ApplyGroup(Model& m, const Group& group, const UnitCells& cells)
 {
     bool nothingToRemove = true;
     for (Positions rest = group.positions; rest; rest &= static_cast<Positions>(rest - 1))
@@ -70,7 +70,7 @@ bool ApplyGroup(Model& m, const Group& group, const int (&cells)[kSide])
     return true;
 }
 
-bool ReduceUnit(Model& m, const int (&cells)[kSide])
+bool ReduceUnit(Model& m, const UnitCells& cells)
 {
     // Every cell of the unit is counted, set or open. The counts and cells
     // are taken once, before the unit's pairs are applied; triples and
@@ -92,7 +92,8 @@ bool ReduceUnit(Model& m, const int (&cells)[kSide])
 
     bool applied = false;
     for (int size = kMinSubset; size <= kMaxSubset; ++size) {
-        // Groups in creation order, keyed by the position of their first cell.
+        // Groups in creation order, keyed by the position of their first
+        // cell; only the first groupCount entries are ever read.
         Group groups[kSide];
         int groupCount = 0;
         int groupAt[kSide];
@@ -104,7 +105,7 @@ bool ReduceUnit(Model& m, const int (&cells)[kSide])
             int& g = groupAt[__builtin_ctz(positions)];
             if (g < 0) {
                 g = groupCount++;
-                groups[g].positions = positions;
+                groups[g] = Group{positions, 0, 0, true};
             }
             Group& group = groups[g];
             group.symbols |= BitOf(symbol);
@@ -124,14 +125,10 @@ bool FindHiddenSubsets(Model& m)
 {
     m.CurrentMethod = kMethodHiddenSubsets;
     bool result = false;
-    int cells[kSide];
-    for (int family = 0; family < 3; ++family)
-        for (int u = 0; u < kSide; ++u) {
-            for (int p = 0; p < kSide; ++p)
-                cells[p] = family == 0 ? m.UnitTable[0][p][u] : m.UnitTable[family == 1 ? 0 : 1][u][p];
-            if (ReduceUnit(m, cells))
+    for (const int family : {kColumnUnits, kRowUnits, kBlockUnits})
+        for (int unit = 0; unit < kSide; ++unit)
+            if (ReduceUnit(m, kUnitCells[family + unit]))
                 result = true;
-        }
     return result;
 }
 

@@ -13,14 +13,17 @@ bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char 
 {
     bool headerDone = false;
     const Candidates bit = BitOf(s);
+    const UnitCells& block = kUnitCells[kBlockUnits + b];
+    // The line crosses the block in one row (or column) of its positions.
+    const int crossing = line % kBlockSide;
     for (int p = 0; p < kSide; ++p) {
-        const int cell = m.UnitTable[1][b][p];
-        const bool onLine = columns ? (cell - 1) % kBlockSide == line % kBlockSide : (cell - 1) / kSide == line;
+        const bool onLine = (columns ? p % kBlockSide : p / kBlockSide) == crossing;
+        const int cell = block[p];
         if (onLine || (m.CandidateSet[cell] & bit) == 0)
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodLineToBlock, header, m.UnitTable[1][b][0], s);
+            m.RecordStep(kMethodLineToBlock, header, block[0], s);
             headerDone = true;
             result = true;
         }
