@@ -80,8 +80,14 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
         counts.Add(m.CandidateSet[cell]);
     Candidates bySize[kMaxSubset + 1] = {};
     Candidates anySize = 0;
-    for (int size = kMinSubset; size <= kMaxSubset; ++size)
-        anySize |= bySize[size] = counts.Exactly(size);
+    for (int size = kMinSubset; size <= kMaxSubset; ++size) {
+        // A subset of k symbols needs k symbols counted k times; with fewer
+        // every group of that size is passed over.
+        bySize[size] = counts.Exactly(size);
+        if (CountOf(bySize[size]) < size)
+            bySize[size] = 0;
+        anySize |= bySize[size];
+    }
     if (anySize == 0)
         return false;
 
