@@ -1,15 +1,15 @@
 // Method 4, pointing: when every open cell of a block that lists a symbol
 // lies in one row (or column), the symbol leaves the rest of that line.
 #include "solver/model.h"
+#include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
 
 namespace numerella {
 
 namespace {
 
-// Removes symbol s from the open cells of the line outside block b; returns
-// false when a hint stopped the call.
-bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool& result)
+// Removes symbol s from the open cells of the line outside block b.
+Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool& result)
 {
     bool headerDone = false;
     const Candidates bit = BitOf(s);
@@ -23,7 +23,7 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodBlockToLine, columns ? kUnitColumn : kUnitRow, m.UnitTable[1][b][0], s);
+            m.RecordStep(kMethodBlockToLine, columns ? kUnitColumn : kUnitRow, kUnitCells[kBlockUnits + b][0], s);
             headerDone = true;
             result = true;
         }
@@ -31,11 +31,11 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
         m.RecordStep(kMethodBlockToLine, kNoUnit, cell, s);
         if (IsSingle(m.CandidateSet[cell])) {
             if (m.HintFound)
-                return false;
+                return Cleared::kStoppedByHint;
             m.PlaceAndPropagate(cell);
         }
     }
-    return true;
+    return headerDone ? Cleared::kSomething : Cleared::kNothing;
 }
 
 } // namespace
@@ -44,32 +44,46 @@ bool ReduceBlockToLine(Model& m)
 {
     m.CurrentMethod = kMethodBlockToLine;
     bool result = false;
+    LineSegments segments;
+    segments.Take(m);
     for (int b = 0; b < kSide; ++b) {
+        const int band = b / kBlockSide;
+        const int stack = b % kBlockSide;
         // The candidates of the block's open cells, by the row and by the
         // column of the block they lie in. Taken once, before the block's
         // removals.
-        Candidates byRow[kBlockSide] = {};
-        Candidates byCol[kBlockSide] = {};
-        for (int p = 0; p < kSide; ++p) {
-            const Candidates cand = m.CandidateSet[m.UnitTable[1][b][p]];
-            if (AtMostOne(cand))
-                continue;
-            byRow[p / kBlockSide] |= cand;
-            byCol[p % kBlockSide] |= cand;
+        Candidates byLine[2][kBlockSide];
+        for (int i = 0; i < kBlockSide; ++i) {
+            byLine[0][i] = segments.open[0][band * kBlockSide + i][stack];
+            byLine[1][i] = segments.open[1][stack * kBlockSide + i][band];
         }
-        const int top = b / kBlockSide * kBlockSide;
-        const int left = b % kBlockSide * kBlockSide;
         for (const bool columns : {false, true}) {
-            const Candidates* byLine = columns ? byCol : byRow;
-            const Candidates inOneLine = InExactlyOne(byLine, kBlockSide);
+            const int ownSegment = columns ? band : stack;
+            const int firstLine = (columns ? stack : band) * kBlockSide;
+            const Candidates inOneLine = InExactlyOne(byLine[columns], kBlockSide);
             for (Candidates rest = inOneLine; rest; rest &= static_cast<Candidates>(rest - 1)) {
                 const int s = FirstSymbol(rest);
                 int offset = 0;
-                while ((byLine[offset] & BitOf(s)) == 0)
+                while ((byLine[columns][offset] & BitOf(s)) == 0)
                     ++offset;
-                const int line = (columns ? left : top) + offset;
-                if (!ClearLineOutsideBlock(m, b, s, columns, line, result))
+                const int line = firstLine + offset;
+                // Nothing to remove when no open cell of the line outside
+                // the block holds s.
+                Candidates outside = 0;
+                for (int segment = 0; segment < kBlockSide; ++segment)
+                    if (segment != ownSegment)
+                        outside |= segments.open[columns][line][segment];
+                if ((outside & BitOf(s)) == 0)
+                    continue;
+                switch (ClearLineOutsideBlock(m, b, s, columns, line, result)) {
+                case Cleared::kStoppedByHint:
                     return true;
+                case Cleared::kSomething:
+                    segments.Take(m);
+                    break;
+                case Cleared::kNothing:
+                    break;
+                }
             }
         }
     }

@@ -1,15 +1,15 @@
 // Method 3, claiming: when every open cell of a row (or column) that lists a
 // symbol lies in one block, the symbol leaves the rest of that block.
 #include "solver/model.h"
+#include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
 
 namespace numerella {
 
 namespace {
 
-// Removes symbol s from the cells of block b outside the line; returns false
-// when a hint stopped the call.
-bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char header, bool& result)
+// Removes symbol s from the cells of block b outside the line.
+Cleared ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, bool& result)
 {
     bool headerDone = false;
     const Candidates bit = BitOf(s);
@@ -23,7 +23,7 @@ bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char 
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodLineToBlock, header, block[0], s);
+            m.RecordStep(kMethodLineToBlock, columns ? kUnitColumn : kUnitRow, block[0], s);
             headerDone = true;
             result = true;
         }
@@ -31,34 +31,47 @@ bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char 
         if (IsSingle(m.CandidateSet[cell])) {
             m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
             if (m.HintFound)
-                return false;
+                return Cleared::kStoppedByHint;
             m.PlaceAndPropagate(cell);
         }
     }
-    return true;
+    return headerDone ? Cleared::kSomething : Cleared::kNothing;
 }
 
 // One line: the symbols whose open cells in the line all lie in one block.
-bool ReduceLine(Model& m, bool columns, int line, bool& result)
+// False when a hint stopped the call.
+bool ReduceLine(Model& m, LineSegments& segments, bool columns, int line, bool& result)
 {
     // The candidates of the line's open cells, by stack (or band). Taken
     // once, before the line's removals.
-    Candidates bySegment[kBlockSide] = {};
-    for (int i = 0; i < kSide; ++i) {
-        const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
-        const Candidates cand = m.CandidateSet[cell];
-        if (TwoOrMore(cand))
-            bySegment[i / kBlockSide] |= cand;
-    }
+    Candidates bySegment[kBlockSide];
+    for (int d = 0; d < kBlockSide; ++d)
+        bySegment[d] = segments.open[columns][line][d];
     const Candidates inOneBlock = InExactlyOne(bySegment, kBlockSide);
+    const int firstOfBand = line / kBlockSide * kBlockSide;
     for (Candidates rest = inOneBlock; rest; rest &= static_cast<Candidates>(rest - 1)) {
         const int s = FirstSymbol(rest);
         int d = 0;
         while ((bySegment[d] & BitOf(s)) == 0)
             ++d;
+        // Nothing to remove when no cell of the block off the line holds s:
+        // those cells are the block's segments of the band's other lines.
+        Candidates offLine = 0;
+        for (int other = firstOfBand; other < firstOfBand + kBlockSide; ++other)
+            if (other != line)
+                offLine |= segments.all[columns][other][d];
+        if ((offLine & BitOf(s)) == 0)
+            continue;
         const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
-        if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? kUnitColumn : kUnitRow, result))
+        switch (ClearBlockOutsideLine(m, b, s, columns, line, result)) {
+        case Cleared::kStoppedByHint:
             return false;
+        case Cleared::kSomething:
+            segments.Take(m);
+            break;
+        case Cleared::kNothing:
+            break;
+        }
     }
     return true;
 }
@@ -69,9 +82,11 @@ bool ReduceLineToBlock(Model& m)
 {
     m.CurrentMethod = kMethodLineToBlock;
     bool result = false;
+    LineSegments segments;
+    segments.Take(m);
     for (const bool columns : {false, true})
         for (int line = 0; line < kSide; ++line)
-            if (!ReduceLine(m, columns, line, result))
+            if (!ReduceLine(m, segments, columns, line, result))
                 return true;
     return result;
 }
