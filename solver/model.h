@@ -160,6 +160,13 @@ struct CellSet {
         else
             high |= std::uint64_t{1} << (cell - 65);
     }
+    constexpr void Remove(int cell)
+    {
+        if (cell <= 64)
+            low &= ~(std::uint64_t{1} << (cell - 1));
+        else
+            high &= ~(std::uint64_t{1} << (cell - 65));
+    }
     constexpr bool Empty() const { return (low | high) == 0; }
     constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
     constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
@@ -279,6 +286,7 @@ private:
     bool RemoveFromPeers(int cell);
     template <bool kScored>
     void PlaceOnBoards(int cell);
+    std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell);
 };

@@ -154,12 +154,14 @@ template <bool kScored>
 void Model::PlaceOnBoards(int cell)
 {
     // The cell was just given its symbol: bring its boards up to date.
-    const CellSet here = CellSet::Of(cell);
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol] = Boards.holding[symbol].Without(here);
+        Boards.holding[symbol].Remove(cell);
     for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
         Boards.holding[FirstSymbol(rest)].Add(cell);
-    Boards.open = TwoOrMore(CandidateSet[cell]) ? Boards.open | here : Boards.open.Without(here);
+    if (TwoOrMore(CandidateSet[cell]))
+        Boards.open.Add(cell);
+    else
+        Boards.open.Remove(cell);
 
     if (LastNotedMethod != kPropagationNote) {
         LastNotedMethod = kPropagationNote;
@@ -175,13 +177,7 @@ void Model::PlaceOnBoards(int cell)
         CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
         const PeerSets& peers = kPeerSets[next];
         const CellSet losing = (peers.block | peers.row | peers.column) & holding & Boards.open;
-        CellSet singles;
-        losing.ForEach([&](int peer) {
-            const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
-            CandidateSet[peer] = cand;
-            if (AtMostOne(cand))
-                singles = singles | CellSet::Of(peer);
-        });
+        const CellSet singles{TakeFromCells(losing.low, 1, symbolBit), TakeFromCells(losing.high, 65, symbolBit)};
         holding = holding.Without(losing);
         if (!singles.Empty()) {
             Boards.open = Boards.open.Without(singles);
@@ -198,6 +194,20 @@ void Model::PlaceOnBoards(int cell)
             return;
         next = SingleStack[--SingleStackDepth];
     }
+}
+
+// Takes the symbol from the cells of one word of a cell set (bit i stands
+// for cell firstCell + i); returns those left with one candidate.
+std::uint64_t Model::TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit)
+{
+    std::uint64_t singles = 0;
+    for (; cells; cells &= cells - 1) {
+        const int cell = firstCell + __builtin_ctzll(cells);
+        const auto cand = static_cast<Candidates>(CandidateSet[cell] & ~symbolBit);
+        CandidateSet[cell] = cand;
+        singles |= AtMostOne(cand) ? cells & -cells : 0;
+    }
+    return singles;
 }
 
 void Model::PlaceForTrial(int cell) { PlaceOnBoards<false>(cell); }
