@@ -20,8 +20,14 @@ std::string CandidateText(Candidates c)
 
 int SymbolNumber(char ch)
 {
-    const auto pos = kAllSymbols.substr(0, kSide).find(ch);
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+    // By table: every grading loads a puzzle character by character.
+    static constexpr auto kNumbers = [] {
+        std::array<std::uint8_t, 256> numbers{};
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            numbers[static_cast<unsigned char>(kAllSymbols[symbol - 1])] = static_cast<std::uint8_t>(symbol);
+        return numbers;
+    }();
+    return kNumbers[static_cast<unsigned char>(ch)];
 }
 
 void Model::InitGrid()
