@@ -168,6 +168,7 @@ struct CellSet {
             high &= ~(std::uint64_t{1} << (cell - 65));
     }
     constexpr bool Empty() const { return (low | high) == 0; }
+    constexpr bool Has(int cell) const { return !(*this & Of(cell)).Empty(); }
     constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
     constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
     constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
@@ -208,10 +209,9 @@ struct Model {
     std::array<std::int16_t, kCells> SingleStack{};
     int SingleStackDepth = 0;
 
-    // The candidate sets as bit boards, for runs of placements that nothing
-    // else interrupts: placing the givens outside hint mode and the trials of
-    // forcing by trial. LoadBoards builds them; only those placements keep
-    // them in step, so they are stale anywhere else.
+    // The candidate sets as bit boards, for the trials of forcing by trial:
+    // LoadBoards builds them, and only trial placements keep them in step,
+    // so they are stale anywhere else.
     CandidateBoards Boards;
 
     // Solve bookkeeping.
@@ -283,9 +283,8 @@ struct Model {
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
+    void NotePropagation();
     bool RemoveFromPeers(int cell);
-    template <bool kScored>
-    void PlaceOnBoards(int cell);
     std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell);

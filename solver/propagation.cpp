@@ -65,7 +65,103 @@ constexpr auto kPeerSets = [] {
     return sets;
 }();
 
+// The candidate sets as bit boards that also count each cell's candidates,
+// in four bit planes: taking a symbol from any number of cells is then a
+// handful of word operations, with no work per cell. Placing the givens of a
+// fresh grid takes each symbol from up to 20 peers at a time.
+struct CountedBoards {
+    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
+    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
+
+    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
+    {
+        CellSet everything; // cells that hold every symbol, added to every board at once
+        for (int cell = 1; cell <= kCells; ++cell) {
+            const Candidates cand = candidates[cell];
+            if (cand == kAllCandidates) {
+                everything.Add(cell);
+                continue;
+            }
+            for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
+                holding[FirstSymbol(rest)].Add(cell);
+            for (int i = 0; i < 4; ++i)
+                if ((CountOf(cand) >> i) & 1)
+                    countBit[i].Add(cell);
+        }
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            holding[symbol] = holding[symbol] | everything;
+        for (int i = 0; i < 4; ++i)
+            if ((kSide >> i) & 1)
+                countBit[i] = countBit[i] | everything;
+    }
+
+    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
+    CellSet Singles() const { return countBit[0].Without(Open()); }
+
+    // The cell now holds the one symbol, whatever it held before.
+    void SetSingle(int cell, int symbol)
+    {
+        for (CellSet& board : holding)
+            board.Remove(cell);
+        holding[symbol].Add(cell);
+        countBit[0].Add(cell);
+        for (int i = 1; i < 4; ++i)
+            countBit[i].Remove(cell);
+    }
+
+    // Takes the symbol from the cells, which all hold it among others.
+    void Take(int symbol, CellSet cells)
+    {
+        holding[symbol] = holding[symbol].Without(cells);
+        CellSet borrow = cells; // subtract one from each count
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit = {bit.low ^ borrow.low, bit.high ^ borrow.high};
+            borrow = borrow.Without(before);
+        }
+    }
+
+    int SymbolOf(int cell) const
+    {
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            if (holding[symbol].Has(cell))
+                return symbol;
+        return 0;
+    }
+
+    void Store(std::array<Candidates, kCells + 1>& candidates) const
+    {
+        for (int cell = 1; cell <= kCells; ++cell)
+            candidates[cell] = 0;
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+    }
+};
+
+// Calls push(peer) for the peers of a placement that it left with one
+// candidate, in the order the peer walk meets them: block, row, column, each
+// in ascending cell order.
+template <class Push>
+void InPeerOrder(CellSet singles, const PeerSets& peers, Push&& push)
+{
+    if (singles.Empty())
+        return;
+    (singles & peers.block).ForEach(push);
+    (singles & peers.row).ForEach(push);
+    (singles & peers.column).ForEach(push);
+}
+
 } // namespace
+
+// Propagation notes itself under its own fixed number, but the letter
+// written is the one of the method that is running.
+void Model::NotePropagation()
+{
+    if (LastNotedMethod != kPropagationNote) {
+        LastNotedMethod = kPropagationNote;
+        AppendMethodLetter();
+    }
+}
 
 // Takes the cell's symbol from its peers; every peer left with one candidate
 // goes on the stack and is recorded as a step of its unit ("B" for the
@@ -98,12 +194,7 @@ bool Model::RemoveFromPeers(int cell)
 // stack: a nested placement drained the whole stack before it returned.
 void Model::PlaceAndPropagate(int cell)
 {
-    // Propagation notes itself under its own fixed number, but the letter
-    // written is the one of the method that is running.
-    if (LastNotedMethod != kPropagationNote) {
-        LastNotedMethod = kPropagationNote;
-        AppendMethodLetter();
-    }
+    NotePropagation();
     RecordStep(kStepPropagation, kNoUnit, cell, FirstSymbol(CandidateSet[cell]));
     if (HintFound)
         return;
@@ -126,8 +217,7 @@ void Model::PlaceAndPropagate(int cell)
 void Model::LoadBoards()
 {
     Boards = CandidateBoards{};
-    // Cells that still hold every symbol (all of them before the givens are
-    // placed) are added to every board at once.
+    // Cells that still hold every symbol are added to every board at once.
     CellSet everything;
     for (int cell = 1; cell <= kCells; ++cell) {
         const Candidates cand = CandidateSet[cell];
@@ -144,14 +234,12 @@ void Model::LoadBoards()
         Boards.holding[symbol] = Boards.holding[symbol] | everything;
 }
 
-// The placement of PlaceAndPropagate without hints, on the bit boards: the peers that
-// lose the symbol are found at once, and those left with one candidate go
-// on the stack in the order the peer list would have met them (block, row,
-// column, each in ascending cell order), so the chain runs as it does there.
-// Scored, each of them adds the weight of its step; nothing else of a
-// record can happen outside hint mode.
-template <bool kScored>
-void Model::PlaceOnBoards(int cell)
+// The placement of PlaceAndPropagate without records, on the bit boards:
+// the peers that lose the symbol are found at once, and those left with one
+// candidate go on the stack in the order the peer walk meets them (block,
+// row, column, each in ascending cell order), so the chain runs as it does
+// there.
+void Model::PlaceForTrial(int cell)
 {
     // The cell was just given its symbol: bring its boards up to date.
     for (int symbol = 1; symbol <= kSide; ++symbol)
@@ -163,14 +251,10 @@ void Model::PlaceOnBoards(int cell)
     else
         Boards.open.Remove(cell);
 
-    if (LastNotedMethod != kPropagationNote) {
-        LastNotedMethod = kPropagationNote;
-        AppendMethodLetter();
-    }
+    NotePropagation();
     if (HintFound)
         return;
 
-    constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
     int next = cell;
     for (;;) {
         const Candidates symbolBit = CandidateSet[next];
@@ -181,14 +265,7 @@ void Model::PlaceOnBoards(int cell)
         holding = holding.Without(losing);
         if (!singles.Empty()) {
             Boards.open = Boards.open.Without(singles);
-            auto push = [&](int peer) {
-                PushSingle(peer);
-                if constexpr (kScored)
-                    DifficultyScore += kStepWeight;
-            };
-            (singles & peers.block).ForEach(push);
-            (singles & peers.row).ForEach(push);
-            (singles & peers.column).ForEach(push);
+            InPeerOrder(singles, peers, [this](int peer) { PushSingle(peer); });
         }
         if (SingleStackDepth == 0)
             return;
@@ -210,25 +287,50 @@ std::uint64_t Model::TakeFromCells(std::uint64_t cells, int firstCell, Candidate
     return singles;
 }
 
-void Model::PlaceForTrial(int cell) { PlaceOnBoards<false>(cell); }
-
 void Model::PlaceGivens()
 {
     CurrentMethod = kMethodGivens;
-    // In hint mode every step must be looked at in its order; otherwise a
-    // step only adds its weight, and the givens go through the bit boards.
-    const bool onBoards = !HintMode;
-    if (onBoards)
-        LoadBoards();
-    for (int cell = 1; cell <= kCells; ++cell) {
-        if (TwoOrMore(CandidateSet[cell]) && CellValues[cell] != 0) {
-            CandidateSet[cell] = BitOf(CellValues[cell]);
-            if (onBoards)
-                PlaceOnBoards<true>(cell);
-            else
+    // In hint mode every step must be looked at in its order.
+    if (HintMode) {
+        for (int cell = 1; cell <= kCells; ++cell) {
+            if (TwoOrMore(CandidateSet[cell]) && CellValues[cell] != 0) {
+                CandidateSet[cell] = BitOf(CellValues[cell]);
                 PlaceAndPropagate(cell);
+            }
+        }
+        return;
+    }
+
+    // Otherwise a step only adds its weight, and the givens go through
+    // counted bit boards: the same placements, the peers left single pushed
+    // in the order the peer walk meets them, the grid written back at the end.
+    constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
+    CountedBoards boards(CandidateSet);
+    for (int cell = 1; cell <= kCells; ++cell) {
+        if (CellValues[cell] == 0 || !boards.Open().Has(cell))
+            continue;
+        boards.SetSingle(cell, CellValues[cell]);
+        NotePropagation();
+        if (HintFound)
+            continue;
+        int next = cell;
+        int symbol = CellValues[cell];
+        for (;;) {
+            const PeerSets& peers = kPeerSets[next];
+            const CellSet losing = (peers.block | peers.row | peers.column) & boards.holding[symbol] & boards.Open();
+            boards.Take(symbol, losing);
+            const CellSet singles = losing & boards.Singles();
+            InPeerOrder(singles, peers, [this](int peer) {
+                PushSingle(peer);
+                DifficultyScore += kStepWeight;
+            });
+            if (SingleStackDepth == 0)
+                break;
+            next = SingleStack[--SingleStackDepth];
+            symbol = boards.SymbolOf(next);
         }
     }
+    boards.Store(CandidateSet);
 }
 
 } // namespace numerella
