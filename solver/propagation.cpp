@@ -116,8 +116,11 @@ struct CountedBoards {
         CellSet borrow = cells; // subtract one from each count
         for (CellSet& bit : countBit) {
             const CellSet before = bit;
-            bit = {bit.low ^ borrow.low, bit.high ^ borrow.high};
+            bit.low ^= borrow.low;
+            bit.high ^= borrow.high;
             borrow = borrow.Without(before);
+            if (borrow.Empty())
+                break;
         }
     }
 
