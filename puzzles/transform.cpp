@@ -50,10 +50,10 @@ std::string Transform(std::string_view puzzle, Draw&& draw)
     }
 
     std::string grid(static_cast<std::size_t>(kCells), '0');
-    for (int r = 0; r < kSide; ++r)
-        for (int c = 0; c < kSide; ++c)
-            grid[static_cast<std::size_t>(r * kSide + c)] =
-                puzzle[static_cast<std::size_t>(rowFrom[r] * kSide + colFrom[c])];
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col)
+            grid[static_cast<std::size_t>(row * kSide + col)] =
+                puzzle[static_cast<std::size_t>(rowFrom[row] * kSide + colFrom[col])];
     return grid;
 }
 

@@ -93,8 +93,8 @@ bool Model::IsSolved() const
         if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
             return false;
     return IsCompleteGrid([this](int cell) {
-        const Candidates c = CandidateSet[cell];
-        return IsSingle(c) ? FirstSymbol(c) : 0;
+        const Candidates cand = CandidateSet[cell];
+        return IsSingle(cand) ? FirstSymbol(cand) : 0;
     });
 }
 

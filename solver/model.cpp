@@ -2,19 +2,19 @@
 
 namespace numerella {
 
-int NthSymbol(Candidates c, int i)
+int NthSymbol(Candidates cand, int i)
 {
-    for (; c; c &= c - 1)
+    for (; cand; cand &= static_cast<Candidates>(cand - 1))
         if (--i == 0)
-            return __builtin_ctz(c) + 1;
+            return __builtin_ctz(cand) + 1;
     return 0;
 }
 
-std::string CandidateText(Candidates c)
+std::string CandidateText(Candidates cand)
 {
     std::string text;
-    for (; c; c &= c - 1)
-        text += SymbolChar(__builtin_ctz(c) + 1);
+    for (; cand; cand &= static_cast<Candidates>(cand - 1))
+        text += SymbolChar(__builtin_ctz(cand) + 1);
     return text;
 }
 

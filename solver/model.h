@@ -32,13 +32,13 @@ inline constexpr auto kCounts = [] {
 }();
 } // namespace detail
 
-inline int CountOf(Candidates c) { return detail::kCounts[c]; }
+inline int CountOf(Candidates cand) { return detail::kCounts[cand]; }
 // Where a rule only asks whether a set has one candidate, at most one or two
 // or more, a bit test answers without counting.
-constexpr bool AtMostOne(Candidates c) { return (c & (c - 1)) == 0; }
-constexpr bool IsSingle(Candidates c) { return c != 0 && AtMostOne(c); }
-constexpr bool TwoOrMore(Candidates c) { return !AtMostOne(c); }
-constexpr Candidates LowestOf(Candidates c) { return static_cast<Candidates>(c & -c); }
+constexpr bool AtMostOne(Candidates cand) { return (cand & (cand - 1)) == 0; }
+constexpr bool IsSingle(Candidates cand) { return cand != 0 && AtMostOne(cand); }
+constexpr bool TwoOrMore(Candidates cand) { return !AtMostOne(cand); }
+constexpr Candidates LowestOf(Candidates cand) { return static_cast<Candidates>(cand & -cand); }
 // The symbols that occur in exactly one of `count` sets.
 constexpr Candidates InExactlyOne(const Candidates* sets, int count)
 {
@@ -52,11 +52,11 @@ constexpr Candidates InExactlyOne(const Candidates* sets, int count)
 }
 inline Candidates BitOf(int symbol) { return static_cast<Candidates>(1u << (symbol - 1)); }
 // Symbol number of the lowest candidate; 0 for an empty set.
-inline int FirstSymbol(Candidates c) { return c ? __builtin_ctz(c) + 1 : 0; }
+inline int FirstSymbol(Candidates cand) { return cand ? __builtin_ctz(cand) + 1 : 0; }
 // Symbol number of the i-th candidate (1-based) in alphabet order; 0 if absent.
-int NthSymbol(Candidates c, int i);
+int NthSymbol(Candidates cand, int i);
 // The candidates as the text the player reads, e.g. "37".
-std::string CandidateText(Candidates c);
+std::string CandidateText(Candidates cand);
 // Symbol number of a character of the alphabet, 0 for anything else.
 int SymbolNumber(char ch);
 inline char SymbolChar(int symbol) { return kAllSymbols[symbol - 1]; }

@@ -25,19 +25,21 @@ constexpr auto kPeers = [] {
         const int top = row / kBlockSide * kBlockSide;
         const int left = col / kBlockSide * kBlockSide;
         int next = 0;
-        auto add = [&](int r, int c) { peers[cell][next++] = static_cast<std::uint8_t>(Model::CellAt(r, c)); };
+        auto add = [&](int peerRow, int peerCol) {
+            peers[cell][next++] = static_cast<std::uint8_t>(Model::CellAt(peerRow, peerCol));
+        };
         for (int p = 0; p < kSide; ++p) {
-            const int r = top + p / kBlockSide;
-            const int c = left + p % kBlockSide;
-            if (r != row || c != col)
-                add(r, c);
+            const int peerRow = top + p / kBlockSide;
+            const int peerCol = left + p % kBlockSide;
+            if (peerRow != row || peerCol != col)
+                add(peerRow, peerCol);
         }
-        for (int c = 0; c < kSide; ++c)
-            if (c / kBlockSide != col / kBlockSide)
-                add(row, c);
-        for (int r = 0; r < kSide; ++r)
-            if (r / kBlockSide != row / kBlockSide)
-                add(r, col);
+        for (int peerCol = 0; peerCol < kSide; ++peerCol)
+            if (peerCol / kBlockSide != col / kBlockSide)
+                add(row, peerCol);
+        for (int peerRow = 0; peerRow < kSide; ++peerRow)
+            if (peerRow / kBlockSide != row / kBlockSide)
+                add(peerRow, col);
     }
     return peers;
 }();

@@ -18,8 +18,8 @@ Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bo
         if (i / kBlockSide == ownSegment)
             continue;
         const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
-        const Candidates c = m.CandidateSet[cell];
-        if (AtMostOne(c) || (c & bit) == 0)
+        const Candidates cand = m.CandidateSet[cell];
+        if (AtMostOne(cand) || (cand & bit) == 0)
             continue;
         m.NoteMethod();
         if (!headerDone) {

@@ -103,23 +103,23 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
         Group groups[kSide];
         int groupCount = 0;
         int groupAt[kSide];
-        for (int& g : groupAt)
-            g = -1;
+        for (int& index : groupAt)
+            index = -1;
         for (Candidates rest = bySize[size]; rest; rest &= static_cast<Candidates>(rest - 1)) {
             const int symbol = FirstSymbol(rest);
             const Positions positions = positionsOf[symbol];
-            int& g = groupAt[__builtin_ctz(positions)];
-            if (g < 0) {
-                g = groupCount++;
-                groups[g] = Group{positions, 0, 0, true};
+            int& index = groupAt[__builtin_ctz(positions)];
+            if (index < 0) {
+                index = groupCount++;
+                groups[index] = Group{positions, 0, 0, true};
             }
-            Group& group = groups[g];
+            Group& group = groups[index];
             group.symbols |= BitOf(symbol);
             ++group.size;
             group.sameCells = group.sameCells && positions == group.positions;
         }
-        for (int g = 0; g < groupCount; ++g)
-            if (groups[g].size == size && groups[g].sameCells && ApplyGroup(m, groups[g], cells))
+        for (int index = 0; index < groupCount; ++index)
+            if (groups[index].size == size && groups[index].sameCells && ApplyGroup(m, groups[index], cells))
                 applied = true;
     }
     return applied;
