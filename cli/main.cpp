@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/puzzle_input.h"
+#include "numerella/version.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
 #include "solver/model.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
                  "Puzzles are 81 characters, '0' or '.' for an open cell, given as arguments or one per line on "
                  "standard input."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "numerella-cli " NUMERELLA_VERSION);
 
     Options options;
     bool noGuess = false;
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) { // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
