@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation
   xvfb xauth
   clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-util
 )
 
 missing=()
