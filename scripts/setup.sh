@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth
   clang-format
   desktop-file-utils appstream appstream-util
+  groff-base man-db
 )
 
 missing=()
