@@ -13,6 +13,7 @@ PACKAGES=(
   clang-format
   desktop-file-utils appstream appstream-util
   groff-base man-db
+  dpkg-dev file lintian
 )
 
 missing=()
