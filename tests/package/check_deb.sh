@@ -41,6 +41,7 @@ depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
 done
+expect_field Recommends fonts-liberation
 
 # Every file, and nothing else; every entry owned by root.
 listing=$(dpkg-deb --contents "$deb")
