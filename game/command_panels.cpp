@@ -66,8 +66,20 @@ ButtonColumnPanel::ButtonColumnPanel(const QString& objectName, const QString& c
                                      const QList<ButtonSpec>& buttons, QWidget* parent)
     : CaptionPanel(objectName, caption, parent)
 {
-    for (const ButtonSpec& button : buttons)
-        buttons_.append(ui::MakeThemedButton(button.caption, button.objectName, this, button.toggle));
+    for (const ButtonSpec& item : buttons) {
+        QPushButton* button = ui::MakeThemedButton(item.caption, item.objectName, this, item.toggle);
+        if (item.onClick)
+            connect(button, &QPushButton::clicked, this, item.onClick);
+        buttons_.append(button);
+    }
+}
+
+QPushButton* ButtonColumnPanel::button(const QString& objectName) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == objectName)
+            return b;
+    return nullptr;
 }
 
 void ButtonColumnPanel::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "game/number_pad.h"
 
+#include "game/session.h"
 #include "game/ui_style.h"
 
 #include <QPushButton>
@@ -12,8 +13,8 @@ namespace {
 // round them.
 constexpr int kMargin = 120;
 constexpr int kButtonSide = 615;
-constexpr int kButtonStep = 720; // from one button's left to the next's
-constexpr int kButtons = 10;     // the nine digits, then the blank
+constexpr int kButtonStep = 720;    // from one button's left to the next's
+constexpr int kButtons = kPadBlank; // the nine digits, then the blank
 
 } // namespace
 
@@ -25,7 +26,7 @@ NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"
            ui::Px(kMargin + kButtonSide + kMargin));
     const QFont font = ui::DesignFont(QStringLiteral("Arial"), 21.75);
     for (int k = 1; k <= kButtons; ++k) {
-        const bool blank = k == kButtons;
+        const bool blank = k == kPadBlank;
         QPushButton* b = ui::MakeThemedButton(blank ? QStringLiteral(" ") : QString::number(k),
                                               QStringLiteral("CMD_Numero_%1").arg(k), this, true);
         b->setFont(font);

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(text.family(), QStringLiteral("Arial"));
         QCOMPARE(text.pixelSize(), 19); // 14.25 points
         for (auto [kind, height] : {std::pair{1, 105}, std::pair{2, 161}, std::pair{5, 161}}) {
-            w_->Mostra_Messaggio(kind);
+            w_->Mostra_Messaggio(Message(kind));
             const QRect message = geometry("PNL_Messaggio");
             QCOMPARE(message,
                      QRect(rightOfMenu(message.width()), (innerHeight - height) / 2 - 50, message.width(), height));
@@ -340,8 +340,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, buttons);
         QFETCH(int, height);
-        w_->Mostra_Messaggio(1);
-        w_->Mostra_Messaggio(kind);
+        w_->Mostra_Messaggio(Message::Progress);
+        w_->Mostra_Messaggio(Message(kind));
         auto* panel = Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"));
         QVERIFY(panel->isVisible());
         QCOMPARE(MessageButtons(*w_), buttons);
