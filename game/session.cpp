@@ -96,6 +96,8 @@ QChar GameSession::SolutionAt(int k) const
 
 EntryColour GameSession::ColourFor(int k) const
 {
+    if (phase_ == Phase::OwnPuzzleEntry)
+        return EntryColour::Plain;
     return cells_[k].text == QString(SolutionAt(k)) ? EntryColour::Agrees : EntryColour::Differs;
 }
 

@@ -281,6 +281,42 @@ private slots:
         QVERIFY(!QFile::exists(SavePath()));
     }
 
+    // While an own puzzle is typed it has no solution, so its digits stay
+    // blue; the toggle stays on for the game it becomes.
+    void ownPuzzleDigitsStayBlueUntilAccepted()
+    {
+        const QColor blue(0, 0, 255), black(0, 0, 0), red(255, 0, 0);
+        auto colour = [this](int k) { return Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text); };
+        StartGame();
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+
+        // The game's puzzle with 1 and 2 swapped: its 1s and 2s are wrong for
+        // the last game's solution, the other digits right.
+        QString puzzle = QString::fromLatin1(kPuzzle);
+        QString solution = QString::fromLatin1(kSolution);
+        for (QString* grid : {&puzzle, &solution})
+            for (QChar& c : *grid)
+                c = c == QLatin1Char('1') ? QLatin1Char('2') : c == QLatin1Char('2') ? QLatin1Char('1') : c;
+        for (int k = 1; k <= 81; ++k) {
+            if (puzzle.at(k - 1) == QLatin1Char('0'))
+                continue;
+            QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+            QCOMPARE(colour(k), blue);
+        }
+
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        QVERIFY(w_->solved());
+        QVERIFY(Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
+        const int a = OpenCell(puzzle);
+        const int b = OpenCell(puzzle, a + 1);
+        Enter(a, solution.at(a - 1));
+        Enter(b, OtherDigit(solution.at(b - 1)));
+        QCOMPARE(colour(a), black);
+        QCOMPARE(colour(b), red);
+    }
+
     void saveThenLoadRestoresTheGame()
     {
         StartGame();

@@ -246,6 +246,10 @@ private slots:
         QTest::newRow("turned on, empty cell") << u"game"_s << u"on later"_s << u"empty"_s << differs;
         QTest::newRow("turned off, right entry") << u"game"_s << u"on, then off"_s << u"right"_s << plain;
         QTest::newRow("turned off, wrong entry") << u"game"_s << u"on, then off"_s << u"wrong"_s << plain;
+        // The own puzzle has no solution yet; the last game's does not count.
+        QTest::newRow("own puzzle, on, last game's digit") << u"own"_s << u"on first"_s << u"right"_s << plain;
+        QTest::newRow("own puzzle, on, other digit") << u"own"_s << u"on first"_s << u"wrong"_s << plain;
+        QTest::newRow("own puzzle, turned on") << u"own"_s << u"on later"_s << u"wrong"_s << plain;
         QTest::newRow("own puzzle accepted, right entry") << u"own accepted"_s << u"on first"_s << u"right"_s << agrees;
         QTest::newRow("own puzzle accepted, wrong entry")
             << u"own accepted"_s << u"on first"_s << u"wrong"_s << differs;
