@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace numerella {
 
 namespace {
@@ -101,11 +103,19 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
 
 F_Principale::~F_Principale() = default;
 
-// Centred on the screen.
+// Centred on the screen, but never with the top-left corner off the
+// available area: at a large scale factor the window may be larger than the
+// screen, and its menu must stay within reach.
 void F_Principale::PlaceOnScreen()
 {
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect available = s->availableGeometry();
+    QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
+    topLeft.setX(std::max(topLeft.x(), available.left()));
+    topLeft.setY(std::max(topLeft.y(), available.top()));
+    move(topLeft);
 }
 
 // The background is painted for the screen's pixel density, so that it

@@ -6,6 +6,7 @@
 #include "game/caption_panel.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,6 +65,23 @@ private slots:
         QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
         QVERIFY(w_->gamePuzzle().isEmpty());
         QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+    }
+
+    // Centred on the screen when it fits; otherwise, as at a large scale
+    // factor on a small screen (run once so by the tests' build file), with
+    // its top-left corner still on the screen so that the menu is in reach.
+    void windowOpensOnTheScreen()
+    {
+        const QRect available = w_->screen()->availableGeometry();
+        const QPoint topLeft = w_->frameGeometry().topLeft();
+        QVERIFY2(available.contains(topLeft), qPrintable(QStringLiteral("window at %1,%2 on a screen of %3x%4")
+                                                             .arg(topLeft.x())
+                                                             .arg(topLeft.y())
+                                                             .arg(available.width())
+                                                             .arg(available.height())));
+        const QPoint centred = available.center() - QPoint(w_->width() / 2, w_->height() / 2);
+        if (available.contains(QRect(centred, w_->frameGeometry().size())))
+            QCOMPARE(topLeft, centred);
     }
 
     void panelTexts_data()
