@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QStringList>
+
+#include <functional>
 #include <utility>
 
 class QPushButton;
@@ -14,9 +16,12 @@ class QRadioButton;
 
 namespace numerella {
 
+// One button of a column: what it says, its name, what a press runs, and
+// whether it is a toggle (the handler then reads its state).
 struct ButtonSpec {
     QString caption;
     QString objectName;
+    std::function<void()> onClick;
     bool toggle = false;
 };
 
@@ -25,7 +30,8 @@ class ButtonColumnPanel : public CaptionPanel {
 public:
     ButtonColumnPanel(const QString& objectName, const QString& caption, const QList<ButtonSpec>& buttons,
                       QWidget* parent);
-    QPushButton* button(int index) const { return buttons_.at(index); }
+    // The button of that object name; nullptr when there is none.
+    QPushButton* button(const QString& objectName) const;
     const QList<QPushButton*>& buttons() const { return buttons_; }
 
 protected:

@@ -170,7 +170,6 @@ void GridPanel::BuildCellBoxes()
                 defaultBase_[group] = box->palette().brush(group, QPalette::Base);
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             const bool byPlayer = writing_ == 0;
-            emit cellChanged(k);
             RefreshHighlights();
             if (byPlayer)
                 emit cellEdited(k);
@@ -196,13 +195,7 @@ QString GridPanel::text(int k) const { return cells_[k]->text(); }
 void GridPanel::setText(int k, const QString& text)
 {
     ++writing_;
-    const QString before = cells_[k]->text();
     cells_[k]->setText(text);
-    // Every text a command writes passes the validation and colouring, even
-    // one the box already held: a loaded game may hold the same digit where
-    // its solution, and so the digit's colour, differs.
-    if (cells_[k]->text() == before)
-        emit cellChanged(k);
     --writing_;
 }
 

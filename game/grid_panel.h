@@ -1,7 +1,8 @@
 // The board: the 81 one-character cell boxes txtCELL_1 .. txtCELL_81 inside
-// the grid panel. The boxes are the game's working grid; the panel builds
-// them, reports what happens in them, moves the focus between them with the
-// arrow keys and tints their backgrounds to show the player where to look.
+// the grid panel. The boxes show the game session's board; the panel builds
+// them, reports what the player does in them, moves the focus between them
+// with the arrow keys and tints their backgrounds to show the player where
+// to look.
 #pragma once
 
 #include "game/caption_panel.h"
@@ -57,6 +58,8 @@ public:
 
     CellBox* cell(int k) const { return cells_[k]; }
     QString text(int k) const;
+    // Writes box k's text; the write is not the player's, so cellEdited
+    // does not report it.
     void setText(int k, const QString& text);
     void setTextColour(int k, const QColor& colour);
     QColor textColour(int k) const;
@@ -83,10 +86,8 @@ public:
     Highlight highlight(int k) const { return highlights_[k]; }
 
 signals:
-    void cellChanged(int cell);
     // The player changed box k's text by typing, deleting, pasting or
-    // dropping; sent after the change and its validation have run. Texts
-    // written through setText are not reported here.
+    // dropping. Texts written through setText are not reported here.
     void cellEdited(int cell);
     void cellMouseDown(int cell, Qt::MouseButton button);
     void cellMouseUp(int cell);

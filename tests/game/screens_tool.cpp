@@ -14,6 +14,7 @@
 #include <cstdio>
 
 using numerella::F_Principale;
+using numerella::Message;
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char* argv[])
     };
     for (int tries = 0; tries < 81; ++tries) {
         QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
-        if (window.messageKind() == 4)
+        if (window.messageKind() == Message::AskWriteHint)
             break;
         std::printf("notice: %s\n", qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
         QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
