@@ -1,5 +1,5 @@
 #include "game/main_window.h"
-#include "game/save_folder.h"
+#include "game/storage/save_folder.h"
 
 #include <QApplication>
 #include <QCoreApplication>

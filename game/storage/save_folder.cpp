@@ -1,4 +1,4 @@
-#include "game/save_folder.h"
+#include "game/storage/save_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
