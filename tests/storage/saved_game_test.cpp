@@ -1,16 +1,20 @@
 // The saved-game file: its exact bytes, and that no damaged file, hostile
-// surrounding or failed save ever loses the save already on disk.
+// surrounding or failed save ever loses the save already on disk; and that
+// every failure is told in words that name what failed and why.
 #include "game/storage/saved_game.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -272,26 +276,50 @@ private slots:
         }
     }
 
-    void loadUnreadableFile()
+    void loadUnreadable_data()
     {
-        QVERIFY(WriteBytes(Path(), GoodRecord()));
-        QVERIFY(QFile::setPermissions(Path(), QFileDevice::Permissions()));
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner); });
+        // The permissions taken away, from the file or from its folder; the
+        // notice, with %1 for the folder's path.
+        QTest::addColumn<bool>("folderLocked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("file without read permission")
+            << false << "Impossibile leggere la partita salvata: mancano i permessi per leggere il file Sudoku.txt.";
+        QTest::newRow("folder that cannot be searched")
+            << true << "Impossibile leggere la partita salvata: la cartella %1 non è accessibile.";
+    }
+
+    void loadUnreadable()
+    {
+        QFETCH(bool, folderLocked);
+        QFETCH(QString, notice);
+        const QString folder = InDir("game");
+        const QString path = folder + QStringLiteral("/Sudoku.txt");
+        QVERIFY(QDir(Dir()).mkdir(QStringLiteral("game")));
+        QVERIFY(WriteBytes(path, GoodRecord()));
+        const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (folderLocked)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        else
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, all);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        });
 
         AsUnprivilegedUser user;
-        if (QFile probe(Path()); probe.open(QIODevice::ReadOnly)) {
+        if (QFile probe(path); probe.open(QIODevice::ReadOnly)) {
             user.Restore();
-            QSKIP("Read permission is not enforced for this user, so an unreadable file cannot be made.");
+            QSKIP("Permissions are not enforced for this user, so an unreadable save cannot be made.");
         }
-        const LoadResult loaded = LoadSavedGame(Path());
+        const LoadResult loaded = LoadSavedGame(path);
         user.Restore();
 
         QVERIFY(!loaded.ok);
         QVERIFY(!loaded.missing);
-        QCOMPARE(loaded.error, QStringLiteral("Impossibile leggere la partita salvata: mancano i permessi per "
-                                              "leggere il file Sudoku.txt."));
-        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(ReadBytes(Path()), GoodRecord());
+        QCOMPARE(loaded.error, notice.replace(QLatin1String("%1"), folder));
+        QFile::setPermissions(folder, all);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(path), GoodRecord());
     }
 
     void saveIntoUnwritableDirectoryKeepsOldSave()
@@ -316,7 +344,8 @@ private slots:
         user.Restore();
 
         QVERIFY(!saved.ok);
-        QCOMPARE(saved.error, QStringLiteral("Impossibile salvare la partita: la cartella non è scrivibile."));
+        QCOMPARE(saved.error,
+                 QStringLiteral("Impossibile salvare la partita: la cartella %1 non è scrivibile.").arg(folder));
         QCOMPARE(ReadBytes(path), GoodRecord());
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
     }
@@ -338,8 +367,8 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!result.ok);
-        QCOMPARE(result.error,
-                 QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è sufficiente."));
+        QCOMPARE(result.error, QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è "
+                                              "sufficiente per il file Sudoku.txt."));
         QCOMPARE(ReadBytes(Path()), GoodRecord());
         QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
     }
@@ -402,6 +431,114 @@ private slots:
         }
         QCOMPARE(ReadBytes(Path()), GoodRecord());
         QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    // ---- Notices: what failed and why ----------------------------------------
+
+    void saveFailureNamesWhatFailed_data()
+    {
+        // The save's folder inside the test's folder, what stands in the
+        // way, and the reason the notice gives, with %1 for the save's folder.
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be")
+            << "game"
+            << "file game"
+            << "il percorso della cartella %1 contiene un file al posto di una cartella.";
+        QTest::newRow("a file among the folder's parents")
+            << "game/numerella"
+            << "file game"
+            << "il percorso della cartella %1 contiene un file al posto di una cartella.";
+        QTest::newRow("folder name too long") << QString(300, u'n') << "nothing"
+                                              << "il percorso della cartella %1 è troppo lungo.";
+        QTest::newRow("folder behind a loop of links")
+            << "loop/numerella"
+            << "link loop"
+            << "il percorso della cartella %1 passa per troppi collegamenti simbolici.";
+        QTest::newRow("an empty folder in place of the file") << "game"
+                                                              << "folder game/Sudoku.txt"
+                                                              << "al posto del file Sudoku.txt c'è una cartella.";
+        // In a folder anybody may write into but that keeps each one's files
+        // their own (the sticky bit, as /tmp), another user's save can be
+        // read but not replaced: the file is to blame, not the folder.
+        QTest::newRow("another user's save in a shared folder")
+            << "shared"
+            << "sticky shared"
+            << "il file Sudoku.txt è protetto e non può essere sostituito.";
+    }
+
+    void saveFailureNamesWhatFailed()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        const QString kind = obstacle.section(u' ', 0, 0);
+        const QString where = InDir(qPrintable(obstacle.section(u' ', 1)));
+        if (kind == QLatin1String("file")) {
+            QVERIFY(WriteBytes(where, "not a folder"));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(where, where));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(where));
+        } else if (kind == QLatin1String("sticky")) {
+            if (::geteuid() != 0)
+                QSKIP("Only root can leave a save of another user in a shared folder.");
+            QVERIFY(QDir().mkpath(where));
+            QCOMPARE(::chmod(QFile::encodeName(where).constData(), 01777), 0);
+            QVERIFY(SaveSavedGame(where + QStringLiteral("/Sudoku.txt"), GoodRecord()).ok);
+        }
+        const QString saveFolder = InDir(qPrintable(folder));
+        const QString path = saveFolder + QStringLiteral("/Sudoku.txt");
+        const auto everything = [this] {
+            QStringList all;
+            for (QDirIterator it(Dir(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();)
+                all << it.next();
+            all.sort();
+            return all;
+        };
+        const QStringList before = everything();
+
+        // Only another user is held back by the sticky bit.
+        std::optional<AsUnprivilegedUser> user;
+        if (kind == QLatin1String("sticky"))
+            user.emplace();
+        const SaveResult saved = SaveSavedGame(path, LaterRecord());
+        user.reset();
+
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error,
+                 QStringLiteral("Impossibile salvare la partita: ") + reason.replace(QLatin1String("%1"), saveFolder));
+        QCOMPARE(everything(), before);
+        if (kind == QLatin1String("sticky"))
+            QCOMPARE(ReadBytes(path), GoodRecord());
+    }
+
+    void everyCommonErrorHasItsOwnReason()
+    {
+        // No save or load meets EDOM: it stands for an error without a
+        // reason of its own.
+        const QString name = QStringLiteral("NOME");
+        const int common[] = {EACCES, EPERM, EROFS,        ENOSPC, EDQUOT, EFBIG,  ENOENT, ENOTDIR, EISDIR,  ENOTEMPTY,
+                              EEXIST, EIO,   ENAMETOOLONG, ELOOP,  EMFILE, ENFILE, ENOMEM, EBUSY,   ETXTBSY, EINVAL};
+        for (const bool saving : {true, false}) {
+            for (const FailedPart part : {FailedPart::Folder, FailedPart::File}) {
+                const QString named =
+                    (part == FailedPart::Folder ? QStringLiteral("cartella ") : QStringLiteral("file ")) + name;
+                const QString fallback = FailureReason(EDOM, part, name, saving);
+                QVERIFY2(fallback.contains(named), qPrintable(fallback));
+                for (const int error : common) {
+                    const QString reason = FailureReason(error, part, name, saving);
+                    const QString context = QStringLiteral("errno %1: %2").arg(error).arg(reason);
+                    QVERIFY2(reason.contains(named), qPrintable(context));
+                    QVERIFY2(reason != fallback, qPrintable(context));
+                    QVERIFY2(!reason.contains(QString::number(error)), qPrintable(context));
+                    QVERIFY2(reason.endsWith(u'.'), qPrintable(context));
+                }
+            }
+        }
     }
 
     void pathBesideTheProgram()
