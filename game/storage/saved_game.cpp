@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -312,6 +313,8 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     result.ok = true;
     return result;
 }
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString FailureReason(int error, FailedPart part, const QString& name, bool saving)
 {

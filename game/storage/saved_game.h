@@ -58,6 +58,11 @@ struct SaveResult {
 // file; the file it pointed to is never written.
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
 
+// Makes a write past the file-size limit (ulimit -f) fail with an error the
+// save reports, instead of the signal that would end the game and lose the
+// game in play. Called once at start-up.
+void IgnoreFileSizeLimitSignal();
+
 // The part of the saved game a failed system call concerned: a folder is
 // named by its path, the file by its name.
 enum class FailedPart { Folder, File };

@@ -17,6 +17,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace numerella;
@@ -68,6 +69,57 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// How a save ran in a child process.
+struct ChildSave {
+    bool exited = false; // ended by _exit, not by a signal
+    int status = -1;     // its exit status: 0 saved, 1 refused with a notice
+    int signal = 0;      // the signal that ended it
+    QString notice;
+};
+
+// Saves record at path in a child process under a file-size limit of limit
+// bytes, so that a signal the limit raises ends the child, not the tests.
+// The child starts as a fresh game does, with SIGXFSZ at its default, and
+// calls the game's start-up preparation when startUp is set.
+ChildSave SaveInChild(const QString& path, const QByteArray& record, rlim_t limit, bool startUp)
+{
+    ChildSave outcome;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return outcome;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (startUp)
+            IgnoreFileSizeLimitSignal();
+        rlimit size{};
+        ::getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            ::_exit(2);
+        const SaveResult result = SaveSavedGame(path, record);
+        const QByteArray notice = result.error.toUtf8();
+        if (::write(pipeEnds[1], notice.constData(), static_cast<size_t>(notice.size())) != notice.size())
+            ::_exit(3);
+        ::_exit(result.ok ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray notice;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        notice.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return outcome;
+    outcome.exited = WIFEXITED(status);
+    outcome.status = outcome.exited ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.notice = QString::fromUtf8(notice);
+    return outcome;
 }
 
 // Root is not held back by permission bits, so the permission cases run
@@ -350,27 +402,37 @@ private slots:
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
-    void saveWhenDiskIsFullKeepsOldSave()
+    void saveUnderFileSizeLimit_data()
     {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("startUp");
+        // Room for nothing, as under ulimit -f 0, and room for a third of
+        // the record, which fails the write half-way as a full disk does.
+        QTest::newRow("no room, as the game starts") << 0 << true;
+        QTest::newRow("a third of the record, as the game starts") << 100 << true;
+        QTest::newRow("no room, without the start-up call") << 0 << false;
+    }
+
+    void saveUnderFileSizeLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, startUp);
         QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
 
-        // A file size limit below one record fails the write half-way, as a full
-        // disk does, and binds root too.
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit tight = saved;
-        tight.rlim_cur = 100;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const SaveResult result = SaveSavedGame(Path(), LaterRecord());
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const ChildSave child = SaveInChild(Path(), LaterRecord(), static_cast<rlim_t>(limit), startUp);
 
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è "
-                                              "sufficiente per il file Sudoku.txt."));
+        if (startUp) {
+            QVERIFY2(child.exited, qPrintable(QStringLiteral("ended by signal %1").arg(child.signal)));
+            QCOMPARE(child.status, 1);
+            QCOMPARE(child.notice, QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è "
+                                                  "sufficiente per il file Sudoku.txt."));
+            QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+        } else {
+            // What the start-up call prevents: the game ended by the signal.
+            QVERIFY(!child.exited);
+            QCOMPARE(child.signal, SIGXFSZ);
+        }
         QCOMPARE(ReadBytes(Path()), GoodRecord());
-        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
     void saveReplacesLinkNotItsTarget()
