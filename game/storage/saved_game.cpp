@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kFieldSize = 100;
 
+constexpr mode_t kNewFileMode = 0666;   // less the umask
+constexpr mode_t kNewFolderMode = 0700; // the user's own, as XDG asks of data folders
+constexpr mode_t kPermissionBits = 0777;
+
 const char kDamaged[] = "La partita salvata è danneggiata e non può essere caricata.";
 const char kMissing[] = "Nessuna partita salvata.";
 
@@ -152,6 +156,41 @@ bool WriteAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
+// Creates folder and whichever of its parents are missing, private to the
+// user as a data folder should be. Returns 0, or the error that stopped it.
+int MakeFolder(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (const int error = MakeFolder(parent))
+            return error;
+    }
+    if (::mkdir(native.constData(), kNewFolderMode) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+// Gives the new file the permission bits of the plain file it replaces, so a
+// private save stays private and a read-only one read-only. A first save
+// (or a link in the way) keeps the mode it was created with.
+bool KeepPermissions(int fd, const QByteArray& path)
+{
+    struct stat old {};
+    struct stat fresh {};
+    if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true;
+    if (::fstat(fd, &fresh) != 0)
+        return false;
+    const mode_t wanted = old.st_mode & kPermissionBits;
+    return (fresh.st_mode & kPermissionBits) == wanted || ::fchmod(fd, wanted) == 0;
+}
+
 } // namespace
 
 QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolution, const QString& board81)
@@ -265,6 +304,11 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
         return result;
     }
 
+    if (const int error = MakeFolder(folder)) {
+        result.error = SaveFailure(error, FailedPart::Folder, folder);
+        return result;
+    }
+
     // The new record goes into a fresh file beside the old one and is renamed
     // over it only once it is complete on disk, so at every moment the path
     // holds either the whole old save or the whole new one. O_EXCL with
@@ -275,7 +319,7 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(
             prefix + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0'));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -285,7 +329,8 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     }
 
     // Full disks often show only at fsync or close, so both are checked.
-    bool written = WriteAll(fd, record.constData(), record.size()) && ::fsync(fd) == 0;
+    bool written = KeepPermissions(fd, QFile::encodeName(path)) && WriteAll(fd, record.constData(), record.size())
+                   && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -54,8 +54,10 @@ struct SaveResult {
 };
 
 // Replaces the saved game at path with record, or leaves the old file exactly
-// as it was and says why. A symbolic link at path is replaced by the new
-// file; the file it pointed to is never written.
+// as it was and says why. The folder is created first when it is missing (a
+// data folder removed while the game runs). The new file keeps the old one's
+// permission bits; a first save gets 0666 less the umask. A symbolic link at
+// path is replaced by the new file; the file it pointed to is never written.
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
 
 // Makes a write past the file-size limit (ulimit -f) fail with an error the

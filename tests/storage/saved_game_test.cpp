@@ -1,6 +1,7 @@
 // The saved-game file: its exact bytes, and that no damaged file, hostile
-// surrounding or failed save ever loses the save already on disk; and that
-// every failure is told in words that name what failed and why.
+// surrounding or failed save ever loses the save already on disk; that every
+// failure is told in words that name what failed and why; and what a save
+// leaves behind: permissions and folders.
 #include "game/storage/saved_game.h"
 
 #include <QDir>
@@ -69,6 +70,12 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t Mode(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
 }
 
 // How a save ran in a child process.
@@ -601,6 +608,61 @@ private slots:
                 }
             }
         }
+    }
+
+    // ---- What a save leaves behind --------------------------------------------
+
+    void saveKeepsPermissionBits_data()
+    {
+        // The mode of the save already there (-1: none), the umask, and the
+        // mode of the save afterwards.
+        QTest::addColumn<int>("oldMode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first save") << -1 << 022 << 0644;
+        QTest::newRow("first save, private umask") << -1 << 077 << 0600;
+        QTest::newRow("private save") << 0600 << 022 << 0600;
+        QTest::newRow("read-only save") << 0444 << 022 << 0444;
+        QTest::newRow("save shared with the group") << 0664 << 022 << 0664;
+    }
+
+    void saveKeepsPermissionBits()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, mask);
+        QFETCH(int, expected);
+        if (oldMode >= 0) {
+            QVERIFY(WriteBytes(Path(), GoodRecord()));
+            QCOMPARE(::chmod(QFile::encodeName(Path()).constData(), static_cast<mode_t>(oldMode)), 0);
+        }
+        const mode_t oldMask = ::umask(static_cast<mode_t>(mask));
+        const SaveResult saved = SaveSavedGame(Path(), LaterRecord());
+        ::umask(oldMask);
+
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(Mode(Path()), static_cast<mode_t>(expected));
+        QCOMPARE(ReadBytes(Path()), LaterRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void saveMakesAMissingFolder()
+    {
+        // A data folder that was never made, with its parents.
+        const QString folder = InDir("home/.local/share/numerella");
+        const QString path = folder + QStringLiteral("/Sudoku.txt");
+        SaveResult saved = SaveSavedGame(path, GoodRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(ReadBytes(path), GoodRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("home")});
+        for (const char* made : {"home", "home/.local", "home/.local/share", "home/.local/share/numerella"})
+            QCOMPARE(Mode(InDir(made)), mode_t(0700));
+
+        // The folder removed while the game runs.
+        QVERIFY(QDir(InDir("home/.local/share")).removeRecursively());
+        saved = SaveSavedGame(path, LaterRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(ReadBytes(path), LaterRecord());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
     void pathBesideTheProgram()
