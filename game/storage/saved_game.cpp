@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +21,14 @@ namespace numerella {
 namespace {
 
 constexpr int kFieldSize = 100;
+
+// A save writes "<save>.tmp-" and eight hexadecimal digits first, then
+// renames it over the save.
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr int kTemporaryDigits = 8;
+// A save takes milliseconds; a temporary file a minute old belongs to a save
+// that was cut off, never to one still running.
+constexpr time_t kStaleAfterSeconds = 60;
 
 constexpr mode_t kNewFileMode = 0666;   // less the umask
 constexpr mode_t kNewFolderMode = 0700; // the user's own, as XDG asks of data folders
@@ -191,6 +203,18 @@ bool KeepPermissions(int fd, const QByteArray& path)
     return (fresh.st_mode & kPermissionBits) == wanted || ::fchmod(fd, wanted) == 0;
 }
 
+// The writer's temporary names: prefix ("<save>.tmp-"), then exactly
+// kTemporaryDigits lowercase hexadecimal digits.
+bool IsTemporaryName(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return false;
+    const std::string_view digits = name.substr(prefix.size());
+    return digits.size() == size_t{kTemporaryDigits} && std::all_of(digits.begin(), digits.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 } // namespace
 
 QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolution, const QString& board81)
@@ -313,12 +337,13 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     // over it only once it is complete on disk, so at every moment the path
     // holds either the whole old save or the whole new one. O_EXCL with
     // O_NOFOLLOW never reuses or follows anything already lying there.
-    const QString prefix = folder + u'/' + fileName + QStringLiteral(".tmp-");
+    const QString prefix = folder + u'/' + fileName + QLatin1String(kTemporaryInfix);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(
-            prefix + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0'));
+            prefix
+            + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryDigits, u'0'));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -355,8 +380,31 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
         ::fsync(directory);
         ::close(directory);
     }
+    RemoveStaleTemporaries(path);
     result.ok = true;
     return result;
+}
+
+void RemoveStaleTemporaries(const QString& path)
+{
+    const QFileInfo save(path);
+    DIR* folder = ::opendir(QFile::encodeName(save.absolutePath()).constData());
+    if (folder == nullptr)
+        return;
+    const QByteArray prefix = QFile::encodeName(save.fileName()) + kTemporaryInfix;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTemporaryName(entry->d_name, std::string_view(prefix.constData(), static_cast<size_t>(prefix.size()))))
+            continue;
+        // lstat, so that a link is seen as a link and never followed; and
+        // only a plain file is the writer's.
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (now - info.st_mtime > kStaleAfterSeconds)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

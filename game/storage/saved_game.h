@@ -58,7 +58,14 @@ struct SaveResult {
 // data folder removed while the game runs). The new file keeps the old one's
 // permission bits; a first save gets 0666 less the umask. A symbolic link at
 // path is replaced by the new file; the file it pointed to is never written.
+// After a save, stale temporary files of interrupted saves are removed.
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
+
+// Removes the temporary files that saves cut off by a crash left beside the
+// saved game at path: only plain files named as the writer names them and
+// older than a minute, so that a save another copy of the game is making
+// right now is never disturbed. Links and folders are left alone.
+void RemoveStaleTemporaries(const QString& path);
 
 // Makes a write past the file-size limit (ulimit -f) fail with an error the
 // save reports, instead of the signal that would end the game and lose the

@@ -1,7 +1,7 @@
 // The saved-game file: its exact bytes, and that no damaged file, hostile
 // surrounding or failed save ever loses the save already on disk; that every
 // failure is told in words that name what failed and why; and what a save
-// leaves behind: permissions and folders.
+// leaves behind: permissions, folders, temporary files.
 #include "game/storage/saved_game.h"
 
 #include <QDir>
@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -76,6 +77,16 @@ mode_t Mode(const QString& path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+// Sets the modification time of path itself (a link's own, not its
+// target's) to seconds ago.
+bool MakeOld(const QString& path, int seconds)
+{
+    timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - seconds;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // How a save ran in a child process.
@@ -663,6 +674,34 @@ private slots:
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QCOMPARE(ReadBytes(path), LaterRecord());
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void staleTemporariesAreRemoved()
+    {
+        constexpr int kOld = 120;  // seconds: a save cut off by a crash
+        constexpr int kYoung = 10; // seconds: another copy may be saving now
+        const auto file = [this](const char* name, int age) {
+            return WriteBytes(InDir(name), "leftover") && MakeOld(InDir(name), age);
+        };
+        QVERIFY(file("Sudoku.txt.tmp-0badf00d", kOld));
+        QVERIFY(file("Sudoku.txt.tmp-c0ffee00", kYoung));
+        QVERIFY(file("notes.txt", kOld));
+        QVERIFY(QFile::link(InDir("notes.txt"), InDir("Sudoku.txt.tmp-1234abcd")));
+        QVERIFY(MakeOld(InDir("Sudoku.txt.tmp-1234abcd"), kOld));
+        QVERIFY(QDir(Dir()).mkdir(QStringLiteral("Sudoku.txt.tmp-feedface")));
+        QVERIFY(MakeOld(InDir("Sudoku.txt.tmp-feedface"), kOld));
+        for (const char* unlike :
+             {"Sudoku.txt.tmp", "Sudoku.txt.bak", "Sudoku.txt.tmp-0badf00d~", "Altro.txt.tmp-0badf00d"})
+            QVERIFY(file(unlike, kOld));
+        QStringList expected = Entries(Dir());
+        expected.removeOne(QStringLiteral("Sudoku.txt.tmp-0badf00d"));
+
+        const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        expected << QStringLiteral("Sudoku.txt");
+        expected.sort();
+        QCOMPARE(Entries(Dir()), expected);
+        QCOMPARE(ReadBytes(InDir("notes.txt")), QByteArray("leftover"));
     }
 
     void pathBesideTheProgram()
