@@ -1,19 +1,27 @@
-// Where the saved game lives. A game unpacked into a folder of its own keeps
-// its save beside the program; a game installed for the whole system cannot
-// write there and keeps it in the player's own data folder instead. The file
-// and its format are the same either way.
+// Where the saved game lives. The game keeps it in the user's data folder
+// (~/.local/share/numerella), never beside an installed program. A portable
+// copy keeps it in the program's own folder: one that carries a file named
+// "portable" beside the program, or that already holds a save made by an
+// earlier version of the game, which always saved there.
 #pragma once
 
 #include <QString>
 
 namespace numerella {
 
-// programDir when it is a folder this user may write into, otherwise
-// userDataDir (which need not exist yet).
-QString ChooseSaveFolder(const QString& programDir, const QString& userDataDir);
+// The application's data folder of this user: $XDG_DATA_HOME/numerella, or
+// ~/.local/share/numerella when XDG_DATA_HOME is unset, empty or relative
+// (a relative value is invalid under the XDG base-directory rules, and
+// would make the save follow the working directory).
+QString UserDataFolder();
 
-// The folder for this run of the game: the program's folder or the user's
-// data folder of the application, created when missing.
+// The save's folder for a game whose program lies in programDir: programDir
+// for a portable copy, otherwise userDataDir. Stale temporary files of saves
+// cut off there are removed; nothing is created, the first save makes the
+// folder.
+QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir);
+
+// The save's folder for this run of the game.
 QString SaveFolder();
 
 } // namespace numerella

@@ -4,6 +4,8 @@
 // leaves behind: permissions, folders, temporary files.
 #include "game/storage/saved_game.h"
 
+#include "game/storage/save_folder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -676,8 +678,16 @@ private slots:
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
+    void staleTemporariesAreRemoved_data()
+    {
+        QTest::addColumn<bool>("atStartUp");
+        QTest::newRow("after a save") << false;
+        QTest::newRow("at start-up") << true;
+    }
+
     void staleTemporariesAreRemoved()
     {
+        QFETCH(bool, atStartUp);
         constexpr int kOld = 120;  // seconds: a save cut off by a crash
         constexpr int kYoung = 10; // seconds: another copy may be saving now
         const auto file = [this](const char* name, int age) {
@@ -696,10 +706,15 @@ private slots:
         QStringList expected = Entries(Dir());
         expected.removeOne(QStringLiteral("Sudoku.txt.tmp-0badf00d"));
 
-        const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
-        QVERIFY2(saved.ok, qPrintable(saved.error));
-        expected << QStringLiteral("Sudoku.txt");
-        expected.sort();
+        if (atStartUp) {
+            QTemporaryDir program;
+            QCOMPARE(PrepareSaveFolder(program.path(), Dir()), Dir());
+        } else {
+            const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+            expected << QStringLiteral("Sudoku.txt");
+            expected.sort();
+        }
         QCOMPARE(Entries(Dir()), expected);
         QCOMPARE(ReadBytes(InDir("notes.txt")), QByteArray("leftover"));
     }
