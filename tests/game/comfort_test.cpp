@@ -4,7 +4,6 @@
 #include "game_test_support.h"
 
 #include "game/grid_panel.h"
-#include "game/save_folder.h"
 #include "game/ui_style.h"
 
 #include <QAccessible>
@@ -608,22 +607,6 @@ private slots:
         Grid()->FocusCell(2);
         Press(Qt::Key_Tab);
         QCOMPARE(FocusedCell(), 4);
-    }
-
-    // ---- Saved game's folder ---------------------------------------------------
-
-    void saveFolderIsTheProgramsWhenWritable()
-    {
-        const QString data = QDir(dir_->path()).filePath(QStringLiteral("data"));
-        QCOMPARE(numerella::ChooseSaveFolder(dir_->path(), data), dir_->path());
-        QCOMPARE(numerella::ChooseSaveFolder(QDir(dir_->path()).filePath(QStringLiteral("gone")), data), data);
-        const QString locked = QDir(dir_->path()).filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkdir(locked));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool mayWrite = ::access(qPrintable(locked), W_OK) == 0;
-        const QString chosen = numerella::ChooseSaveFolder(locked, data);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(chosen, mayWrite ? locked : data);
     }
 
     // ---- A whole game -----------------------------------------------------------

@@ -395,7 +395,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndSaysWhy_data()
     {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("folder missing") << false;
+        QTest::newRow("a file in place of the folder") << false;
         QTest::newRow("folder read-only") << true;
     }
 
@@ -415,6 +415,10 @@ private slots:
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 QSKIP("this user may write into a read-only folder");
             }
+        } else {
+            // A missing folder is made by the save; a file in its place is not.
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         w_ = std::make_unique<F_Principale>(99, folder);
         w_->setPuzzleSource(source_.bind());
