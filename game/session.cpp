@@ -552,10 +552,13 @@ void GameSession::ResetToGivens()
     if (paused_)
         return;
     // The "0" of an open cell is removed by the validation, so open cells
-    // become empty and the givens are written again.
+    // become empty and the givens are written again. The player's notes go
+    // with the entries.
     Record([this] {
-        for (int k = 1; k <= kCells; ++k)
+        for (int k = 1; k <= kCells; ++k) {
             Write(k, k <= GamePuzzle.size() ? QString(GamePuzzle.at(k - 1)) : QString());
+            SetNotes(k, 0);
+        }
     });
 }
 

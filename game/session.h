@@ -256,6 +256,7 @@ public:
     // The answers to the questions.
     void ShowSolution();
     void WriteHintedNumber();
+    // Every entry and every note goes; the givens stay.
     void ResetToGivens();
     // The board equals GameSolution, or is any complete grid that keeps
     // every given: hard puzzles and own puzzles may have more than one

@@ -93,7 +93,7 @@ void TypeGivens(GameSession& s, const QString& puzzle)
 //   place K     click cell K with the pad's choice
 //   mode on|off note mode
 //   clean on|off, marks on|off
-//   candidates, undo, redo, pause, resume
+//   candidates, reset, undo, redo, pause, resume
 void Play(GameSession& s, const QString& script)
 {
     for (const QString& move : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -116,6 +116,8 @@ void Play(GameSession& s, const QString& script)
             s.SetConflictMarks(w.at(1) == QLatin1String("on"));
         else if (verb == QLatin1String("candidates"))
             s.FillCandidates();
+        else if (verb == QLatin1String("reset"))
+            s.ResetToGivens();
         else if (verb == QLatin1String("undo"))
             s.Undo();
         else if (verb == QLatin1String("redo"))
@@ -556,6 +558,10 @@ private slots:
             << u"note 1 1; note 1 2; candidates"_s << QList<int>{1} << u"1=./23789/23789"_s << 3;
         QTest::newRow("candidates are one step")
             << u"note 1 1; candidates; undo"_s << QList<int>{1, 2} << u"1=./1/1 2=./-/-"_s << 2;
+        QTest::newRow("reset takes the notes with the entries")
+            << u"note 1 5; note 4 3; type 2 9; reset"_s << QList<int>{1, 2, 4} << u"1=./-/- 2=./-/- 4=./-/-"_s << 4;
+        QTest::newRow("and its undo brings them back") << u"note 1 5; note 4 3; type 2 9; reset; undo"_s
+                                                       << QList<int>{1, 2, 4} << u"1=./5/5 2=9/-/- 4=./3/3"_s << 4;
         QTest::newRow("paused, nothing changes")
             << u"note 1 3; pause; note 1 5; type 2 9; candidates; undo; pad 4; place 7"_s << QList<int>{1, 2, 7}
             << u"1=./3/3 2=./-/- 7=./-/-"_s << 1;
