@@ -49,15 +49,6 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The solution with only the given cells open.
-QString SolutionOpenAt(std::initializer_list<int> cells)
-{
-    QString grid = QString::fromLatin1(kSolution);
-    for (int k : cells)
-        grid[k - 1] = QLatin1Char('0');
-    return grid;
-}
-
 } // namespace
 
 class AidsTest : public QObject {
@@ -65,6 +56,7 @@ class AidsTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    QString folder_; // the save's
     FixedSource source_;
     FakeTime time_;
     std::unique_ptr<F_Principale> w_;
@@ -72,7 +64,7 @@ private:
     // A window on the save folder, with the test's clock, shown and active.
     void OpenWindow()
     {
-        w_ = std::make_unique<F_Principale>(7, dir_->path());
+        w_ = std::make_unique<F_Principale>(7, folder_);
         w_->setPuzzleSource(source_.bind());
         w_->setTimeSource(time_.source());
         w_->show();
@@ -147,6 +139,7 @@ private slots:
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
+        folder_ = dir_->path();
         source_ = FixedSource{};
         time_ = FakeTime{};
         OpenWindow();
@@ -259,13 +252,17 @@ private slots:
         QVERIFY(Find<QCheckBox>(*w_, u"CHK_Pulisci_Note"_s)->isChecked());
     }
 
+    // Kept even before the first save has made the save's folder.
     void cleaningCanBeTurnedOffForGood()
     {
+        folder_ = dir_->filePath(u"data/numerella"_s);
+        OpenWindow();
         StartGame();
         QVERIFY(Find<QCheckBox>(*w_, u"CHK_Pulisci_Note"_s)->isChecked());
         Click(*w_, u"CHK_Pulisci_Note"_s);
         Play(u"shift 1 2; type 2 2"_s);
         QCOMPARE(Shown(1), u"./2"_s);
+        QVERIFY(QFileInfo::exists(folder_ + u"/numerella.ini"_s));
         OpenWindow();
         QVERIFY(!Find<QCheckBox>(*w_, u"CHK_Pulisci_Note"_s)->isChecked());
         QVERIFY(!w_->session().autoClean());
