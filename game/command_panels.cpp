@@ -1,8 +1,10 @@
 #include "game/command_panels.h"
 
 #include "game/artwork.h"
+#include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,9 @@ constexpr int kLevelLeft = 40;
 constexpr int kLevelTopBelowHeader = 8;
 constexpr QSize kLevelSize{200, 26};
 constexpr int kLevelStep = 28;
+// The best time of a level, right-aligned at the end of its option's row.
+constexpr int kBestTimeLeft = 184;
+constexpr int kBestTimeWidth = 64;
 constexpr QSize kCreateSize{120, 36};
 constexpr int kCreateTop = 198;
 
@@ -60,7 +65,29 @@ private:
     QPixmap picture_;
 };
 
+// The levels the new-game options offer, by level index.
+const QList<std::pair<int, QString>>& LevelOptions()
+{
+    static const QList<std::pair<int, QString>> options = {
+        {0, QStringLiteral("Facile")},
+        {2, QStringLiteral("Moderato")},
+        {4, QStringLiteral("Difficile")},
+        {6, QStringLiteral("Molto difficile!!!")},
+    };
+    return options;
+}
+
 } // namespace
+
+QString LevelCaption(int level)
+{
+    if (level == kOwnPuzzleLevel)
+        return QStringLiteral("Schema personale");
+    for (const auto& [index, name] : LevelOptions())
+        if (index == level)
+            return name;
+    return QString();
+}
 
 ButtonColumnPanel::ButtonColumnPanel(const QString& objectName, const QString& caption,
                                      const QList<ButtonSpec>& buttons, QWidget* parent)
@@ -105,24 +132,27 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     levels->setGradientEnd(ui::kLightGradient);
     levels->setGeometry(kLevelsPanel);
 
-    const QList<std::pair<int, QString>> names = {
-        {0, QStringLiteral("Facile")},
-        {2, QStringLiteral("Moderato")},
-        {4, QStringLiteral("Difficile")},
-        {6, QStringLiteral("Molto difficile!!!")},
-    };
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
+    const QFont timeFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
     int y = levels->headerHeight() + kLevelTopBelowHeader;
-    for (const auto& [index, name] : names) {
+    for (const auto& [index, name] : LevelOptions()) {
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
         option->setAccessibleName(name);
         option->setFont(font);
         option->setGeometry(QRect(QPoint(kLevelLeft, y), kLevelSize));
+        // The time lies over the empty end of the option's row and lets its
+        // clicks through.
+        auto* bestTime = new QLabel(levels);
+        bestTime->setObjectName(QStringLiteral("LBL_Record_%1").arg(index));
+        bestTime->setFont(timeFont);
+        bestTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bestTime->setGeometry(kBestTimeLeft, y, kBestTimeWidth, kLevelSize.height());
+        bestTime->setAttribute(Qt::WA_TransparentForMouseEvents);
         y += kLevelStep;
-        options_.append({index, option});
+        levels_.append({index, option, bestTime});
     }
-    options_.front().second->setChecked(true);
+    levels_.front().option->setChecked(true);
 
     create_ = ui::MakeThemedButton(QStringLiteral("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
@@ -131,17 +161,30 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
 
 bool NewGameOptionsPanel::isSelected(int index) const
 {
-    for (const auto& [i, option] : options_)
-        if (i == index)
-            return option->isChecked();
+    for (const Level& level : levels_)
+        if (level.index == index)
+            return level.option->isChecked();
     return false;
 }
 
 void NewGameOptionsPanel::focusSelected()
 {
-    for (const auto& [i, option] : options_)
-        if (option->isChecked())
-            option->setFocus(Qt::OtherFocusReason);
+    for (const Level& level : levels_)
+        if (level.option->isChecked())
+            level.option->setFocus(Qt::OtherFocusReason);
+}
+
+void NewGameOptionsPanel::showBestTime(int index, std::optional<std::int64_t> milliseconds)
+{
+    for (const Level& level : levels_) {
+        if (level.index != index)
+            continue;
+        const QString time = milliseconds ? ui::ClockText(*milliseconds) : QString();
+        level.bestTime->setText(time);
+        level.bestTime->setToolTip(time.isEmpty() ? QString() : QStringLiteral("Miglior tempo: ") + time);
+        level.bestTime->setAccessibleName(
+            time.isEmpty() ? QString() : QStringLiteral("Miglior tempo %1: %2").arg(level.option->text(), time));
+    }
 }
 
 CreditsPanel::CreditsPanel(QWidget* parent)

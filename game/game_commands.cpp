@@ -6,6 +6,7 @@
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/storage/saved_game.h"
+#include "game/storage/saved_notes.h"
 #include "game/window_shared.h"
 #include "solver/hint.h"
 
@@ -27,16 +28,26 @@ void F_Principale::AskReset() { AskQuestion(Message::AskReset, kResetText); }
 
 void F_Principale::AskSave() { AskQuestion(Message::AskSave, kSaveText); }
 
+// The record is what matters; the notes and the time follow it only when it
+// is saved, and a failure to keep them says that the game itself was saved.
 void F_Principale::SaveGame()
 {
     const SaveResult result = SaveSavedGame(savedGamePath_, session_.SavedRecord());
-    if (!result.ok)
+    if (!result.ok) {
         ShowNotice(result.error);
+        return;
+    }
+    const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_.NotesRecord()));
+    if (!notes.ok)
+        ShowNotice(notes.error);
 }
 
 void F_Principale::CheckBoard()
 {
-    if (session_.BoardIsCorrect())
+    const CheckOutcome outcome = session_.Check();
+    if (outcome.record)
+        KeepBestTime(session_.level());
+    if (outcome.correct)
         AskQuestion(Message::AskBackToMenu, kRightText);
     else
         ShowNotice(kWrongText);
@@ -56,6 +67,9 @@ void F_Principale::LoadGame()
     }
     ShowScreen(Screen::Playing);
     session_.StartLoadedGame(loaded.game);
+    // The notes and the time come with it when their file belongs to it.
+    if (const std::optional<SavedNotes> notes = LoadSavedNotes(savedNotesPath_, loaded.game))
+        session_.RestoreNotes(*notes);
     StartNewBoard();
     Visualizza_Griglia_Numeri();
     FocusFirstOpenCell();

@@ -1,22 +1,28 @@
 #include "game/main_window.h"
 
+#include "game/aid_panels.h"
 #include "game/artwork.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/storage/saved_game.h"
+#include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 #include "game/window_shared.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -47,6 +53,10 @@ constexpr int kGridTop = 8;
 constexpr int kGridSide = 465;
 constexpr int kPadGap = 10;
 
+// While a game is played the clock stands in the menu column under the
+// in-game panel, and the aids under it, level at their foot with the pad.
+constexpr int kClockGap = 6;
+
 // Panels right of the menu column stand centred across and this much above
 // the middle of the window.
 constexpr int kOptionsRaise = 78;
@@ -60,6 +70,15 @@ constexpr int kCreditsHeight = 400;
 
 // The two pictures on the background, under the menu column.
 const QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
+
+// How often the clock on screen is brought up to date while it runs.
+constexpr int kClockTickMs = 250;
+
+// The player's settings and best times, in a file beside the saved game.
+const QString kSettingsFile = QStringLiteral("numerella.ini");
+const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
+const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
+QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 QColor ColourOf(EntryColour colour)
 {
@@ -81,21 +100,33 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       session_(seed),
-      savedGamePath_(SavedGamePath(saveFolder))
+      savedGamePath_(SavedGamePath(saveFolder)),
+      savedNotesPath_(SavedNotesPath(savedGamePath_)),
+      settings_(
+          std::make_unique<QSettings>(QFileInfo(savedGamePath_).path() + u'/' + kSettingsFile, QSettings::IniFormat))
 {
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
     setWindowIcon(art::AppIcon());
+    // The givens are drawn in the disabled-text colour; the theme's is too
+    // pale to read on the tints of the board.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, ui::kGivenText);
+    setPalette(palette);
     session_.setEventPump([] { QCoreApplication::processEvents(); });
 
     BuildPanels();
     setFixedSize(kInnerWidth, kInnerHeight);
     PlacePanels();
     grid_->BuildCellBoxes();
+    clockTick_ = new QTimer(this);
+    clockTick_->setInterval(kClockTickMs);
 
+    LoadSettings();
     ConnectCommands();
     ConnectShortcuts();
     ShowScreen(Screen::Menu);
+    ShowClock();
 
     PaintBackground();
     PlaceOnScreen();
@@ -124,9 +155,8 @@ void F_Principale::PaintBackground()
 {
     const qreal dpr = devicePixelRatioF();
     background_ = art::BackgroundPicture(size(), dpr);
-    QPainter painter(&background_);
     for (int i = 0; i < 2; ++i)
-        painter.drawPixmap(kDecorations[i].topLeft(), art::DecorationPicture(i, kDecorations[i].size(), dpr));
+        decorations_[i] = art::DecorationPicture(i, kDecorations[i].size(), dpr);
 }
 
 template <typename... Args>
@@ -167,6 +197,10 @@ void F_Principale::BuildPanels()
          {QStringLiteral("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(&F_Principale::LeaveGame)}},
         this);
     colourToggle_ = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
+    ui::ShowToggleState(colourToggle_);
+    // In the keyboard's order after the in-game commands, as on screen.
+    clock_ = new ClockPanel(this);
+    aids_ = new AidsPanel(this);
 
     ownPuzzle_ = new ButtonColumnPanel(
         QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("Nuovo schema"),
@@ -178,7 +212,22 @@ void F_Principale::BuildPanels()
     credits_ = new CreditsPanel(this);
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
+    cover_ = new PauseCover(this);
     message_ = new MessagePanel(this);
+}
+
+void F_Principale::LoadSettings()
+{
+    session_.SetAutoClean(settings_->value(kAutoCleanKey, true).toBool());
+    session_.SetConflictMarks(settings_->value(kConflictMarksKey, true).toBool());
+    aids_->autoCleanBox()->setChecked(session_.autoClean());
+    aids_->conflictMarksBox()->setChecked(session_.conflictMarks());
+    for (int level = 0; level < kLevelCount; ++level) {
+        bool valid = false;
+        const qlonglong time = settings_->value(BestTimeKey(level)).toLongLong(&valid);
+        session_.SetBestTime(level, valid && time >= 0 ? std::optional<std::int64_t>(time) : std::nullopt);
+    }
+    ShowBestTimes();
 }
 
 void F_Principale::PlacePanels()
@@ -187,6 +236,7 @@ void F_Principale::PlacePanels()
     ownPuzzle_->setGeometry(kMenuLeft, kOwnPuzzleTop, kMenuWidth, kOwnPuzzleHeight);
     PlaceInGamePanel();
     grid_->setGeometry(grid_->x(), kGridTop, kGridSide, kGridSide);
+    clock_->move(kMenuLeft, kMenuTop + kMenuHeight + kClockGap);
 }
 
 // The in-game panel stands where the main menu stands.
@@ -207,8 +257,21 @@ void F_Principale::ConnectCommands()
     connect(grid_, &GridPanel::cellMouseDown, this, Command(&F_Principale::CellMouseDown));
     connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::CellMouseUp);
     connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
+    connect(grid_, &GridPanel::noteKey, this, Command(&F_Principale::NoteByKey));
     connect(&session_, &GameSession::cellWritten, this, [this](int k) { ShowCell(k, true); });
     connect(&session_, &GameSession::cellChanged, this, [this](int k) { ShowCell(k, false); });
+
+    connect(aids_->noteModeButton(), &QPushButton::clicked, this, Command(&F_Principale::ToggleNoteMode));
+    connect(aids_->candidatesButton(), &QPushButton::clicked, this, Command(&F_Principale::FillCandidates));
+    for (QCheckBox* box : {aids_->autoCleanBox(), aids_->conflictMarksBox()})
+        connect(box, &QCheckBox::clicked, this, Command(&F_Principale::ChangeAids));
+    connect(clock_->pauseButton(), &QPushButton::clicked, this, Command(&F_Principale::TogglePause));
+    connect(cover_, &PauseCover::resumeRequested, this, Command(&F_Principale::Resume));
+    connect(&session_, &GameSession::clockChanged, this, [this] {
+        ShowClock();
+        ShowPause();
+    });
+    connect(clockTick_, &QTimer::timeout, this, [this] { clock_->showTime(session_.elapsed()); });
 }
 
 void F_Principale::ConnectShortcuts()
@@ -224,6 +287,9 @@ void F_Principale::ConnectShortcuts()
     on({QKeySequence(Qt::CTRL | Qt::Key_Z)}, Command(&F_Principale::Undo));
     on({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
        Command(&F_Principale::Redo));
+    on({QKeySequence(Qt::Key_N)}, Command(&F_Principale::NoteModeByKey));
+    on({QKeySequence(Qt::CTRL | Qt::Key_K)}, Command(&F_Principale::CandidatesByKey));
+    on({QKeySequence(Qt::Key_P)}, Command(&F_Principale::PauseByKey));
 }
 
 // While a game is made or a solve runs, the window still handles events
@@ -233,14 +299,50 @@ void F_Principale::ConnectShortcuts()
 void F_Principale::setBusy(bool busy)
 {
     busy_ = busy;
-    grid_->setInputBlocked(busy);
+    RefreshEnabled();
+}
+
+void F_Principale::RefreshEnabled()
+{
+    const bool paused = session_.paused();
+    grid_->setInputBlocked(busy_ || paused);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, pad_, message_->yesButton(),
+         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, message_->yesButton(),
                                          message_->noButton(), message_->closeButton()})
-        w->setEnabled(!busy);
+        w->setEnabled(!busy_);
+    pad_->setEnabled(!busy_ && !paused);
+    aids_->setEnabled(!busy_ && !paused);
+    for (const char* name : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Controlla"})
+        inGame_->button(QLatin1String(name))->setEnabled(!paused);
     for (QPushButton* b : menu_->buttons())
         if (b != exitButton_)
-            b->setEnabled(!busy);
+            b->setEnabled(!busy_);
+}
+
+// The clock runs only while the window shows the game: not while it is
+// minimised or hidden.
+void F_Principale::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateShown();
+}
+
+void F_Principale::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UpdateShown();
+}
+
+void F_Principale::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    UpdateShown();
+}
+
+void F_Principale::UpdateShown()
+{
+    session_.SetShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
 }
 
 void F_Principale::closeEvent(QCloseEvent* event)
@@ -295,6 +397,11 @@ void F_Principale::paintEvent(QPaintEvent*)
         PaintBackground();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    // While a game is played the clock and the aids stand where the
+    // pictures are.
+    if (shownScreen_ != Screen::Playing)
+        for (int i = 0; i < 2; ++i)
+            painter.drawPixmap(kDecorations[i].topLeft(), decorations_[i]);
 }
 
 // ---- Panels and screens ---------------------------------------------------
@@ -317,18 +424,22 @@ void F_Principale::ShowScreen(Screen screen)
         shown = {menu_, credits_};
         break;
     case Screen::Playing:
-        shown = {inGame_, grid_, pad_};
+        shown = {inGame_, clock_, aids_, grid_, pad_};
         break;
     case Screen::OwnPuzzle:
         shown = {ownPuzzle_, grid_, pad_};
         break;
     }
-    for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_})
+    for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
+                                                          clock_, aids_, cover_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)
         panel->show();
     shownScreen_ = screen;
+    UpdateShown();
+    ShowPause();
+    update();
 }
 
 int F_Principale::LeftRightOfMenu(int panelWidth) const
@@ -363,7 +474,18 @@ void F_Principale::Mostra_Messaggio(Message kind)
         break;
     }
     message_->setPanelHeight(height);
-    message_->move(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - kMessageRaise);
+    QRect placed(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - kMessageRaise, message_->width(),
+                 height);
+    // A hint's message never hides the cell the hint is about: it moves to
+    // the half of the grid that leaves the cell in view.
+    if (const int target = grid_->hintTarget(); target != kNoCell && grid_->isVisible()) {
+        const QRect cell = grid_->cell(target)->geometry().translated(grid_->pos());
+        if (placed.intersects(cell)) {
+            const bool upperHalf = cell.center().y() < grid_->geometry().center().y();
+            placed.moveTop(upperHalf ? grid_->geometry().bottom() + 1 - height : grid_->y());
+        }
+    }
+    message_->move(placed.topLeft());
     message_->show();
     message_->raise();
 }
@@ -412,6 +534,8 @@ void F_Principale::ShowCell(int k, bool written)
     const QColor colour = ColourOf(session_.colour(k));
     if (grid_->textColour(k) != colour)
         grid_->setTextColour(k, colour);
+    grid_->setNotes(k, session_.shownNotes(k));
+    grid_->setConflict(k, session_.inConflict(k));
 }
 
 // A new board: nothing of the old one stays marked.
@@ -426,6 +550,8 @@ void F_Principale::Visualizza_Griglia_Numeri()
     grid_->move(LeftRightOfMenu(grid_->width()), grid_->y());
     pad_->show();
     pad_->move(grid_->x() + (grid_->width() - pad_->width()) / 2, grid_->y() + grid_->height() + kPadGap);
+    aids_->move(kMenuLeft, pad_->geometry().bottom() + 1 - aids_->height());
+    cover_->setGeometry(grid_->geometry());
     ChoosePad(kPadBlank);
     grid_->show();
 }
@@ -458,9 +584,10 @@ void F_Principale::CellMouseUp(int k) { grid_->cell(k)->deselect(); }
 
 void F_Principale::CellEdited(int k)
 {
-    // A given takes no text; the box shows the session's again.
-    if (!session_.Type(k, grid_->text(k)))
-        ShowCell(k, true);
+    // The box shows the session's text whatever became of the typed one: a
+    // given takes none, and a digit typed in note mode becomes a note.
+    session_.Type(k, grid_->text(k));
+    ShowCell(k, false);
 }
 
 void F_Principale::ToggleColouring() { session_.SetColouring(colourToggle_->isChecked()); }
@@ -477,23 +604,107 @@ void F_Principale::Redo()
         FocusWrittenCell(session_.Redo());
 }
 
+// ---- Notes, conflicts and the clock ----------------------------------------------
+
+void F_Principale::ToggleNoteMode() { session_.SetNoteMode(aids_->noteModeButton()->isChecked()); }
+
+void F_Principale::NoteByKey(int k, int digit) { session_.ToggleNote(k, digit); }
+
+void F_Principale::FillCandidates() { session_.FillCandidates(); }
+
+// The settings are the player's, kept for the next run.
+void F_Principale::ChangeAids()
+{
+    session_.SetAutoClean(aids_->autoCleanBox()->isChecked());
+    session_.SetConflictMarks(aids_->conflictMarksBox()->isChecked());
+    settings_->setValue(kAutoCleanKey, session_.autoClean());
+    settings_->setValue(kConflictMarksKey, session_.conflictMarks());
+    settings_->sync();
+}
+
+// A pause withdraws the message on screen: its answer would act on a board
+// the player cannot see.
+void F_Principale::TogglePause()
+{
+    const bool pause = clock_->pauseButton()->isChecked();
+    if (pause)
+        WithdrawMessage();
+    session_.SetPaused(pause);
+    ShowPause();
+    if (session_.paused())
+        clock_->pauseButton()->setFocus(Qt::OtherFocusReason);
+    else
+        grid_->FocusCell(grid_->currentCell());
+}
+
+void F_Principale::Resume()
+{
+    if (!session_.paused())
+        return;
+    clock_->pauseButton()->setChecked(false);
+    TogglePause();
+}
+
+void F_Principale::ShowClock()
+{
+    clock_->showTime(session_.elapsed());
+    QString level = LevelCaption(session_.level());
+    if (session_.recordSet())
+        level += QStringLiteral(", nuovo record!");
+    clock_->showLevel(level);
+    if (session_.clockRunning())
+        clockTick_->start();
+    else
+        clockTick_->stop();
+}
+
+void F_Principale::ShowPause()
+{
+    const bool paused = session_.paused();
+    clock_->showPaused(paused);
+    cover_->setVisible(paused && shownScreen_ == Screen::Playing);
+    if (cover_->isVisible())
+        cover_->raise();
+    RefreshEnabled();
+}
+
+void F_Principale::ShowBestTimes()
+{
+    for (int level = 0; level < kLevelCount; ++level)
+        options_->showBestTime(level, session_.bestTime(level));
+}
+
+void F_Principale::KeepBestTime(int level)
+{
+    if (const std::optional<std::int64_t> time = session_.bestTime(level)) {
+        settings_->setValue(BestTimeKey(level), static_cast<qlonglong>(*time));
+        settings_->sync();
+    }
+    ShowBestTimes();
+    ShowClock();
+}
+
+void F_Principale::PressIfShown(QAbstractButton* button)
+{
+    if (button->isVisible() && button->isEnabled())
+        button->click();
+}
+
 void F_Principale::NewGameByKey()
 {
     ShowNewGameOptions();
     options_->focusSelected();
 }
 
-void F_Principale::SaveByKey()
-{
-    if (inGame_->isVisible())
-        AskSave();
-}
+void F_Principale::SaveByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Salva_Partita"))); }
 
-void F_Principale::HintByKey()
-{
-    if (inGame_->isVisible())
-        GiveHint();
-}
+void F_Principale::HintByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Suggerimento"))); }
+
+void F_Principale::NoteModeByKey() { PressIfShown(aids_->noteModeButton()); }
+
+void F_Principale::CandidatesByKey() { PressIfShown(aids_->candidatesButton()); }
+
+void F_Principale::PauseByKey() { PressIfShown(clock_->pauseButton()); }
 
 // ---- Main menu, new game, credits and answers -----------------------------------------
 
@@ -533,7 +744,7 @@ void F_Principale::LevelCommand(int level)
     const GeneratedPuzzle generated = session_.MakePuzzle(level);
     if (quitRequested_)
         return;
-    session_.StartGeneratedGame(generated);
+    session_.StartGeneratedGame(generated, level);
 }
 
 void F_Principale::ShowCredits()

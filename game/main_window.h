@@ -11,14 +11,21 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QPushButton;
+class QSettings;
+class QTimer;
 
 namespace numerella {
 
+class AidsPanel;
 class ButtonColumnPanel;
+class ClockPanel;
 class CreditsPanel;
+class PauseCover;
 class GridPanel;
 class MessagePanel;
 class NewGameOptionsPanel;
@@ -30,12 +37,14 @@ public:
     using PuzzleSource = GameSession::PuzzleSource;
 
     // Without a seed the random source is seeded from the clock. The saved
-    // game is kept in saveFolder.
+    // game is kept in saveFolder, and with it the player's settings and best
+    // times.
     explicit F_Principale(std::optional<std::uint64_t> seed = std::nullopt, const QString& saveFolder = QString(),
                           QWidget* parent = nullptr);
     ~F_Principale() override;
 
     void setPuzzleSource(PuzzleSource source) { session_.setPuzzleSource(std::move(source)); }
+    void setTimeSource(TimeSource now) { session_.setTimeSource(std::move(now)); }
 
     const GameSession& session() const { return session_; }
     const QString& gamePuzzle() const { return session_.gamePuzzle(); }
@@ -47,15 +56,19 @@ public:
     // True while a game is being made or a solve runs.
     bool busy() const { return busy_; }
     const QString& savedGamePath() const { return savedGamePath_; }
+    const QString& savedNotesPath() const { return savedNotesPath_; }
 
     // Shows the message panel for a kind; the caller has set the text of
     // LBL_Messaggio and, for a question, MessageKind.
     void Mostra_Messaggio(Message kind);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class BusyScope;
@@ -77,6 +90,10 @@ private:
     template <typename... Args>
     auto Command(void (F_Principale::*command)(Args...));
     void setBusy(bool busy);
+    // Which controls take input: none that would start work while busy, and
+    // none that reads or changes the board while the game is paused.
+    void RefreshEnabled();
+    void LoadSettings();
 
     // Panels and screens.
     void HideAllPanels();
@@ -109,11 +126,30 @@ private:
     void Undo();
     void Redo();
 
-    // Keyboard commands; each does what its button does, when the button
-    // is on screen.
+    // Notes, conflicts and the clock.
+    void ToggleNoteMode();
+    void NoteByKey(int k, int digit);
+    void FillCandidates();
+    void ChangeAids();
+    void TogglePause();
+    void Resume();
+    void ShowClock();
+    void ShowPause();
+    void ShowBestTimes();
+    // The level's best time, kept for the next run and shown.
+    void KeepBestTime(int level);
+    // Tells the session whether its game is in front of the player.
+    void UpdateShown();
+
+    // Keyboard commands; each presses its button, when the button is on
+    // screen and takes input.
+    void PressIfShown(QAbstractButton* button);
     void NewGameByKey();
     void SaveByKey();
     void HintByKey();
+    void NoteModeByKey();
+    void CandidatesByKey();
+    void PauseByKey();
 
     // Main menu, new game, credits and the message panel's answers.
     void ShowNewGameOptions();
@@ -143,11 +179,14 @@ private:
 
     GameSession session_;
     QString savedGamePath_;
+    QString savedNotesPath_;
+    std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
     bool quitRequested_ = false;
     Screen shownScreen_ = Screen::Menu;
 
     QPixmap background_;
+    QPixmap decorations_[2];
     ButtonColumnPanel* menu_ = nullptr;
     NewGameOptionsPanel* options_ = nullptr;
     ButtonColumnPanel* inGame_ = nullptr;
@@ -156,6 +195,10 @@ private:
     MessagePanel* message_ = nullptr;
     GridPanel* grid_ = nullptr;
     NumberPad* pad_ = nullptr;
+    ClockPanel* clock_ = nullptr;
+    AidsPanel* aids_ = nullptr;
+    PauseCover* cover_ = nullptr;
+    QTimer* clockTick_ = nullptr;
     QPushButton* colourToggle_ = nullptr;
     QPushButton* exitButton_ = nullptr;
 };

@@ -17,6 +17,34 @@ QString Spaces(int count) { return QString(count, QLatin1Char(' ')); }
 
 bool IsDigit1To9(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); }
 
+// The digit a cell's text holds, 0 for none.
+int DigitOf(const QString& text) { return text.size() == 1 && IsDigit1To9(text.at(0)) ? text.at(0).digitValue() : 0; }
+
+// The 20 cells that share a row, column or block with each cell.
+constexpr int kPeerCount = 2 * (kSide - 1) + (kBlockSide - 1) * (kBlockSide - 1);
+using PeerList = std::array<int, kPeerCount>;
+
+const std::array<PeerList, kCells + 1>& Peers()
+{
+    static const auto table = [] {
+        std::array<PeerList, kCells + 1> peers{};
+        for (int k = 1; k <= kCells; ++k) {
+            const int row = (k - 1) / kSide;
+            const int col = (k - 1) % kSide;
+            int n = 0;
+            for (int other = 1; other <= kCells; ++other) {
+                const int r = (other - 1) / kSide;
+                const int c = (other - 1) % kSide;
+                const bool sameBlock = r / kBlockSide == row / kBlockSide && c / kBlockSide == col / kBlockSide;
+                if (other != k && (r == row || c == col || sameBlock))
+                    peers[k][n++] = other;
+            }
+        }
+        return peers;
+    }();
+    return table;
+}
+
 } // namespace
 
 // ---- History ----------------------------------------------------------------
@@ -116,6 +144,7 @@ void GameSession::Write(int k, const QString& text)
             cell.colour = ColourFor(k);
     }
     emit cellWritten(k);
+    RefreshConflicts(k);
 }
 
 void GameSession::SetOpen(int k, bool open)
@@ -124,17 +153,89 @@ void GameSession::SetOpen(int k, bool open)
     emit cellChanged(k);
 }
 
+void GameSession::SetNotes(int k, NoteSet notes)
+{
+    if (cells_[k].notes == notes)
+        return;
+    cells_[k].notes = notes;
+    emit cellChanged(k);
+}
+
+NoteSet GameSession::shownNotes(int k) const
+{
+    const Cell& cell = cells_[k];
+    return cell.open && cell.text.isEmpty() ? cell.notes : NoteSet{0};
+}
+
+bool GameSession::Repeats(int k) const
+{
+    const QString& text = cells_[k].text;
+    if (text.isEmpty())
+        return false;
+    for (int peer : Peers()[k])
+        if (cells_[peer].text == text)
+            return true;
+    return false;
+}
+
+void GameSession::RefreshConflicts(int k)
+{
+    auto refresh = [this](int cell) {
+        const bool conflict = conflictMarks_ && Repeats(cell);
+        if (cells_[cell].conflict == conflict)
+            return;
+        cells_[cell].conflict = conflict;
+        emit cellChanged(cell);
+    };
+    refresh(k);
+    for (int peer : Peers()[k])
+        refresh(peer);
+}
+
+void GameSession::SetConflictMarks(bool on)
+{
+    conflictMarks_ = on;
+    for (int k = 1; k <= kCells; ++k)
+        RefreshConflicts(k);
+}
+
+NoteSet GameSession::Seen(int k) const
+{
+    NoteSet seen = 0;
+    for (int peer : Peers()[k])
+        if (const int digit = DigitOf(cells_[peer].text))
+            seen |= BitOf(digit);
+    return seen;
+}
+
+void GameSession::CleanPeers(int k)
+{
+    const int digit = DigitOf(cells_[k].text);
+    if (!autoClean_ || digit == 0)
+        return;
+    for (int peer : Peers()[k])
+        SetNotes(peer, cells_[peer].notes & static_cast<NoteSet>(~BitOf(digit)));
+}
+
+bool GameSession::TakesNotes(int k) const
+{
+    return phase_ == Phase::Playing && !paused_ && cells_[k].open && cells_[k].text.isEmpty();
+}
+
 template <typename Change>
 void GameSession::Record(Change change)
 {
     std::array<QString, kCells + 1> before;
-    for (int k = 1; k <= kCells; ++k)
+    std::array<NoteSet, kCells + 1> notesBefore{};
+    for (int k = 1; k <= kCells; ++k) {
         before[k] = cells_[k].text;
+        notesBefore[k] = cells_[k].notes;
+    }
     change();
     BoardStep step;
     for (int k = 1; k <= kCells; ++k)
-        if (cells_[k].text != before[k])
-            step.cells.push_back({k, before[k], cells_[k].text});
+        if (cells_[k].text != before[k] || cells_[k].notes != notesBefore[k])
+            step.cells.push_back({k, before[k], cells_[k].text, notesBefore[k], cells_[k].notes});
     if (!step.cells.empty())
         history_.push(std::move(step));
 }
@@ -145,6 +246,25 @@ void GameSession::StartBoard(Phase phase)
     MessageKind = Message::None;
     hint_ = HintResult{};
     history_.clear();
+    for (int k = 1; k <= kCells; ++k)
+        SetNotes(k, 0);
+    paused_ = false;
+    finished_ = false;
+    recordSet_ = false;
+    assisted_ = false;
+    level_ = kUnknownLevel;
+    clock_.reset();
+    UpdateClock();
+    emit clockChanged();
+}
+
+void GameSession::UpdateClock()
+{
+    const bool run = phase_ == Phase::Playing && shown_ && !paused_ && !finished_;
+    if (run == clock_.running())
+        return;
+    clock_.run(run);
+    emit clockChanged();
 }
 
 // ---- New boards -------------------------------------------------------------------
@@ -209,7 +329,7 @@ void GameSession::SolveGrid()
     GameSolution = solution;
 }
 
-void GameSession::StartGeneratedGame(const GeneratedPuzzle& generated)
+void GameSession::StartGeneratedGame(const GeneratedPuzzle& generated, int level)
 {
     FillFromPuzzle(generated.puzzle);
     BuildGamePuzzle();
@@ -218,7 +338,12 @@ void GameSession::StartGeneratedGame(const GeneratedPuzzle& generated)
     // the grid the puzzle was made from always solves it.
     if (!solved_)
         GameSolution = (QString::fromStdString(generated.solution) + Spaces(kSolutionLength)).left(kSolutionLength);
+    // The clock starts once the board is ready, not while it is made.
     phase_ = Phase::Playing;
+    level_ = level;
+    clock_.reset();
+    UpdateClock();
+    emit clockChanged();
 }
 
 void GameSession::LockGivens()
@@ -256,10 +381,41 @@ bool GameSession::AcceptOwnPuzzle()
     // The typed digits become the givens, and play starts afresh.
     LockGivens();
     StartBoard(Phase::Playing);
+    level_ = kOwnPuzzleLevel;
+    emit clockChanged();
     return true;
 }
 
 QByteArray GameSession::SavedRecord() const { return EncodeSavedGame(GamePuzzle, GameSolution, BoardText()); }
+
+SavedNotes GameSession::NotesRecord() const
+{
+    SavedNotes saved;
+    saved.puzzle = GamePuzzle.left(kCells);
+    saved.board = BoardText();
+    for (int k = 1; k <= kCells; ++k)
+        saved.notes[static_cast<std::size_t>(k - 1)] = cells_[k].open ? cells_[k].notes : NoteSet{0};
+    saved.elapsedMs = clock_.elapsed();
+    saved.level = level_;
+    saved.assisted = assisted_;
+    saved.finished = finished_;
+    return saved;
+}
+
+bool GameSession::RestoreNotes(const SavedNotes& saved)
+{
+    if (phase_ != Phase::Playing || saved.puzzle != GamePuzzle.left(kCells) || saved.board != BoardText())
+        return false;
+    for (int k = 1; k <= kCells; ++k)
+        SetNotes(k, cells_[k].open ? saved.notes[static_cast<std::size_t>(k - 1)] : NoteSet{0});
+    level_ = saved.level;
+    assisted_ = saved.assisted;
+    finished_ = saved.finished;
+    clock_.reset(saved.elapsedMs);
+    UpdateClock();
+    emit clockChanged();
+    return true;
+}
 
 // ---- Play --------------------------------------------------------------------------
 
@@ -267,18 +423,83 @@ void GameSession::ChoosePad(int choice) { PadChoice = choice; }
 
 bool GameSession::Type(int k, const QString& text)
 {
-    if (!cells_[k].open)
+    if (!cells_[k].open || paused_)
         return false;
-    Record([&] { Write(k, text); });
+    // In note mode a digit never becomes the cell's text.
+    if (const int digit = DigitOf(text.left(1)); noteMode_ && phase_ == Phase::Playing && digit)
+        return ToggleNote(k, digit);
+    Record([&] {
+        Write(k, text);
+        CleanPeers(k);
+    });
     return true;
 }
 
 bool GameSession::Place(int k)
 {
-    if (!cells_[k].open)
+    if (!cells_[k].open || paused_)
         return false;
-    Record([&] { Write(k, PadChoice == kPadBlank ? QString() : QString::number(PadChoice)); });
+    if (noteMode_ && phase_ == Phase::Playing) {
+        if (PadChoice != kPadBlank)
+            return ToggleNote(k, PadChoice);
+        if (!TakesNotes(k))
+            return false;
+        Record([&] { SetNotes(k, 0); });
+        return true;
+    }
+    Record([&] {
+        Write(k, PadChoice == kPadBlank ? QString() : QString::number(PadChoice));
+        CleanPeers(k);
+    });
     return true;
+}
+
+bool GameSession::ToggleNote(int k, int digit)
+{
+    if (k < 1 || k > kCells || digit < 1 || digit > kSide || !TakesNotes(k))
+        return false;
+    Record([&] { SetNotes(k, cells_[k].notes ^ BitOf(digit)); });
+    return true;
+}
+
+void GameSession::FillCandidates()
+{
+    if (phase_ != Phase::Playing || paused_)
+        return;
+    Record([this] {
+        for (int k = 1; k <= kCells; ++k)
+            if (TakesNotes(k))
+                SetNotes(k, static_cast<NoteSet>(kAllCandidates & ~Seen(k)));
+    });
+}
+
+void GameSession::SetShown(bool shown)
+{
+    shown_ = shown;
+    UpdateClock();
+}
+
+bool GameSession::SetPaused(bool paused)
+{
+    if (phase_ != Phase::Playing)
+        return false;
+    paused_ = paused;
+    UpdateClock();
+    emit clockChanged();
+    return true;
+}
+
+std::optional<std::int64_t> GameSession::bestTime(int level) const
+{
+    if (level < 0 || level >= kLevelCount)
+        return std::nullopt;
+    return bestTimes_[static_cast<std::size_t>(level)];
+}
+
+void GameSession::SetBestTime(int level, std::optional<std::int64_t> time)
+{
+    if (level >= 0 && level < kLevelCount)
+        bestTimes_[static_cast<std::size_t>(level)] = time;
 }
 
 void GameSession::SetColouring(bool on)
@@ -296,6 +517,9 @@ const HintResult& GameSession::Hint()
     LoadModelFromBoard();
     hint_ = GetHint(model_);
     MessageKind = hint_.offer ? Message::AskWriteHint : Message::Notice;
+    // A hint that says nothing gives nothing away.
+    if (hint_.found)
+        assisted_ = true;
     return hint_;
 }
 
@@ -303,6 +527,9 @@ void GameSession::Ask(Message question) { MessageKind = question; }
 
 void GameSession::ShowSolution()
 {
+    if (paused_)
+        return;
+    assisted_ = true;
     Record([this] {
         for (int k = 1; k <= kCells; ++k)
             Write(k, QString(SolutionAt(k)));
@@ -312,18 +539,26 @@ void GameSession::ShowSolution()
 void GameSession::WriteHintedNumber()
 {
     // From the hint the question was about: the model has been reused since.
-    if (!hint_.offer || hint_.cell < 1 || hint_.cell > kCells)
+    if (!hint_.offer || hint_.cell < 1 || hint_.cell > kCells || paused_)
         return;
-    Record([this] { Write(hint_.cell, QString::number(hint_.value)); });
+    Record([this] {
+        Write(hint_.cell, QString::number(hint_.value));
+        CleanPeers(hint_.cell);
+    });
 }
 
 void GameSession::ResetToGivens()
 {
+    if (paused_)
+        return;
     // The "0" of an open cell is removed by the validation, so open cells
-    // become empty and the givens are written again.
+    // become empty and the givens are written again. The player's notes go
+    // with the entries.
     Record([this] {
-        for (int k = 1; k <= kCells; ++k)
+        for (int k = 1; k <= kCells; ++k) {
             Write(k, k <= GamePuzzle.size() ? QString(GamePuzzle.at(k - 1)) : QString());
+            SetNotes(k, 0);
+        }
     });
 }
 
@@ -339,23 +574,48 @@ bool GameSession::BoardIsCorrect() const
     return IsCompleteGrid(grid) && KeepsGivens(grid, puzzle);
 }
 
+CheckOutcome GameSession::Check()
+{
+    CheckOutcome outcome;
+    outcome.correct = BoardIsCorrect();
+    if (!outcome.correct || finished_ || phase_ != Phase::Playing)
+        return outcome;
+    finished_ = true;
+    UpdateClock();
+    const std::int64_t time = clock_.elapsed();
+    const std::optional<std::int64_t> best = bestTime(level_);
+    if (level_ >= 0 && level_ < kLevelCount && !assisted_ && (!best || time < *best)) {
+        SetBestTime(level_, time);
+        outcome.record = recordSet_ = true;
+    }
+    return outcome;
+}
+
 QList<int> GameSession::Apply(const BoardStep* step, bool after)
 {
-    QList<int> cells;
+    QList<int> written;
+    QList<int> noted;
     if (!step)
-        return cells;
+        return written;
     // Givens are never written back: a step holds only cells that were open,
     // and the history starts afresh whenever the givens change.
     for (const BoardStep::Cell& cell : step->cells) {
-        if (cells_[cell.k].open)
-            Write(cell.k, after ? cell.after : cell.before);
-        cells.append(cell.k);
+        if (!cells_[cell.k].open)
+            continue;
+        const QString& text = after ? cell.after : cell.before;
+        if (text != cells_[cell.k].text || cell.before != cell.after) {
+            Write(cell.k, text);
+            written.append(cell.k);
+        }
+        SetNotes(cell.k, after ? cell.notesAfter : cell.notesBefore);
+        if (cell.notesBefore != cell.notesAfter)
+            noted.append(cell.k);
     }
-    return cells;
+    return written.isEmpty() ? noted : written;
 }
 
-QList<int> GameSession::Undo() { return Apply(history_.undo(), false); }
+QList<int> GameSession::Undo() { return paused_ ? QList<int>{} : Apply(history_.undo(), false); }
 
-QList<int> GameSession::Redo() { return Apply(history_.redo(), true); }
+QList<int> GameSession::Redo() { return paused_ ? QList<int>{} : Apply(history_.redo(), true); }
 
 } // namespace numerella

@@ -1,6 +1,7 @@
 #include "game/storage/save_folder.h"
 
 #include "game/storage/saved_game.h"
+#include "game/storage/saved_notes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,7 @@ QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir)
         && (Present(program.filePath(QLatin1String(kPortableMarker))) || Present(SavedGamePath(programDir)));
     const QString folder = portable ? programDir : userDataDir;
     RemoveStaleTemporaries(SavedGamePath(folder));
+    RemoveStaleTemporaries(SavedNotesPath(SavedGamePath(folder)));
     return folder;
 }
 

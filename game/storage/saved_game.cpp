@@ -318,24 +318,31 @@ LoadResult LoadSavedGame(const QString& path)
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
 {
     SaveResult result;
-    const QFileInfo target(path);
-    const QString fileName = target.fileName();
-    const QString folder = target.absolutePath();
-
     // A record the loader would refuse must not replace a save that loads.
     if (!DecodeSavedGame(record).ok) {
         result.error = Italian("Impossibile salvare la partita: i dati della partita non sono validi.");
         return result;
     }
-
-    if (const int error = MakeFolder(folder)) {
-        result.error = SaveFailure(error, FailedPart::Folder, folder);
+    if (const std::optional<WriteFailure> failure = ReplaceFile(path, record)) {
+        result.error = SaveFailure(failure->error, failure->part, failure->name);
         return result;
     }
+    result.ok = true;
+    return result;
+}
 
-    // The new record goes into a fresh file beside the old one and is renamed
-    // over it only once it is complete on disk, so at every moment the path
-    // holds either the whole old save or the whole new one. O_EXCL with
+std::optional<WriteFailure> ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    const QString fileName = target.fileName();
+    const QString folder = target.absolutePath();
+
+    if (const int error = MakeFolder(folder))
+        return WriteFailure{error, FailedPart::Folder, folder};
+
+    // The new bytes go into a fresh file beside the old one and are renamed
+    // over it only once they are complete on disk, so at every moment the
+    // path holds either the whole old file or the whole new one. O_EXCL with
     // O_NOFOLLOW never reuses or follows anything already lying there.
     const QString prefix = folder + u'/' + fileName + QLatin1String(kTemporaryInfix);
     QByteArray temporary;
@@ -348,13 +355,11 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        result.error = SaveFailure(errno, FailedPart::Folder, folder);
-        return result;
-    }
+    if (fd < 0)
+        return WriteFailure{errno, FailedPart::Folder, folder};
 
     // Full disks often show only at fsync or close, so both are checked.
-    bool written = KeepPermissions(fd, QFile::encodeName(path)) && WriteAll(fd, record.constData(), record.size())
+    bool written = KeepPermissions(fd, QFile::encodeName(path)) && WriteAll(fd, bytes.constData(), bytes.size())
                    && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
@@ -369,20 +374,18 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     }
     if (!written) {
         ::unlink(temporary.constData());
-        result.error = SaveFailure(error, FailedPart::File, fileName);
-        return result;
+        return WriteFailure{error, FailedPart::File, fileName};
     }
 
-    // Make the rename itself durable. The new save is already in place and
-    // readable, so a directory that cannot be synced is not a failed save.
+    // Make the rename itself durable. The new file is already in place and
+    // readable, so a directory that cannot be synced is not a failed write.
     const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory >= 0) {
         ::fsync(directory);
         ::close(directory);
     }
     RemoveStaleTemporaries(path);
-    result.ok = true;
-    return result;
+    return std::nullopt;
 }
 
 void RemoveStaleTemporaries(const QString& path)

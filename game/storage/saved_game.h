@@ -17,6 +17,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace numerella {
 
 // Size of the one record the saved-game file holds.
@@ -80,6 +82,22 @@ enum class FailedPart { Folder, File };
 // the part ("la cartella …", "il file …"). Saving and reading differ only in
 // what missing permissions mean.
 QString FailureReason(int error, FailedPart part, const QString& name, bool saving);
+
+// Why a write failed: the system's error and the part it concerned, named
+// as FailureReason names it.
+struct WriteFailure {
+    int error = 0;
+    FailedPart part = FailedPart::File;
+    QString name;
+};
+
+// Replaces the file at path with bytes the way a save does: through a
+// temporary file beside it, renamed over it once complete on disk, so that
+// the path holds either the whole old file or the whole new one. The folder
+// is made first when it is missing; the new file keeps the old one's
+// permission bits; a link at path is replaced, never followed; stale
+// temporaries are removed afterwards. nullopt once the file holds bytes.
+std::optional<WriteFailure> ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The saved-game file inside the program's own directory.
 QString SavedGamePath(const QString& programDir);

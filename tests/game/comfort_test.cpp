@@ -28,15 +28,6 @@ QString WithCell(QString grid, int k, QChar c)
     return grid;
 }
 
-// The solution with only the given cells open.
-QString SolutionOpenAt(std::initializer_list<int> cells)
-{
-    QString grid = QString::fromLatin1(kSolution);
-    for (int k : cells)
-        grid[k - 1] = QLatin1Char('0');
-    return grid;
-}
-
 // Nine rows of nine marks, as a picture of the board.
 QString Picture(std::initializer_list<const char*> rows)
 {

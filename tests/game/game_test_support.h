@@ -142,6 +142,15 @@ inline bool SolvesPuzzle(const QString& grid, const QString& puzzle)
     return true;
 }
 
+// kSolution with only the given cells open.
+inline QString SolutionOpenAt(std::initializer_list<int> cells)
+{
+    QString grid = QString::fromLatin1(kSolution);
+    for (int k : cells)
+        grid[k - 1] = QLatin1Char('0');
+    return grid;
+}
+
 // A source of new games that always hands out the same puzzle and notes
 // which level it was asked for.
 struct FixedSource {

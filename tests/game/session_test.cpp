@@ -1,9 +1,14 @@
 // The rules of the game in play, without a window: new boards and their
 // givens, the validation and colouring of every text, checking, reset, the
-// solution, the hint's offer, and undo and redo.
+// solution, the hint's offer, and undo and redo; then the aids to solving:
+// notes, conflict marks, the clock and its records, and what the saved game
+// keeps of them.
+#include "aid_test_support.h"
 #include "game/session.h"
+#include "game/storage/saved_notes.h"
 #include "test_puzzles.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +84,71 @@ void TypeGivens(GameSession& s, const QString& puzzle)
     for (int k = 1; k <= 81; ++k)
         if (puzzle.at(k - 1) != QLatin1Char('0'))
             QVERIFY(s.Type(k, QString(puzzle.at(k - 1))));
+}
+
+// Runs a script of the player's moves, separated by ";":
+//   note K D    Shift+digit: toggle note D of cell K
+//   type K D    type digit D into cell K ("type K -" empties it)
+//   pad D       choose D on the pad (10 for the blank)
+//   place K     click cell K with the pad's choice
+//   mode on|off note mode
+//   clean on|off, marks on|off
+//   candidates, reset, undo, redo, pause, resume
+void Play(GameSession& s, const QString& script)
+{
+    for (const QString& move : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList w = move.simplified().split(QLatin1Char(' '));
+        const QString& verb = w.at(0);
+        auto number = [&w](int i) { return w.at(i).toInt(); };
+        if (verb == QLatin1String("note"))
+            s.ToggleNote(number(1), number(2));
+        else if (verb == QLatin1String("type"))
+            s.Type(number(1), w.at(2) == QLatin1String("-") ? QString() : w.at(2));
+        else if (verb == QLatin1String("pad"))
+            s.ChoosePad(number(1));
+        else if (verb == QLatin1String("place"))
+            s.Place(number(1));
+        else if (verb == QLatin1String("mode"))
+            s.SetNoteMode(w.at(1) == QLatin1String("on"));
+        else if (verb == QLatin1String("clean"))
+            s.SetAutoClean(w.at(1) == QLatin1String("on"));
+        else if (verb == QLatin1String("marks"))
+            s.SetConflictMarks(w.at(1) == QLatin1String("on"));
+        else if (verb == QLatin1String("candidates"))
+            s.FillCandidates();
+        else if (verb == QLatin1String("reset"))
+            s.ResetToGivens();
+        else if (verb == QLatin1String("undo"))
+            s.Undo();
+        else if (verb == QLatin1String("redo"))
+            s.Redo();
+        else if (verb == QLatin1String("pause") || verb == QLatin1String("resume"))
+            s.SetPaused(verb == QLatin1String("pause"));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
+    }
+}
+
+// The cells asked for as "K=text/shown notes/kept notes", "." for an empty
+// text and "-" for no notes.
+QString CellStates(const GameSession& s, std::initializer_list<int> cells)
+{
+    QStringList states;
+    for (int k : cells)
+        states << QStringLiteral("%1=%2/%3/%4")
+                      .arg(k)
+                      .arg(s.text(k).isEmpty() ? QStringLiteral(".") : s.text(k))
+                      .arg(DigitsOf(s.shownNotes(k)), DigitsOf(s.notes(k)));
+    return states.join(QLatin1Char(' '));
+}
+
+QString ConflictCells(const GameSession& s)
+{
+    QStringList cells;
+    for (int k = 1; k <= 81; ++k)
+        if (s.inConflict(k))
+            cells << QString::number(k);
+    return cells.join(QLatin1Char(' '));
 }
 
 // "1" for an open cell, "0" for a given.
@@ -430,6 +500,385 @@ private slots:
         QCOMPARE(s.history().count(), 5);
         QVERIFY(s.Redo().isEmpty());
         QCOMPARE(s.BoardText(), WithCell(boards.at(4), 4, QLatin1Char('9')));
+    }
+
+    // ---- Notes ------------------------------------------------------------
+
+    // kPuzzle's row 1 is "004051060": r1c1 (cell 1) and r1c2 (cell 2) are
+    // open, r1c3 holds the given 4. Cell 10 is r2c1, cell 11 r2c2, cell 37
+    // r5c1; cell 4 (r1c4) shares nothing with cell 10.
+    void notes_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("toggled on and off")
+            << u"note 1 3; note 1 5; note 1 9; note 1 3"_s << QList<int>{1} << u"1=./59/59"_s << 4;
+        QTest::newRow("a given takes none") << u"note 3 2"_s << QList<int>{3} << u"3=4/-/-"_s << 0;
+        QTest::newRow("a digit hides them") << u"note 1 3; note 1 5; type 1 7"_s << QList<int>{1} << u"1=7/-/35"_s << 3;
+        QTest::newRow("deleting the digit shows them again")
+            << u"note 1 3; note 1 5; type 1 7; type 1 -"_s << QList<int>{1} << u"1=./35/35"_s << 4;
+        QTest::newRow("a filled cell takes none") << u"type 1 7; note 1 2"_s << QList<int>{1} << u"1=7/-/-"_s << 1;
+        QTest::newRow("placing cleans row, column and block")
+            << u"note 1 5; note 1 2; note 11 5; note 37 5; note 4 5; type 10 5"_s << QList<int>{1, 4, 10, 11, 37}
+            << u"1=./2/2 4=./5/5 10=5/-/- 11=./-/- 37=./-/-"_s << 6;
+        QTest::newRow("placing by the pad cleans too") << u"note 11 5; note 4 5; pad 5; place 10"_s
+                                                       << QList<int>{4, 10, 11} << u"4=./5/5 10=5/-/- 11=./-/-"_s << 3;
+        QTest::newRow("cleaning reaches hidden notes")
+            << u"note 1 5; note 1 8; type 1 7; type 10 5; type 1 -"_s << QList<int>{1} << u"1=./8/8"_s << 5;
+        QTest::newRow("placement and cleaning are one step")
+            << u"note 1 5; note 11 5; type 10 5; undo"_s << QList<int>{1, 10, 11} << u"1=./5/5 10=./-/- 11=./5/5"_s
+            << 3;
+        QTest::newRow("and come back as one step") << u"note 1 5; note 11 5; type 10 5; undo; redo"_s
+                                                   << QList<int>{1, 10, 11} << u"1=./-/- 10=5/-/- 11=./-/-"_s << 3;
+        QTest::newRow("no cleaning when turned off") << u"clean off; note 1 5; note 11 5; type 10 5"_s
+                                                     << QList<int>{1, 10, 11} << u"1=./5/5 10=5/-/- 11=./5/5"_s << 3;
+        QTest::newRow("note mode: a typed digit is a note")
+            << u"mode on; type 1 5; type 1 3; type 1 5"_s << QList<int>{1} << u"1=./3/3"_s << 3;
+        QTest::newRow("note mode: the pad's digit is a note")
+            << u"mode on; pad 5; place 1; place 2; pad 3; place 1"_s << QList<int>{1, 2} << u"1=./35/35 2=./5/5"_s << 3;
+        QTest::newRow("note mode: a filled cell keeps its digit")
+            << u"type 1 7; mode on; type 1 5; pad 4; place 1"_s << QList<int>{1} << u"1=7/-/-"_s << 1;
+        QTest::newRow("note mode: the blank clears the notes")
+            << u"note 1 2; note 1 8; mode on; pad 10; place 1"_s << QList<int>{1} << u"1=./-/-"_s << 3;
+        QTest::newRow("note mode: letters are still refused")
+            << u"mode on; type 1 x"_s << QList<int>{1} << u"1=./-/-"_s << 0;
+        QTest::newRow("note mode off again: digits are written")
+            << u"mode on; type 1 5; mode off; type 2 9"_s << QList<int>{1, 2} << u"1=./5/5 2=9/-/-"_s << 2;
+        QTest::newRow("undo and redo of a note")
+            << u"note 1 3; note 1 5; undo; undo; redo"_s << QList<int>{1} << u"1=./3/3"_s << 2;
+        // Row 1 holds 4 5 1 6, column 1 holds 1 and 6, block 1 holds 4 6 1;
+        // column 2 holds 8 and 3.
+        QTest::newRow("candidates") << u"candidates"_s << QList<int>{1, 2, 3}
+                                    << u"1=./23789/23789 2=./279/279 3=4/-/-"_s << 1;
+        QTest::newRow("candidates see the player's digits")
+            << u"type 2 9; candidates"_s << QList<int>{1, 2} << u"1=./2378/2378 2=9/-/-"_s << 2;
+        QTest::newRow("candidates replace the notes")
+            << u"note 1 1; note 1 2; candidates"_s << QList<int>{1} << u"1=./23789/23789"_s << 3;
+        QTest::newRow("candidates are one step")
+            << u"note 1 1; candidates; undo"_s << QList<int>{1, 2} << u"1=./1/1 2=./-/-"_s << 2;
+        QTest::newRow("reset takes the notes with the entries")
+            << u"note 1 5; note 4 3; type 2 9; reset"_s << QList<int>{1, 2, 4} << u"1=./-/- 2=./-/- 4=./-/-"_s << 4;
+        QTest::newRow("and its undo brings them back") << u"note 1 5; note 4 3; type 2 9; reset; undo"_s
+                                                       << QList<int>{1, 2, 4} << u"1=./5/5 2=9/-/- 4=./3/3"_s << 4;
+        QTest::newRow("paused, nothing changes")
+            << u"note 1 3; pause; note 1 5; type 2 9; candidates; undo; pad 4; place 7"_s << QList<int>{1, 2, 7}
+            << u"1=./3/3 2=./-/- 7=./-/-"_s << 1;
+        QTest::newRow("resumed, play goes on")
+            << u"pause; resume; note 1 5; type 2 9"_s << QList<int>{1, 2} << u"1=./5/5 2=9/-/-"_s << 2;
+    }
+
+    void notes()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, states);
+        QFETCH(int, steps);
+        GameSession s(1);
+        StartGame(s);
+        const QString board = s.BoardText();
+        Play(s, moves);
+
+        QStringList got;
+        for (int k : cells)
+            got << CellStates(s, {k});
+        QCOMPARE(got.join(QLatin1Char(' ')), states);
+        QCOMPARE(s.history().count(), steps);
+        // Notes never reach the text: the board holds only the digits typed.
+        QString expected = board;
+        for (int k = 1; k <= 81; ++k)
+            if (!s.text(k).isEmpty())
+                expected[k - 1] = s.text(k).at(0);
+        QCOMPARE(s.BoardText(), expected);
+        QVERIFY(s.SavedRecord().mid(200, 81) == s.BoardText().toLatin1());
+    }
+
+    void notesStayOutOfOwnPuzzlesAndGoWithTheBoard()
+    {
+        GameSession s(1);
+        StartGame(s);
+        Play(s, u"note 1 5; mode on"_s);
+        // An own puzzle is typed as digits, note mode or not, and has no notes.
+        s.BeginOwnPuzzle();
+        QCOMPARE(s.notes(1), numerella::NoteSet{0});
+        Play(s, u"type 1 5; note 2 3; candidates"_s);
+        QCOMPARE(CellStates(s, {1, 2}), u"1=5/-/- 2=./-/-"_s);
+        // A new game starts without the last one's notes.
+        StartGame(s);
+        Play(s, u"mode off; note 1 5"_s);
+        StartGame(s);
+        QCOMPARE(CellStates(s, {1}), u"1=./-/-"_s);
+    }
+
+    // ---- Conflicts -------------------------------------------------------------
+
+    void conflicts_data()
+    {
+        QTest::addColumn<bool>("ownPuzzle");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("cells");
+        // kPuzzle: r1c3 (cell 3) 4, r1c8 (8) 6, r2c3 (12) 6, r3c1 (19) 1,
+        // r8c1 (64) 6.
+        QTest::newRow("none on a new game") << false << u""_s << u""_s;
+        QTest::newRow("with a given in the row and block") << false << u"type 1 4"_s << u"1 3"_s;
+        QTest::newRow("with givens in the row, column and block") << false << u"type 1 6"_s << u"1 8 12 64"_s;
+        QTest::newRow("with a given in the block only") << false << u"type 11 1"_s << u"11 19"_s;
+        QTest::newRow("between two entries") << false << u"type 1 7; type 2 7"_s << u"1 2"_s;
+        QTest::newRow("gone with one of them") << false << u"type 1 7; type 2 7; type 2 -"_s << u""_s;
+        QTest::newRow("gone with undo") << false << u"type 1 7; type 2 7; undo"_s << u""_s;
+        QTest::newRow("not marked when turned off") << false << u"marks off; type 1 4"_s << u""_s;
+        QTest::newRow("marked when turned on again") << false << u"marks off; type 1 4; marks on"_s << u"1 3"_s;
+        QTest::newRow("while an own puzzle is typed") << true << u"type 1 5; type 9 5; type 40 3"_s << u"1 9"_s;
+    }
+
+    void conflicts()
+    {
+        QFETCH(bool, ownPuzzle);
+        QFETCH(QString, moves);
+        QFETCH(QString, cells);
+        GameSession s(1);
+        StartGame(s);
+        if (ownPuzzle)
+            s.BeginOwnPuzzle();
+        QSignalSpy changed(&s, &GameSession::cellChanged);
+        const QString board = s.BoardText();
+        Play(s, moves);
+
+        QCOMPARE(ConflictCells(s), cells);
+        // A cell whose mark changed was announced, so that its box is
+        // repainted.
+        QSet<int> announced;
+        for (const QList<QVariant>& signal : changed)
+            announced.insert(signal.front().toInt());
+        for (const QString& k : cells.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(announced.contains(k.toInt()), qPrintable(k));
+        // The marks are no text colour: "Colora numeri" stays off.
+        for (int k = 1; k <= 81; ++k)
+            QCOMPARE(s.colour(k), EntryColour::Plain);
+    }
+
+    // ---- The clock and its records ---------------------------------------------
+
+    void clockRunsOnlyWhileTheGameIsPlayedInSight()
+    {
+        FakeTime time;
+        GameSession s(1);
+        s.setTimeSource(time.source());
+        s.SetShown(true);
+        QSignalSpy changed(&s, &GameSession::clockChanged);
+        auto after = [&](std::int64_t ms) {
+            time.now += ms;
+            return s.elapsed();
+        };
+
+        // Not while a game is made, nor while an own puzzle is typed.
+        s.BeginNewGame();
+        QCOMPARE(after(5000), 0);
+        s.BeginOwnPuzzle();
+        QCOMPARE(after(5000), 0);
+
+        StartGame(s);
+        QVERIFY(s.clockRunning());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(after(61'000), 61'000);
+        s.SetShown(false); // minimised, hidden, or the board left for a menu
+        QCOMPARE(after(30'000), 61'000);
+        s.SetShown(true);
+        QCOMPARE(after(1'000), 62'000);
+        QVERIFY(s.SetPaused(true));
+        QVERIFY(!s.clockRunning());
+        QCOMPARE(after(600'000), 62'000);
+        QVERIFY(s.SetPaused(false));
+        QCOMPARE(after(500), 62'500);
+
+        // A wrong board leaves it running; the right one stops it for good.
+        QVERIFY(!s.Check().correct);
+        QCOMPARE(after(500), 63'000);
+        s.ShowSolution();
+        QVERIFY(s.Check().correct);
+        QVERIFY(s.finished());
+        QCOMPARE(after(10'000), 63'000);
+        s.SetShown(false);
+        s.SetShown(true);
+        QCOMPARE(after(10'000), 63'000);
+
+        // A new game starts from nothing; a new source takes over mid-game.
+        StartGame(s);
+        QCOMPARE(after(2'000), 2'000);
+        FakeTime other;
+        s.setTimeSource(other.source());
+        other.now += 3'000;
+        QCOMPARE(s.elapsed(), 5'000);
+        // Only a game in play pauses.
+        s.BeginOwnPuzzle();
+        QVERIFY(!s.SetPaused(true));
+        QVERIFY(!s.paused());
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("game"); // made, own, loaded, loaded with notes
+        QTest::addColumn<QString>("help"); // none, hint, empty hint, solution
+        QTest::addColumn<qint64>("best");  // the level's best before, -1 for none
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<qint64>("bestAfter"); // -1 for none
+        const qint64 played = 90'000;          // every game takes this long
+        QTest::newRow("first game of the level") << u"made"_s << u"none"_s << qint64(-1) << true << played;
+        QTest::newRow("faster than the best") << u"made"_s << u"none"_s << qint64(100'000) << true << played;
+        QTest::newRow("as fast as the best") << u"made"_s << u"none"_s << played << false << played;
+        QTest::newRow("slower than the best") << u"made"_s << u"none"_s << qint64(80'000) << false << qint64(80'000);
+        QTest::newRow("a hint used") << u"made"_s << u"hint"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("a hint that said nothing") << u"made"_s << u"empty hint"_s << qint64(-1) << true << played;
+        QTest::newRow("the solution shown") << u"made"_s << u"solution"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("an own puzzle") << u"own"_s << u"none"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("loaded without its notes") << u"loaded"_s << u"none"_s << qint64(-1) << false << qint64(-1);
+        // Saved after 30 s of play and played 90 s more.
+        QTest::newRow("loaded with its notes")
+            << u"loaded with notes"_s << u"none"_s << qint64(-1) << true << qint64(120'000);
+        QTest::newRow("loaded with a hint used before the save")
+            << u"loaded, hint before"_s << u"none"_s << qint64(-1) << false << qint64(-1);
+    }
+
+    void records()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, help);
+        QFETCH(qint64, best);
+        QFETCH(bool, record);
+        QFETCH(qint64, bestAfter);
+        constexpr int kLevel = 4;
+        FakeTime time;
+        GameSession s(1);
+        s.setTimeSource(time.source());
+        s.SetShown(true);
+        for (int level = 0; level < 7; ++level)
+            s.SetBestTime(level, level == kLevel && best >= 0 ? std::optional<std::int64_t>(best) : std::nullopt);
+        // One open cell, r5c4, which takes an 8.
+        const QString puzzle = OpenAt(kFullSolution, {40});
+
+        if (game == QLatin1String("own")) {
+            s.BeginOwnPuzzle();
+            TypeGivens(s, puzzle);
+            QVERIFY(s.AcceptOwnPuzzle());
+            QCOMPARE(s.level(), numerella::kOwnPuzzleLevel);
+        } else if (game.startsWith(QLatin1String("loaded"))) {
+            const numerella::SavedGame saved{puzzle.leftJustified(100), kFullSolution.leftJustified(100),
+                                             puzzle.leftJustified(100)};
+            s.StartLoadedGame(saved);
+            QCOMPARE(s.level(), numerella::kUnknownLevel);
+            if (game != QLatin1String("loaded")) {
+                numerella::SavedNotes notes;
+                notes.puzzle = puzzle;
+                notes.board = puzzle;
+                notes.elapsedMs = 30'000;
+                notes.level = kLevel;
+                notes.assisted = game.contains(QLatin1String("hint"));
+                QVERIFY(s.RestoreNotes(notes));
+                QCOMPARE(s.elapsed(), 30'000);
+            }
+        } else {
+            s.BeginNewGame();
+            s.ClearGrid();
+            s.StartGeneratedGame({puzzle.toStdString(), kSolution, 1}, kLevel);
+            s.LockGivens();
+            QCOMPARE(s.level(), kLevel);
+        }
+        time.now += 60'000;
+        if (help == QLatin1String("hint")) {
+            QVERIFY(s.Hint().found);
+        } else if (help == QLatin1String("empty hint")) {
+            // On a full board there is nothing left to say.
+            QVERIFY(s.Type(40, QStringLiteral("8")));
+            QVERIFY(!s.Hint().found);
+            QVERIFY(s.Type(40, QString()));
+        } else if (help == QLatin1String("solution")) {
+            s.ShowSolution();
+        }
+        time.now += 30'000;
+        QVERIFY(s.Type(40, QStringLiteral("8")));
+
+        const numerella::CheckOutcome outcome = s.Check();
+        QVERIFY(outcome.correct);
+        QCOMPARE(outcome.record, record);
+        QCOMPARE(s.recordSet(), record);
+        QCOMPARE(s.bestTime(kLevel), bestAfter >= 0 ? std::optional<std::int64_t>(bestAfter) : std::nullopt);
+        for (int level = 0; level < 7; ++level)
+            if (level != kLevel)
+                QVERIFY(!s.bestTime(level));
+        // Checking again, even faster on the clock, sets nothing more.
+        s.SetBestTime(kLevel, std::nullopt);
+        QVERIFY(s.Check().correct);
+        QVERIFY(!s.Check().record);
+        QVERIFY(!s.bestTime(kLevel));
+    }
+
+    // ---- What the saved game keeps besides its record ---------------------------
+
+    void notesAndTimeGoWithTheSavedGame()
+    {
+        FakeTime time;
+        GameSession s(1);
+        s.setTimeSource(time.source());
+        s.SetShown(true);
+        s.BeginNewGame();
+        s.ClearGrid();
+        s.StartGeneratedGame({kPuzzle, kSolution, 1}, 6);
+        s.LockGivens();
+        Play(s, u"candidates; note 1 2; type 2 9; note 4 8; type 1 7; type 7 2"_s);
+        s.Hint();
+        time.now += 754'321;
+        const numerella::SavedNotes saved = s.NotesRecord();
+        const QByteArray record = s.SavedRecord();
+        const std::optional<numerella::SavedNotes> decoded =
+            numerella::DecodeSavedNotes(numerella::EncodeSavedNotes(saved));
+        QVERIFY(decoded);
+
+        // A fresh session loads the record and the notes that belong to it.
+        FakeTime later;
+        GameSession t(2);
+        t.setTimeSource(later.source());
+        t.SetShown(true);
+        const numerella::SavedGame game{QString::fromLatin1(record.mid(0, 100)),
+                                        QString::fromLatin1(record.mid(100, 100)),
+                                        QString::fromLatin1(record.mid(200, 100))};
+        t.StartLoadedGame(game);
+        QVERIFY(t.RestoreNotes(*decoded));
+        for (int k = 1; k <= 81; ++k) {
+            QCOMPARE(t.notes(k), s.notes(k));
+            QCOMPARE(t.shownNotes(k), s.shownNotes(k));
+        }
+        QCOMPARE(t.BoardText(), s.BoardText());
+        QCOMPARE(t.elapsed(), 754'321);
+        QCOMPARE(t.level(), 6);
+        QVERIFY(t.assisted());
+        QVERIFY(!t.finished());
+        later.now += 1'000;
+        QCOMPARE(t.elapsed(), 755'321);
+
+        // Notes written for another board are refused and change nothing.
+        numerella::SavedNotes other = saved;
+        other.board[40] = QLatin1Char('8');
+        GameSession u(3);
+        u.StartLoadedGame(game);
+        QVERIFY(!u.RestoreNotes(other));
+        for (int k = 1; k <= 81; ++k)
+            QCOMPARE(u.notes(k), numerella::NoteSet{0});
+        QCOMPARE(u.elapsed(), 0);
+        QCOMPARE(u.level(), numerella::kUnknownLevel);
+
+        // A finished game comes back finished: its clock stays stopped.
+        FakeTime third;
+        GameSession v(4);
+        v.setTimeSource(third.source());
+        v.SetShown(true);
+        v.StartLoadedGame(game);
+        numerella::SavedNotes done = saved;
+        done.finished = true;
+        QVERIFY(v.RestoreNotes(done));
+        third.now += 5'000;
+        QCOMPARE(v.elapsed(), 754'321);
+        QVERIFY(!v.clockRunning());
     }
 };
 
