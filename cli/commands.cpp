@@ -7,7 +7,7 @@
 #include "cli/json_line.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
-#include "puzzles/transform.h"
+#include "puzzles/solution_count.h"
 #include "solver/hint.h"
 
 namespace numerella::cli {
@@ -20,17 +20,26 @@ void Load(Model& model, const std::string& puzzle)
     model.LoadPuzzle(puzzle);
 }
 
-std::string GridRows(const Model& model)
+// The 81 cells of `grid` as nine lines of nine.
+std::string GridRows(std::string_view grid)
 {
     std::string rows;
     for (int r = 0; r < kSide; ++r) {
-        for (int c = 0; c < kSide; ++c) {
-            const Candidates cand = model.CandidateSet[Model::CellAt(r, c)];
-            rows += CountOf(cand) == 1 ? SymbolChar(FirstSymbol(cand)) : '.';
-        }
+        rows += grid.substr(static_cast<std::size_t>(r * kSide), kSide);
         rows += '\n';
     }
     return rows;
+}
+
+// The solver's grid, '.' for a cell that is not set.
+std::string GridRows(const Model& model)
+{
+    std::string grid;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const Candidates cand = model.CandidateSet[cell];
+        grid += CountOf(cand) == 1 ? SymbolChar(FirstSymbol(cand)) : '.';
+    }
+    return GridRows(grid);
 }
 
 } // namespace
@@ -84,9 +93,9 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
     return puzzle + "\n" + text + "\n";
 }
 
-std::string GradeOne(Model& model, const std::string& puzzle, RandomSource* rng, bool json)
+std::string GradeOne(Model& model, const std::string& puzzle, std::string_view copy, bool json)
 {
-    const Grading grading = GradeDetailed(model, puzzle, rng);
+    const Grading grading = GradeDetailed(model, copy, nullptr);
     if (json) {
         nlohmann::ordered_json line;
         line["puzzle"] = puzzle;
@@ -106,9 +115,8 @@ std::string GradeOne(Model& model, const std::string& puzzle, RandomSource* rng,
     return out.str();
 }
 
-std::string TransformOne(const std::string& puzzle, RandomSource& rng, bool json)
+std::string TransformOne(const std::string& puzzle, const std::string& transformed, bool json)
 {
-    const std::string transformed = TransformGrid(puzzle, rng);
     if (json) {
         nlohmann::ordered_json line;
         line["puzzle"] = puzzle;
@@ -118,10 +126,30 @@ std::string TransformOne(const std::string& puzzle, RandomSource& rng, bool json
     return puzzle + "\n" + transformed + "\n";
 }
 
-std::string GenerateOne(Model& model, int level, RandomSource& rng, bool json)
+std::string CountOne(const std::string& puzzle, bool json)
+{
+    const SolutionCount counted = CountSolutions(puzzle);
+    if (json) {
+        nlohmann::ordered_json line;
+        line["puzzle"] = puzzle;
+        line["solutions"] = counted.count;
+        line["solution"] = counted.solution;
+        return JsonLine(line);
+    }
+    switch (counted.count) {
+    case 0:
+        return puzzle + "\nno solution\n";
+    case 1:
+        return puzzle + "\none solution\n" + GridRows(counted.solution);
+    default:
+        return puzzle + "\ntwo or more solutions\n";
+    }
+}
+
+std::string GenerateOne(Model& model, int level, RandomSource& rng, const GenerationOptions& options, bool json)
 {
     const auto start = std::chrono::steady_clock::now();
-    const GeneratedPuzzle generated = NewPuzzle(model, level, rng);
+    const GeneratedPuzzle generated = NewPuzzle(model, level, rng, options);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const double ms = std::round(took.count() * 1000.0) / 1000.0;
     if (json) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "puzzles/generator.h"
 #include "puzzles/random_source.h"
 #include "solver/model.h"
 
@@ -12,11 +14,13 @@ namespace numerella::cli {
 // freshly reset model.
 std::string SolveOne(Model& model, const std::string& puzzle, bool useGuessing, bool json);
 std::string HintOne(Model& model, const std::string& puzzle, bool json);
-// Grades a transformed copy drawn from `rng`, or the puzzle as given when
-// `rng` is null.
-std::string GradeOne(Model& model, const std::string& puzzle, RandomSource* rng, bool json);
-std::string TransformOne(const std::string& puzzle, RandomSource& rng, bool json);
+// Grades `copy`, which is the puzzle itself or a transformed copy of it
+// drawn beforehand, and reports the grading as the puzzle's.
+std::string GradeOne(Model& model, const std::string& puzzle, std::string_view copy, bool json);
+std::string TransformOne(const std::string& puzzle, const std::string& transformed, bool json);
+// How many solutions the puzzle has: 0, 1, or 2 for two or more.
+std::string CountOne(const std::string& puzzle, bool json);
 // Generates one puzzle of `level` (0-6) and says how long it took.
-std::string GenerateOne(Model& model, int level, RandomSource& rng, bool json);
+std::string GenerateOne(Model& model, int level, RandomSource& rng, const GenerationOptions& options, bool json);
 
 } // namespace numerella::cli

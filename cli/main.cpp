@@ -1,42 +1,68 @@
 // numerella-cli: the engine from a terminal.
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
+#include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/commands.h"
-#include "cli/puzzle_input.h"
+#include "cli/fd_input.h"
+#include "cli/output.h"
+#include "numerella/version.h"
+#include "puzzles/generator.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
+#include "puzzles/transform.h"
 #include "solver/model.h"
 
 namespace {
 
-struct Options {
-    std::vector<std::string> puzzles;
-    bool json = false;
-};
+using namespace numerella;
+using namespace numerella::cli;
 
-// Feeds every puzzle of the arguments, or of standard input when there are
-// none, to `run`; bad lines are reported and counted.
-int ForEachPuzzle(const Options& options, const std::function<void(const std::string&)>& run)
+constexpr std::uint64_t kAnyNumber = std::numeric_limits<std::uint64_t>::max();
+// Far beyond any machine's cores: a larger number is a slip of the keyboard.
+constexpr std::uint64_t kMaxJobs = 256;
+
+const NumberOption kSeedOption{"--seed", 0, kAnyNumber, "a whole number from 0 to 18446744073709551615"};
+const NumberOption kCountOption{"--count", 0, kAnyNumber, "a whole number from 0 to 18446744073709551615"};
+const NumberOption kLevelOption{"--level", 0, kLevelCount - 1, "0 to 6 (0 Easy ... 6 Hardest)"};
+const NumberOption kJobsOption{"--jobs", 1, kMaxJobs, "a whole number from 1 to 256"};
+
+// Usage errors share the status of unreadable input.
+constexpr int kUsageError = 2;
+
+int DefaultJobs()
 {
-    auto report = [](long line, const std::string& reason) {
-        std::cerr << "numerella-cli: line " << line << ": " << reason << " (skipped)\n";
-    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp<std::uint64_t>(cores, 1, kMaxJobs));
+}
+
+// Runs `command` over the puzzles of the arguments, or of standard input
+// when there are none. 0 when every line was good, 1 otherwise.
+int RunOnPuzzles(const std::vector<std::string>& puzzles, const PuzzleCommand& command, int jobs, Output& out)
+{
     int bad = 0;
-    if (options.puzzles.empty()) {
-        bad = numerella::cli::ReadPuzzles(std::cin, run, report);
+    if (puzzles.empty()) {
+        FdInput standardInput(STDIN_FILENO);
+        std::istream in(&standardInput);
+        bad = RunPuzzleCommand(in, command, jobs, out);
     } else {
         std::string text;
-        for (const auto& p : options.puzzles)
+        for (const auto& p : puzzles)
             text += p + "\n";
         std::istringstream in(text);
-        bad = numerella::cli::ReadPuzzles(in, run, report);
+        bad = RunPuzzleCommand(in, command, jobs, out);
     }
     return bad == 0 ? 0 : 1;
 }
@@ -45,92 +71,140 @@ int ForEachPuzzle(const Options& options, const std::function<void(const std::st
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"numerella-cli: solve, hint, grade and generate Sudoku puzzles with the Numerella engine.\n"
+    CLI::App app{"numerella-cli: solve, hint, grade, count and generate Sudoku puzzles with the Numerella engine.\n"
                  "Puzzles are 81 characters, '0' or '.' for an open cell, given as arguments or one per line on "
                  "standard input."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "numerella-cli " NUMERELLA_VERSION);
 
-    Options options;
+    std::vector<std::string> puzzles;
+    bool json = false;
+    std::string jobsText;
+    std::vector<CLI::Option*> jobsOptions;
+    // The options every command that reads puzzles takes.
+    auto addPuzzleCommand = [&](const char* name, const char* description, const char* jsonHelp) {
+        auto* command = app.add_subcommand(name, description);
+        command->add_option("puzzles", puzzles, "Puzzles (default: read standard input)");
+        command->add_flag("--json", json, jsonHelp);
+        jobsOptions.push_back(command->add_option("--jobs", jobsText,
+                                                  "Threads to work on (default: one per core; 1 works in order "
+                                                  "on one thread); the output is the same with any number"));
+        return command;
+    };
+
     bool noGuess = false;
-    auto* solve = app.add_subcommand("solve", "Solve each puzzle (guessing on unless --no-guess)");
-    solve->add_option("puzzles", options.puzzles, "Puzzles (default: read standard input)");
-    solve->add_flag("--json", options.json, "One JSON object per puzzle");
+    auto* solve =
+        addPuzzleCommand("solve", "Solve each puzzle (guessing on unless --no-guess)", "One JSON object per puzzle");
     solve->add_flag("--no-guess", noGuess, "Solve with the techniques only");
 
-    auto* hint = app.add_subcommand("hint", "Give the next logical step of each grid");
-    hint->add_option("puzzles", options.puzzles, "Grids (default: read standard input)");
-    hint->add_flag("--json", options.json, "One JSON object per grid");
+    auto* hint = addPuzzleCommand("hint", "Give the next logical step of each grid", "One JSON object per grid");
 
-    std::uint64_t seed = 0;
+    std::string seedText;
     bool noTransform = false;
-    auto* grade = app.add_subcommand("grade", "Grade each puzzle: level 0 (Easy) to 6 (Hardest)");
-    grade->add_option("puzzles", options.puzzles, "Puzzles (default: read standard input)");
-    grade->add_flag("--json", options.json, "One JSON object per puzzle");
+    auto* grade =
+        addPuzzleCommand("grade", "Grade each puzzle: level 0 (Easy) to 6 (Hardest)", "One JSON object per puzzle");
     grade->add_flag("--no-transform", noTransform, "Grade the puzzle as given, not a random equivalent copy");
-    auto* gradeSeed = grade->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+    auto* gradeSeed = grade->add_option("--seed", seedText, "Seed of the random source (default: the clock)");
 
-    auto* transform = app.add_subcommand("transform", "Print a random equivalent copy of each puzzle");
-    transform->add_option("puzzles", options.puzzles, "Puzzles (default: read standard input)");
-    transform->add_flag("--json", options.json, "One JSON object per puzzle");
-    auto* transformSeed = transform->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+    auto* transform =
+        addPuzzleCommand("transform", "Print a random equivalent copy of each puzzle", "One JSON object per puzzle");
+    auto* transformSeed = transform->add_option("--seed", seedText, "Seed of the random source (default: the clock)");
 
-    int level = -1;
-    int count = 1;
+    auto* count = addPuzzleCommand("count", "Count the solutions of each puzzle: 0, 1, or 2 for two or more",
+                                   "One JSON object per puzzle");
+
+    std::string levelText;
+    std::string countText;
+    bool unique = false;
     auto* generate = app.add_subcommand("generate", "Generate puzzles of one level");
-    generate->add_option("--level", level, "Level 0 (Easy) to 6 (Hardest)")->required();
-    generate->add_option("--count", count, "How many puzzles (default 1)");
-    generate->add_flag("--json", options.json, "One JSON object per puzzle");
-    auto* generateSeed = generate->add_option("--seed", seed, "Seed of the random source (default: the clock)");
+    generate->add_option("--level", levelText, "Level 0 (Easy) to 6 (Hardest)")->required();
+    auto* generateCount = generate->add_option("--count", countText, "How many puzzles (default 1)");
+    generate->add_flag("--json", json, "One JSON object per puzzle");
+    generate->add_flag("--unique", unique, "Only puzzles with exactly one solution");
+    auto* generateSeed = generate->add_option("--seed", seedText, "Seed of the random source (default: the clock)");
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+    } catch (const CLI::Success& e) { // --help or --version
+        const int status = app.exit(e);
+        if (!std::cout.flush())
+            CannotWriteOutput();
+        return status;
     } catch (const CLI::ParseError& e) {
         app.exit(e);
-        return 2; // usage errors share the status of unreadable input
+        return kUsageError;
+    }
+
+    std::string error;
+    auto number = [&](const NumberOption& option, const std::string& text, std::uint64_t& value) {
+        const auto parsed = ParseOptionNumber(option, text, error);
+        if (parsed)
+            value = *parsed;
+        return parsed.has_value();
+    };
+    auto given = [](const CLI::Option* option) { return option->count() > 0; };
+
+    std::uint64_t seed = 0;
+    const bool seeded = given(gradeSeed) || given(transformSeed) || given(generateSeed);
+    std::uint64_t jobs = static_cast<std::uint64_t>(DefaultJobs());
+    const bool jobsGiven = std::any_of(jobsOptions.begin(), jobsOptions.end(), given);
+    std::uint64_t level = 0;
+    std::uint64_t puzzlesToMake = 1;
+    const bool valid = (!seeded || number(kSeedOption, seedText, seed))
+                       && (!jobsGiven || number(kJobsOption, jobsText, jobs))
+                       && (!generate->parsed() || number(kLevelOption, levelText, level))
+                       && (!given(generateCount) || number(kCountOption, countText, puzzlesToMake));
+    if (!valid) {
+        WriteErrorLine("numerella-cli: " + error + "\n");
+        return kUsageError;
     }
 
     // One random source for the whole run, seeded once.
-    const bool seeded = gradeSeed->count() + transformSeed->count() + generateSeed->count() > 0;
-    numerella::RandomSource rng(seeded ? seed : numerella::RandomSource::ClockSeed());
-
-    numerella::Model model;
-    model.InitGrid();
-    std::ostream& out = std::cout;
+    RandomSource rng(seeded ? seed : RandomSource::ClockSeed());
+    Output out;
 
     try {
-        if (solve->parsed())
-            return ForEachPuzzle(options, [&](const std::string& p) {
-                out << numerella::cli::SolveOne(model, p, !noGuess, options.json) << '\n';
-            });
-        if (hint->parsed())
-            return ForEachPuzzle(
-                options, [&](const std::string& p) { out << numerella::cli::HintOne(model, p, options.json) << '\n'; });
-        if (grade->parsed())
-            return ForEachPuzzle(options, [&](const std::string& p) {
-                out << numerella::cli::GradeOne(model, p, noTransform ? nullptr : &rng, options.json) << '\n';
-            });
-        if (transform->parsed())
-            return ForEachPuzzle(options, [&](const std::string& p) {
-                out << numerella::cli::TransformOne(p, rng, options.json) << '\n';
-            });
         if (generate->parsed()) {
-            if (level < 0 || level >= numerella::kLevelCount) {
-                std::cerr << "numerella-cli: --level must be 0 to 6 (0 Easy ... 6 Hardest), not " << level << '\n';
-                return 2;
+            Model model;
+            model.InitGrid();
+            GenerationOptions options;
+            options.uniqueSolution = unique;
+            for (std::uint64_t i = 0; i < puzzlesToMake; ++i) {
+                out.WriteRecord(GenerateOne(model, static_cast<int>(level), rng, options, json) + "\n");
+                out.Flush(); // each puzzle shows as soon as it is made
             }
-            if (count < 0) {
-                std::cerr << "numerella-cli: --count must not be negative, not " << count << '\n';
-                return 2;
-            }
-            for (int i = 0; i < count; ++i)
-                out << numerella::cli::GenerateOne(model, level, rng, options.json) << '\n' << std::flush;
             return 0;
         }
-        return 0;
+
+        PuzzleCommand command;
+        if (solve->parsed()) {
+            command.work = [&](Model& model, const std::string& p, const std::string&) {
+                return SolveOne(model, p, !noGuess, json) + "\n";
+            };
+        } else if (hint->parsed()) {
+            command.work = [&](Model& model, const std::string& p, const std::string&) {
+                return HintOne(model, p, json) + "\n";
+            };
+        } else if (grade->parsed()) {
+            if (!noTransform)
+                command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
+            command.work = [&](Model& model, const std::string& p, const std::string& transformed) {
+                return GradeOne(model, p, noTransform ? p : transformed, json) + "\n";
+            };
+        } else if (transform->parsed()) {
+            command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
+            command.work = [&](Model&, const std::string& p, const std::string& transformed) {
+                return TransformOne(p, transformed, json) + "\n";
+            };
+        } else if (count->parsed()) {
+            command.work = [&](Model&, const std::string& p, const std::string&) { return CountOne(p, json) + "\n"; };
+        }
+        const int status = RunOnPuzzles(puzzles, command, static_cast<int>(jobs), out);
+        out.Flush();
+        return status;
     } catch (const std::exception& e) {
-        std::cerr << "numerella-cli: " << e.what() << '\n';
+        out.Report(std::string("numerella-cli: ") + e.what() + "\n");
+        out.Flush();
         return 2;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/ui_style.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,11 +44,28 @@ void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, const QCo
     }
 }
 
+// A pencil from its tip outwards, as long as length and a ninth of that
+// wide, turned by angleDegrees.
+QTransform PencilPlacement(QPointF tip, double angleDegrees)
+{
+    QTransform placement;
+    placement.translate(tip.x(), tip.y());
+    placement.rotate(angleDegrees);
+    return placement;
+}
+
+QPainterPath PencilOutline(QPointF tip, double length, double angleDegrees)
+{
+    const double w = length / 9;
+    QPainterPath outline;
+    outline.addRect(QRectF(0, -w / 2, length, w));
+    return PencilPlacement(tip, angleDegrees).map(outline);
+}
+
 void DrawPencil(QPainter& p, QPointF tip, double length, double angleDegrees)
 {
     p.save();
-    p.translate(tip);
-    p.rotate(angleDegrees);
+    p.setTransform(PencilPlacement(tip, angleDegrees), true);
     const double w = length / 9;
     // Point, wood, body, ferrule and eraser, from the tip outwards.
     QPainterPath lead;
@@ -98,7 +116,44 @@ void FillCard(QPainter& p, const QRectF& r, const QColor& top, const QColor& bot
     p.drawRoundedRect(r, radius, radius);
 }
 
+// The second credits picture: a board on squared paper, the pencil that
+// fills it lying across to the right, and the caption above the pencil.
+struct CreditsSketch {
+    QRectF card;
+    QRectF board;
+    QPointF pencilTip;
+    double pencilLength;
+    QRectF captionArea;
+    QFont captionFont;
+};
+
+constexpr double kSketchPencilAngle = -10;
+const QString kSketchCaption = QStringLiteral("Buon divertimento!");
+
+CreditsSketch SketchLayout(QSize size)
+{
+    CreditsSketch sketch;
+    sketch.card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
+    const double side = sketch.card.height() - 24;
+    sketch.board = QRectF(sketch.card.left() + 20, sketch.card.top() + 12, side, side);
+    const double cell = side / 9;
+    sketch.pencilTip = QPointF(sketch.board.right() - cell * 1.5, sketch.board.bottom() - cell * 1.5);
+    sketch.pencilLength = sketch.card.width() * 0.55;
+    sketch.captionArea =
+        QRectF(sketch.board.right() + 10, sketch.card.top() + 10, sketch.card.right() - sketch.board.right() - 20, 40);
+    sketch.captionFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true);
+    return sketch;
+}
+
 } // namespace
+
+CreditsSketchParts CreditsSketchLayout(QSize size)
+{
+    const CreditsSketch sketch = SketchLayout(size);
+    const QRectF caption = QFontMetricsF(sketch.captionFont)
+                               .boundingRect(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, kSketchCaption);
+    return {caption, PencilOutline(sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle)};
+}
 
 QPixmap BackgroundPicture(QSize size, qreal dpr)
 {
@@ -185,8 +240,9 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
     } else {
         FillCard(p, card, QColor(255, 252, 236), QColor(240, 226, 190), 14);
         // A half-filled board on squared paper, with the pencil that fills it.
-        const double side = card.height() - 24;
-        const QRectF board(card.left() + 20, card.top() + 12, side, side);
+        const CreditsSketch sketch = SketchLayout(size);
+        const QRectF board = sketch.board;
+        const double side = board.width();
         p.setBrush(Qt::white);
         p.drawRect(board);
         const double cell = side / 9;
@@ -204,11 +260,10 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
             p.drawText(QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell), Qt::AlignCenter,
                        QString(QChar::fromLatin1(digits[i])));
         }
-        DrawPencil(p, QPointF(board.right() - cell * 1.5, board.bottom() - cell * 2.5), card.width() * 0.55, -18);
-        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, true, true));
+        DrawPencil(p, sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle);
+        p.setFont(sketch.captionFont);
         p.setPen(QColor(90, 60, 20));
-        p.drawText(QRectF(board.right() + 10, card.top() + 10, card.right() - board.right() - 20, 40),
-                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Buon divertimento!"));
+        p.drawText(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, kSketchCaption);
     }
     return pixmap;
 }

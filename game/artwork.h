@@ -6,7 +6,9 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 
 namespace numerella::art {
@@ -15,6 +17,13 @@ QPixmap BackgroundPicture(QSize size, qreal dpr = 1);
 // The two decorations on the background; which is 0 or 1.
 QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1);
 QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1);
+// Where the second credits picture of that size draws its caption's
+// letters and its pencil, which must keep apart.
+struct CreditsSketchParts {
+    QRectF caption;
+    QPainterPath pencil;
+};
+CreditsSketchParts CreditsSketchLayout(QSize size);
 // The icon drawn side pixels square; the desktop theme's icons are made
 // from it at build time.
 QImage IconPicture(int side);

@@ -7,6 +7,10 @@
 
 namespace numerella {
 
+namespace {
+constexpr int kHeaderHeight = 24; // pixels, when the panel has a caption
+} // namespace
+
 CaptionPanel::CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent)
     : QFrame(parent),
       caption_(caption),
@@ -35,7 +39,7 @@ void CaptionPanel::setCaptionFont(const QFont& font)
     update();
 }
 
-int CaptionPanel::headerHeight() const { return caption_.isEmpty() ? 0 : 24; }
+int CaptionPanel::headerHeight() const { return caption_.isEmpty() ? 0 : kHeaderHeight; }
 
 void CaptionPanel::paintEvent(QPaintEvent*)
 {

@@ -1,8 +1,10 @@
 #include "game/command_panels.h"
 
 #include "game/artwork.h"
+#include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,37 @@
 namespace numerella {
 
 namespace {
+
+// ---- Layout, in pixels inside each panel -------------------------------------
+
+// A column of buttons: the buttons share the height under the header evenly,
+// each with a sixth of its slot as gap.
+constexpr int kColumnPadding = 8; // above the first slot and below the last
+constexpr int kColumnMargin = 20; // left and right of the buttons
+constexpr int kColumnMaxButtonHeight = 42;
+constexpr int kColumnGapShare = 6;
+
+// "Opzioni per la creazione di una nuova partita".
+constexpr QSize kOptionsSize{430, 250};
+constexpr QRect kLevelsPanel{85, 38, 260, 148};
+constexpr int kLevelLeft = 40;
+constexpr int kLevelTopBelowHeader = 8;
+constexpr QSize kLevelSize{200, 26};
+constexpr int kLevelStep = 28;
+// The best time of a level, right-aligned at the end of its option's row.
+constexpr int kBestTimeLeft = 184;
+constexpr int kBestTimeWidth = 64;
+constexpr QSize kCreateSize{120, 36};
+constexpr int kCreateTop = 198;
+
+// "Crediti...".
+constexpr QSize kCreditsSize{465, 400};
+constexpr QSize kCreditsPictureSize{425, 146};
+constexpr int kCreditsPictureLeft = 20;
+constexpr int kCreditsFirstPictureBelowHeader = 10;
+constexpr int kCreditsPictureGap = 11;
+constexpr QSize kCreditsCloseSize{100, 34};
+constexpr int kCreditsCloseAboveBottom = 46;
 
 // One of the credits pictures, painted for the pixel density of the screen
 // the window is on.
@@ -32,94 +65,144 @@ private:
     QPixmap picture_;
 };
 
+// The levels the new-game options offer, by level index.
+const QList<std::pair<int, QString>>& LevelOptions()
+{
+    static const QList<std::pair<int, QString>> options = {
+        {0, QStringLiteral("Facile")},
+        {2, QStringLiteral("Moderato")},
+        {4, QStringLiteral("Difficile")},
+        {6, QStringLiteral("Molto difficile!!!")},
+    };
+    return options;
+}
+
 } // namespace
+
+QString LevelCaption(int level)
+{
+    if (level == kOwnPuzzleLevel)
+        return QStringLiteral("Schema personale");
+    for (const auto& [index, name] : LevelOptions())
+        if (index == level)
+            return name;
+    return QString();
+}
 
 ButtonColumnPanel::ButtonColumnPanel(const QString& objectName, const QString& caption,
                                      const QList<ButtonSpec>& buttons, QWidget* parent)
     : CaptionPanel(objectName, caption, parent)
 {
-    for (const ButtonSpec& button : buttons)
-        buttons_.append(ui::MakeThemedButton(button.caption, button.objectName, this, button.toggle));
+    for (const ButtonSpec& item : buttons) {
+        QPushButton* button = ui::MakeThemedButton(item.caption, item.objectName, this, item.toggle);
+        if (item.onClick)
+            connect(button, &QPushButton::clicked, this, item.onClick);
+        buttons_.append(button);
+    }
+}
+
+QPushButton* ButtonColumnPanel::button(const QString& objectName) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == objectName)
+            return b;
+    return nullptr;
 }
 
 void ButtonColumnPanel::resizeEvent(QResizeEvent* event)
 {
     CaptionPanel::resizeEvent(event);
-    // The buttons share the height under the header evenly, each with a
-    // sixth of its slot as gap.
     const int count = static_cast<int>(buttons_.size());
     if (count == 0)
         return;
-    const int top = headerHeight() + 8;
-    const int slot = (height() - top - 8) / count;
-    const int buttonHeight = std::min(slot - slot / 6, 42);
+    const int top = headerHeight() + kColumnPadding;
+    const int slot = (height() - top - kColumnPadding) / count;
+    const int buttonHeight = std::min(slot - slot / kColumnGapShare, kColumnMaxButtonHeight);
     const int gap = slot - buttonHeight;
     for (int i = 0; i < count; ++i)
-        buttons_[i]->setGeometry(20, top + gap / 2 + i * slot, width() - 40, buttonHeight);
+        buttons_[i]->setGeometry(kColumnMargin, top + gap / 2 + i * slot, width() - 2 * kColumnMargin, buttonHeight);
 }
 
 NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     : CaptionPanel(QStringLiteral("PNL_Opzioni_Partita"),
                    QStringLiteral("Opzioni per la creazione di una nuova partita"), parent)
 {
-    resize(430, 250);
+    resize(kOptionsSize);
     auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), QStringLiteral("Scegli la difficoltà"), this);
     levels->setGradientEnd(ui::kLightGradient);
-    levels->setGeometry(85, 38, 260, 148);
+    levels->setGeometry(kLevelsPanel);
 
-    const QList<std::pair<int, QString>> names = {
-        {0, QStringLiteral("Facile")},
-        {2, QStringLiteral("Moderato")},
-        {4, QStringLiteral("Difficile")},
-        {6, QStringLiteral("Molto difficile!!!")},
-    };
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
-    int y = levels->headerHeight() + 8;
-    for (const auto& [index, name] : names) {
+    const QFont timeFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
+    int y = levels->headerHeight() + kLevelTopBelowHeader;
+    for (const auto& [index, name] : LevelOptions()) {
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
         option->setAccessibleName(name);
         option->setFont(font);
-        option->setGeometry(40, y, 200, 26);
-        y += 28;
-        options_.append({index, option});
+        option->setGeometry(QRect(QPoint(kLevelLeft, y), kLevelSize));
+        // The time lies over the empty end of the option's row and lets its
+        // clicks through.
+        auto* bestTime = new QLabel(levels);
+        bestTime->setObjectName(QStringLiteral("LBL_Record_%1").arg(index));
+        bestTime->setFont(timeFont);
+        bestTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bestTime->setGeometry(kBestTimeLeft, y, kBestTimeWidth, kLevelSize.height());
+        bestTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+        y += kLevelStep;
+        levels_.append({index, option, bestTime});
     }
-    options_.front().second->setChecked(true);
+    levels_.front().option->setChecked(true);
 
     create_ = ui::MakeThemedButton(QStringLiteral("Crea!"), QStringLiteral("CMD_Crea"), this);
-    create_->setGeometry((width() - 120) / 2, 198, 120, 36);
+    create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
     connect(create_, &QPushButton::clicked, this, &NewGameOptionsPanel::create);
 }
 
 bool NewGameOptionsPanel::isSelected(int index) const
 {
-    for (const auto& [i, option] : options_)
-        if (i == index)
-            return option->isChecked();
+    for (const Level& level : levels_)
+        if (level.index == index)
+            return level.option->isChecked();
     return false;
 }
 
 void NewGameOptionsPanel::focusSelected()
 {
-    for (const auto& [i, option] : options_)
-        if (option->isChecked())
-            option->setFocus(Qt::OtherFocusReason);
+    for (const Level& level : levels_)
+        if (level.option->isChecked())
+            level.option->setFocus(Qt::OtherFocusReason);
+}
+
+void NewGameOptionsPanel::showBestTime(int index, std::optional<std::int64_t> milliseconds)
+{
+    for (const Level& level : levels_) {
+        if (level.index != index)
+            continue;
+        const QString time = milliseconds ? ui::ClockText(*milliseconds) : QString();
+        level.bestTime->setText(time);
+        level.bestTime->setToolTip(time.isEmpty() ? QString() : QStringLiteral("Miglior tempo: ") + time);
+        level.bestTime->setAccessibleName(
+            time.isEmpty() ? QString() : QStringLiteral("Miglior tempo %1: %2").arg(level.option->text(), time));
+    }
 }
 
 CreditsPanel::CreditsPanel(QWidget* parent)
     : CaptionPanel(QStringLiteral("PNL_Crediti"), QStringLiteral("Crediti..."), parent)
 {
-    resize(465, 400);
-    const QSize pictureSize(425, 146);
+    resize(kCreditsSize);
     auto* first = new CreditsPictureView(0, this);
     first->setObjectName(QStringLiteral("IMG_Crediti_1"));
-    first->setGeometry(20, headerHeight() + 10, pictureSize.width(), pictureSize.height());
+    first->setGeometry(
+        QRect(QPoint(kCreditsPictureLeft, headerHeight() + kCreditsFirstPictureBelowHeader), kCreditsPictureSize));
     auto* second = new CreditsPictureView(1, this);
     second->setObjectName(QStringLiteral("IMG_Crediti_2"));
-    second->setGeometry(20, first->geometry().bottom() + 11, pictureSize.width(), pictureSize.height());
+    second->setGeometry(
+        QRect(QPoint(kCreditsPictureLeft, first->geometry().bottom() + kCreditsPictureGap), kCreditsPictureSize));
 
     close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
-    close_->setGeometry((width() - 100) / 2, height() - 46, 100, 34);
+    close_->setGeometry(QRect(QPoint((width() - kCreditsCloseSize.width()) / 2, height() - kCreditsCloseAboveBottom),
+                              kCreditsCloseSize));
 }
 
 } // namespace numerella

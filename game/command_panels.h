@@ -7,16 +7,29 @@
 
 #include <QList>
 #include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace numerella {
 
+// The name the player knows a level by: the new-game option of a made
+// game's level ("Facile" ... "Molto difficile!!!"), "Schema personale" for
+// the player's own puzzle, and nothing for a level not known.
+QString LevelCaption(int level);
+
+// One button of a column: what it says, its name, what a press runs, and
+// whether it is a toggle (the handler then reads its state).
 struct ButtonSpec {
     QString caption;
     QString objectName;
+    std::function<void()> onClick;
     bool toggle = false;
 };
 
@@ -25,7 +38,8 @@ class ButtonColumnPanel : public CaptionPanel {
 public:
     ButtonColumnPanel(const QString& objectName, const QString& caption, const QList<ButtonSpec>& buttons,
                       QWidget* parent);
-    QPushButton* button(int index) const { return buttons_.at(index); }
+    // The button of that object name; nullptr when there is none.
+    QPushButton* button(const QString& objectName) const;
     const QList<QPushButton*>& buttons() const { return buttons_; }
 
 protected:
@@ -47,12 +61,19 @@ public:
     // Puts the keyboard focus on the selected option, where the arrow keys
     // change the choice.
     void focusSelected();
+    // The best time of the level beside its option; nothing without one.
+    void showBestTime(int index, std::optional<std::int64_t> milliseconds);
 
 signals:
     void create();
 
 private:
-    QList<std::pair<int, QRadioButton*>> options_;
+    struct Level {
+        int index;
+        QRadioButton* option;
+        QLabel* bestTime;
+    };
+    QList<Level> levels_;
     QPushButton* create_;
 };
 

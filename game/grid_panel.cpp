@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
 
 namespace numerella {
 
@@ -20,17 +22,46 @@ int CellOffset(int index0) { return index0 * (kCellSize + kCellGap) + index0 / 3
 
 int Wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
 
+// Notes are drawn this far in from the box's edge, in a font of this share
+// of a note's square.
+constexpr qreal kNoteInset = 2;
+constexpr qreal kNoteFontShare = 0.9;
+// The width of the frame a box in conflict draws inside its border.
+constexpr qreal kConflictFrame = 2;
+
 bool WithoutModifiers(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
-// The keys of the game's own undo and redo; the box must not keep them for
-// the edit box's private undo of its one character.
-bool IsHistoryKey(const QKeyEvent* event)
+// The keys of the game's own commands that an edit box would otherwise keep:
+// undo and redo (the box's private undo of its one character), Ctrl+K
+// (delete to the end of the line) and the letters of note mode and pause.
+bool IsWindowKey(const QKeyEvent* event)
 {
     const QKeyCombination combination = event->keyCombination();
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
            || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)
            || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
-           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_K)
+           || combination == QKeyCombination(Qt::NoModifier, Qt::Key_N)
+           || combination == QKeyCombination(Qt::NoModifier, Qt::Key_P);
+}
+
+// The digit of a key pressed with Shift, 0 for any other key. With Shift
+// the layout may give the digit row's shifted symbol ("!", "%", "£" ...), so
+// the key's place counts too: X11 and Wayland number the digit row's keys
+// 1 to 9 from this code on.
+constexpr quint32 kScanCodeOfDigit1 = 10;
+
+int ShiftedDigit(const QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return 0;
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
+        return event->key() - Qt::Key_0;
+    const quint32 scanCode = event->nativeScanCode();
+    if (scanCode >= kScanCodeOfDigit1 && scanCode < kScanCodeOfDigit1 + 9)
+        return static_cast<int>(scanCode - kScanCodeOfDigit1) + 1;
+    return 0;
 }
 
 } // namespace
@@ -58,6 +89,70 @@ void CellBox::UpdateAccessibleName()
     setAccessibleName(name);
 }
 
+// Notes and conflicts are read out after the name: "note: 1, 3, 7" for an
+// empty box, "in conflitto" for a digit that repeats.
+void CellBox::UpdateAccessibleDescription()
+{
+    QStringList parts;
+    if (notes_ != 0) {
+        QStringList digits;
+        for (int d = 1; d <= 9; ++d)
+            if (notes_ & BitOf(d))
+                digits << QString::number(d);
+        parts << QStringLiteral("note: ") + digits.join(QStringLiteral(", "));
+    }
+    if (conflict_)
+        parts << QStringLiteral("in conflitto");
+    setAccessibleDescription(parts.join(QStringLiteral("; ")));
+}
+
+void CellBox::setNotes(NoteSet notes)
+{
+    if (notes == notes_)
+        return;
+    notes_ = notes;
+    UpdateAccessibleDescription();
+    update();
+}
+
+void CellBox::setConflict(bool conflict)
+{
+    if (conflict == conflict_)
+        return;
+    conflict_ = conflict;
+    UpdateAccessibleDescription();
+    update();
+}
+
+// A conflict draws a frame inside the box, and the notes go over the empty
+// box in a 3 x 3 layout, painted at the screen's pixel density so that they
+// stay sharp when the window is scaled.
+void CellBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (conflict_) {
+        const qreal half = kConflictFrame / 2;
+        painter.setPen(QPen(ui::kConflictFrame, kConflictFrame));
+        painter.drawRect(QRectF(rect()).adjusted(half + 1, half + 1, -half - 1, -half - 1));
+    }
+    if (notes_ == 0 || !text().isEmpty())
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF area = QRectF(rect()).adjusted(kNoteInset, kNoteInset, -kNoteInset, -kNoteInset);
+    const qreal side = area.width() / 3;
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, static_cast<int>(side * kNoteFontShare)));
+    painter.setFont(font);
+    painter.setPen(ui::kNoteInk);
+    for (int d = 1; d <= 9; ++d) {
+        if (!(notes_ & BitOf(d)))
+            continue;
+        const QRectF place(area.left() + (d - 1) % 3 * side, area.top() + (d - 1) / 3 * side, side, side);
+        painter.drawText(place, Qt::AlignCenter, QString::number(d));
+    }
+}
+
 void CellBox::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
@@ -75,6 +170,10 @@ void CellBox::focusInEvent(QFocusEvent* event)
 
 void CellBox::keyPressEvent(QKeyEvent* event)
 {
+    if (const int digit = ShiftedDigit(event)) {
+        emit noteKey(cell_, digit);
+        return;
+    }
     if (WithoutModifiers(event)) {
         switch (event->key()) {
         case Qt::Key_Left:
@@ -99,7 +198,7 @@ void CellBox::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
-    if (IsHistoryKey(event)) {
+    if (IsWindowKey(event)) {
         event->ignore();
         return;
     }
@@ -108,6 +207,12 @@ void CellBox::keyPressEvent(QKeyEvent* event)
 
 bool CellBox::event(QEvent* event)
 {
+    // Left unclaimed, the window's shortcuts take these keys, even while the
+    // box is blocked: the window's one guard decides whether they act.
+    if (event->type() == QEvent::ShortcutOverride && IsWindowKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     if (blocked_) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -126,11 +231,6 @@ bool CellBox::event(QEvent* event)
         default:
             break;
         }
-    }
-    // Left unclaimed, the window's undo and redo shortcuts take these keys.
-    if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
     }
     return QLineEdit::event(event);
 }
@@ -170,7 +270,6 @@ void GridPanel::BuildCellBoxes()
                 defaultBase_[group] = box->palette().brush(group, QPalette::Base);
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             const bool byPlayer = writing_ == 0;
-            emit cellChanged(k);
             RefreshHighlights();
             if (byPlayer)
                 emit cellEdited(k);
@@ -181,6 +280,7 @@ void GridPanel::BuildCellBoxes()
         connect(box, &CellBox::enabledChanged, this, [this] { RefreshHighlights(); });
         connect(box, &CellBox::moveRequested, this,
                 [this](int from, int dRow, int dCol) { FocusCell(CellInDirection(from, dRow, dCol)); });
+        connect(box, &CellBox::noteKey, this, &GridPanel::noteKey);
         setTextColour(k, ui::kCellBlue);
         box->setSelection(0, 0);
         box->setText(QString());
@@ -196,13 +296,7 @@ QString GridPanel::text(int k) const { return cells_[k]->text(); }
 void GridPanel::setText(int k, const QString& text)
 {
     ++writing_;
-    const QString before = cells_[k]->text();
     cells_[k]->setText(text);
-    // Every text a command writes passes the validation and colouring, even
-    // one the box already held: a loaded game may hold the same digit where
-    // its solution, and so the digit's colour, differs.
-    if (cells_[k]->text() == before)
-        emit cellChanged(k);
     --writing_;
 }
 
@@ -216,6 +310,15 @@ void GridPanel::setTextColour(int k, const QColor& colour)
 }
 
 QColor GridPanel::textColour(int k) const { return cells_[k]->palette().color(QPalette::Active, QPalette::Text); }
+
+void GridPanel::setConflict(int k, bool conflict)
+{
+    cells_[k]->setConflict(conflict);
+    if (conflicts_[k] == conflict)
+        return;
+    conflicts_[k] = conflict;
+    RefreshHighlights();
+}
 
 void GridPanel::setInputBlocked(bool blocked)
 {
@@ -290,15 +393,16 @@ GridPanel::Highlight GridPanel::HighlightFor(int k) const
             return Highlight::HintLine;
     }
     // A box that can no longer be focused (it became a given) shows nothing.
-    if (currentCell_ < 1 || currentCell_ > 81 || !cells_[currentCell_]->isEnabled())
-        return Highlight::None;
-    const QString digit = cells_[currentCell_]->text();
+    const bool focusShown = currentCell_ >= 1 && currentCell_ <= 81 && cells_[currentCell_]->isEnabled();
+    const QString digit = focusShown ? cells_[currentCell_]->text() : QString();
     if (!digit.isEmpty() && cells_[k]->text() == digit)
         return Highlight::SameDigit;
     const int r = (currentCell_ - 1) / 9;
     const int c = (currentCell_ - 1) % 9;
-    if (sameLine(currentCell_) || (r / 3 == row / 3 && c / 3 == col / 3))
+    if (focusShown && (sameLine(currentCell_) || (r / 3 == row / 3 && c / 3 == col / 3)))
         return Highlight::Peer;
+    if (conflicts_[k])
+        return Highlight::Conflict;
     return Highlight::None;
 }
 
@@ -313,6 +417,35 @@ void GridPanel::RefreshHighlights()
     }
 }
 
+QColor GridPanel::BaseColour(Highlight h, bool given) const
+{
+    const QPalette::ColorGroup group = given ? QPalette::Disabled : QPalette::Active;
+    QColor tint;
+    bool strong = true;
+    switch (h) {
+    case Highlight::None:
+        return defaultBase_[group].color();
+    case Highlight::Peer:
+        tint = ui::kPeerTint;
+        strong = false;
+        break;
+    case Highlight::SameDigit:
+        tint = ui::kSameDigitTint;
+        break;
+    case Highlight::HintLine:
+        tint = ui::kHintLineTint;
+        strong = false;
+        break;
+    case Highlight::HintTarget:
+        tint = ui::kHintTargetTint;
+        break;
+    case Highlight::Conflict:
+        tint = ui::kConflictTint;
+        break;
+    }
+    return given ? ui::GivenTint(tint, strong) : tint;
+}
+
 // The highlight is the box's base colour only; its text colours, and the
 // disabled-text colour of a given, stay as they are.
 void GridPanel::ApplyHighlight(int k, Highlight h)
@@ -323,27 +456,9 @@ void GridPanel::ApplyHighlight(int k, Highlight h)
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
             palette.setBrush(group, QPalette::Base, defaultBase_[group]);
     } else {
-        QColor tint;
-        bool strong = true;
-        switch (h) {
-        case Highlight::Peer:
-            tint = ui::kPeerTint;
-            strong = false;
-            break;
-        case Highlight::SameDigit:
-            tint = ui::kSameDigitTint;
-            break;
-        case Highlight::HintLine:
-            tint = ui::kHintLineTint;
-            strong = false;
-            break;
-        default:
-            tint = ui::kHintTargetTint;
-            break;
-        }
-        palette.setColor(QPalette::Active, QPalette::Base, tint);
-        palette.setColor(QPalette::Inactive, QPalette::Base, tint);
-        palette.setColor(QPalette::Disabled, QPalette::Base, ui::GivenTint(tint, strong));
+        palette.setColor(QPalette::Active, QPalette::Base, BaseColour(h, false));
+        palette.setColor(QPalette::Inactive, QPalette::Base, BaseColour(h, false));
+        palette.setColor(QPalette::Disabled, QPalette::Base, BaseColour(h, true));
     }
     cells_[k]->setPalette(palette);
 }

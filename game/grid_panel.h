@@ -1,10 +1,12 @@
 // The board: the 81 one-character cell boxes txtCELL_1 .. txtCELL_81 inside
-// the grid panel. The boxes are the game's working grid; the panel builds
-// them, reports what happens in them, moves the focus between them with the
-// arrow keys and tints their backgrounds to show the player where to look.
+// the grid panel. The boxes show the game session's board and the notes of
+// its empty cells; the panel builds them, reports what the player does in
+// them, moves the focus between them with the arrow keys and tints their
+// backgrounds to show the player where to look.
 #pragma once
 
 #include "game/caption_panel.h"
+#include "game/storage/saved_notes.h"
 
 #include <QLineEdit>
 #include <array>
@@ -17,8 +19,13 @@ public:
     CellBox(int cell, QWidget* parent);
     int cell() const { return cell_; }
     // While blocked the box takes no keys, clicks or drops, so nothing can
-    // change the grid under a running solve.
+    // change the grid under a running solve or behind the pause.
     void setInputBlocked(bool blocked) { blocked_ = blocked; }
+    // The notes drawn small in the box, 1 top left to 9 bottom right; they
+    // never enter its text.
+    NoteSet notes() const { return notes_; }
+    void setNotes(NoteSet notes);
+    void setConflict(bool conflict);
 
 signals:
     void mouseDown(int cell, Qt::MouseButton button);
@@ -27,6 +34,8 @@ signals:
     void enabledChanged(int cell);
     // An arrow key: one step of dRow rows and dCol columns.
     void moveRequested(int cell, int dRow, int dCol);
+    // Shift and a digit key: the note of that digit.
+    void noteKey(int cell, int digit);
 
 protected:
     bool event(QEvent* event) override;
@@ -35,20 +44,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void UpdateAccessibleName();
+    void UpdateAccessibleDescription();
 
     int cell_;
     bool blocked_ = false;
+    NoteSet notes_ = 0;
+    bool conflict_ = false;
 };
 
 class GridPanel : public CaptionPanel {
     Q_OBJECT
 public:
-    // What a box's background shows, weakest first; a box shows the
-    // strongest that applies to it.
-    enum class Highlight { None, Peer, SameDigit, HintLine, HintTarget };
+    // What a box's background shows; a box shows the strongest that applies
+    // to it. From the weakest: None, Conflict, Peer, SameDigit, HintLine,
+    // HintTarget. Conflict is numbered last so that the others keep their
+    // numbers. A box in conflict draws a red frame besides, so that the
+    // conflict stays in sight under the stronger tints.
+    enum class Highlight { None, Peer, SameDigit, HintLine, HintTarget, Conflict };
 
     explicit GridPanel(QWidget* parent);
 
@@ -57,9 +73,14 @@ public:
 
     CellBox* cell(int k) const { return cells_[k]; }
     QString text(int k) const;
+    // Writes box k's text; the write is not the player's, so cellEdited
+    // does not report it.
     void setText(int k, const QString& text);
     void setTextColour(int k, const QColor& colour);
     QColor textColour(int k) const;
+    void setNotes(int k, NoteSet notes) { cells_[k]->setNotes(notes); }
+    // Box k's digit repeats in its row, column or block.
+    void setConflict(int k, bool conflict);
     void setInputBlocked(bool blocked);
 
     // The open box an arrow key leads to from box k: the nearest open box
@@ -81,15 +102,17 @@ public:
     int hintTarget() const { return hintTarget_; }
     void setHintTarget(int k);
     Highlight highlight(int k) const { return highlights_[k]; }
+    // The background a box shows for a highlight, a given's or an open
+    // box's.
+    QColor BaseColour(Highlight h, bool given) const;
 
 signals:
-    void cellChanged(int cell);
     // The player changed box k's text by typing, deleting, pasting or
-    // dropping; sent after the change and its validation have run. Texts
-    // written through setText are not reported here.
+    // dropping. Texts written through setText are not reported here.
     void cellEdited(int cell);
     void cellMouseDown(int cell, Qt::MouseButton button);
     void cellMouseUp(int cell);
+    void noteKey(int cell, int digit);
 
 private:
     void RefreshHighlights();
@@ -98,6 +121,7 @@ private:
 
     std::array<CellBox*, 82> cells_{}; // index 0 unused
     std::array<Highlight, 82> highlights_{};
+    std::array<bool, 82> conflicts_{};
     int writing_ = 0; // nesting depth of setText
     int currentCell_ = 0;
     int hintTarget_ = 0;

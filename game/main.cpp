@@ -1,11 +1,15 @@
 #include "game/main_window.h"
-#include "game/save_folder.h"
+#include "game/storage/save_folder.h"
+#include "game/storage/saved_game.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before anything can write: a save past a file-size limit must fail
+    // with a notice, not end the game.
+    numerella::IgnoreFileSizeLimitSignal();
     // The name gives the user's data folder (~/.local/share/numerella) and
     // the desktop entry ties the window to its launcher and icon.
     QCoreApplication::setApplicationName(QStringLiteral("numerella"));

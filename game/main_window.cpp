@@ -1,28 +1,36 @@
 #include "game/main_window.h"
 
+#include "game/aid_panels.h"
 #include "game/artwork.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/storage/saved_game.h"
+#include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 #include "game/window_shared.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 
-#include <exception>
+#include <algorithm>
 
 namespace numerella {
 
 namespace {
+
+// ---- Layout, in the window's pixels -----------------------------------------
 
 // The window's outer size is 11000 x 8600 twips, 733 x 573 pixels; less a
 // 3-pixel border round it and a 26-pixel title bar that leaves this much
@@ -30,90 +38,116 @@ namespace {
 constexpr int kInnerWidth = ui::Px(11000) - 2 * 3;
 constexpr int kInnerHeight = ui::Px(8600) - 26 - 3;
 
-constexpr int kGridSide = 465;
+// The menu column: the main menu, and the in-game and own-puzzle panels
+// that take its place. The own-puzzle panel keeps the top the menu was
+// first given; the menu itself was then moved up.
+constexpr int kMenuLeft = 20;
+constexpr int kMenuTop = 4;
+constexpr int kOwnPuzzleTop = 20;
+constexpr int kMenuWidth = 210;
+constexpr int kMenuHeight = 320;
+constexpr int kOwnPuzzleHeight = 130;
 
+// The grid, right of the menu column, and the pad centred under it.
+constexpr int kGridTop = 8;
+constexpr int kGridSide = 465;
+constexpr int kPadGap = 10;
+
+// While a game is played the clock stands in the menu column under the
+// in-game panel, and the aids under it, level at their foot with the pad.
+constexpr int kClockGap = 6;
+
+// Panels right of the menu column stand centred across and this much above
+// the middle of the window.
+constexpr int kOptionsRaise = 78;
+constexpr int kMessageRaise = 50;
+constexpr int kCreditsRaise = 50;
+
+constexpr int kProgressHeight = 105; // a progress message, without buttons
+constexpr int kMessageHeight = 161;  // a notice or a question
+constexpr int kCreditsWidth = 465;
+constexpr int kCreditsHeight = 400;
+
+// The two pictures on the background, under the menu column.
 const QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
+
+// How often the clock on screen is brought up to date while it runs.
+constexpr int kClockTickMs = 250;
+
+// The player's settings and best times, in a file beside the saved game.
+const QString kSettingsFile = QStringLiteral("numerella.ini");
+const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
+const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
+QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
+
+QColor ColourOf(EntryColour colour)
+{
+    switch (colour) {
+    case EntryColour::Agrees:
+        return ui::kCellBlack;
+    case EntryColour::Differs:
+        return ui::kCellRed;
+    case EntryColour::Plain:
+        break;
+    }
+    return ui::kCellBlue;
+}
 
 } // namespace
 
-// One change of the player's to the boxes: the texts of the boxes it
-// touched, before and after. Undo and redo write them back through the
-// boxes, so validation and colouring run as for any other write.
-class F_Principale::BoardChange : public QUndoCommand {
-public:
-    struct Cell {
-        int k;
-        QString before;
-        QString after;
-    };
-
-    BoardChange(F_Principale& window, QList<Cell> cells) : window_(window), cells_(std::move(cells)) {}
-
-    // The change is already on the board when it is recorded, so the push
-    // that records it has nothing to write.
-    void redo() override
-    {
-        if (recorded_) {
-            recorded_ = false;
-            return;
-        }
-        Write(true);
-    }
-    void undo() override { Write(false); }
-
-private:
-    void Write(bool after)
-    {
-        QList<std::pair<int, QString>> texts;
-        for (const Cell& c : cells_)
-            texts.append({c.k, after ? c.after : c.before});
-        window_.WriteCells(texts);
-    }
-
-    F_Principale& window_;
-    QList<Cell> cells_;
-    bool recorded_ = true;
-};
-
-F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& programDir, QWidget* parent)
+F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& saveFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      GameSolution(Spaces(100)),
-      rng_(seed ? RandomSource(*seed) : RandomSource::FromClock()),
-      puzzleSource_([](Model& model, int level, RandomSource& rng, const EventPump& pump) {
-          return NewPuzzle(model, level, rng, pump);
-      })
+      session_(seed),
+      savedGamePath_(SavedGamePath(saveFolder)),
+      savedNotesPath_(SavedNotesPath(savedGamePath_)),
+      settings_(
+          std::make_unique<QSettings>(QFileInfo(savedGamePath_).path() + u'/' + kSettingsFile, QSettings::IniFormat))
 {
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
     setWindowIcon(art::AppIcon());
-
-    model_.InitGrid();
-    model_.ProcessEvents = [] { QCoreApplication::processEvents(); };
+    // The givens are drawn in the disabled-text colour; the theme's is too
+    // pale to read on the tints of the board.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, ui::kGivenText);
+    setPalette(palette);
+    session_.setEventPump([] { QCoreApplication::processEvents(); });
 
     BuildPanels();
-    menu_->move(20, 20);
     setFixedSize(kInnerWidth, kInnerHeight);
-    menu_->resize(kMenuWidth, kMenuHeight);
-    ownPuzzle_->move(menu_->pos());
-    menu_->move(20, 4);
-    savedGamePath_ = SavedGamePath(programDir);
-    inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
-    grid_->setGeometry(grid_->x(), 8, kGridSide, kGridSide);
+    PlacePanels();
     grid_->BuildCellBoxes();
+    clockTick_ = new QTimer(this);
+    clockTick_->setInterval(kClockTickMs);
 
+    LoadSettings();
     ConnectCommands();
     ConnectShortcuts();
-    HideAllPanels();
-    menu_->show();
+    ShowScreen(Screen::Menu);
+    ShowClock();
 
     PaintBackground();
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    PlaceOnScreen();
 }
 
 F_Principale::~F_Principale() = default;
+
+// Centred on the screen, but never with the top-left corner off the
+// available area: at a large scale factor the window may be larger than the
+// screen, and its menu must stay within reach.
+void F_Principale::PlaceOnScreen()
+{
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect available = s->availableGeometry();
+    QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
+    topLeft.setX(std::max(topLeft.x(), available.left()));
+    topLeft.setY(std::max(topLeft.y(), available.top()));
+    move(topLeft);
+}
 
 // The background is painted for the screen's pixel density, so that it
 // stays sharp on a screen that scales the window up.
@@ -121,137 +155,194 @@ void F_Principale::PaintBackground()
 {
     const qreal dpr = devicePixelRatioF();
     background_ = art::BackgroundPicture(size(), dpr);
-    QPainter painter(&background_);
     for (int i = 0; i < 2; ++i)
-        painter.drawPixmap(kDecorations[i].topLeft(), art::DecorationPicture(i, kDecorations[i].size(), dpr));
+        decorations_[i] = art::DecorationPicture(i, kDecorations[i].size(), dpr);
+}
+
+template <typename... Args>
+auto F_Principale::Command(void (F_Principale::*command)(Args...))
+{
+    return [this, command](Args... args) {
+        if (busy_)
+            return;
+        (this->*command)(args...);
+    };
 }
 
 void F_Principale::BuildPanels()
 {
-    menu_ = new ButtonColumnPanel(QStringLiteral("PNL_Menu_Principale"), QStringLiteral("Menù principale"),
-                                  {{QStringLiteral("Nuova partita"), QStringLiteral("CMD_Nuova_Partita")},
-                                   {QStringLiteral("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema")},
-                                   {QStringLiteral("Carica partita"), QStringLiteral("CMD_Carica_Partita")},
-                                   {QStringLiteral("Crediti"), QStringLiteral("CMD_Crediti")},
-                                   {QStringLiteral("Esci"), QStringLiteral("CMD_Esci")}},
-                                  this);
-    exitButton_ = menu_->button(4);
+    menu_ = new ButtonColumnPanel(
+        QStringLiteral("PNL_Menu_Principale"), QStringLiteral("Menù principale"),
+        {{QStringLiteral("Nuova partita"), QStringLiteral("CMD_Nuova_Partita"),
+          Command(&F_Principale::ShowNewGameOptions)},
+         {QStringLiteral("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema"),
+          Command(&F_Principale::EnterOwnPuzzle)},
+         {QStringLiteral("Carica partita"), QStringLiteral("CMD_Carica_Partita"), Command(&F_Principale::LoadGame)},
+         {QStringLiteral("Crediti"), QStringLiteral("CMD_Crediti"), Command(&F_Principale::ShowCredits)},
+         // Ends the program even while it is busy.
+         {QStringLiteral("Esci"), QStringLiteral("CMD_Esci"), [this] { Quit(); }}},
+        this);
+    exitButton_ = menu_->button(QStringLiteral("CMD_Esci"));
 
-    inGame_ = new ButtonColumnPanel(QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("Gestione partita"),
-                                    {{QStringLiteral("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"), true},
-                                     {QStringLiteral("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione")},
-                                     {QStringLiteral("Suggerimento"), QStringLiteral("CMD_Suggerimento")},
-                                     {QStringLiteral("Resetta"), QStringLiteral("CMD_Resetta")},
-                                     {QStringLiteral("Salva partita"), QStringLiteral("CMD_Salva_Partita")},
-                                     {QStringLiteral("Controlla"), QStringLiteral("CMD_Controlla")},
-                                     {QStringLiteral("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita")}},
-                                    this);
-    colourToggle_ = inGame_->button(0);
+    inGame_ = new ButtonColumnPanel(
+        QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("Gestione partita"),
+        {{QStringLiteral("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"),
+          Command(&F_Principale::ToggleColouring), true},
+         {QStringLiteral("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione"),
+          Command(&F_Principale::AskShowSolution)},
+         {QStringLiteral("Suggerimento"), QStringLiteral("CMD_Suggerimento"), Command(&F_Principale::GiveHint)},
+         {QStringLiteral("Resetta"), QStringLiteral("CMD_Resetta"), Command(&F_Principale::AskReset)},
+         {QStringLiteral("Salva partita"), QStringLiteral("CMD_Salva_Partita"), Command(&F_Principale::AskSave)},
+         {QStringLiteral("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
+         {QStringLiteral("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(&F_Principale::LeaveGame)}},
+        this);
+    colourToggle_ = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
+    ui::ShowToggleState(colourToggle_);
+    // In the keyboard's order after the in-game commands, as on screen.
+    clock_ = new ClockPanel(this);
+    aids_ = new AidsPanel(this);
 
-    ownPuzzle_ = new ButtonColumnPanel(QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("Nuovo schema"),
-                                       {{QStringLiteral("Usa schema"), QStringLiteral("CMD_Usa_Schema")},
-                                        {QStringLiteral("Torna al menù"), QStringLiteral("CMD_Torna_Menu")}},
-                                       this);
-    ownPuzzle_->resize(kMenuWidth, 130);
+    ownPuzzle_ = new ButtonColumnPanel(
+        QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("Nuovo schema"),
+        {{QStringLiteral("Usa schema"), QStringLiteral("CMD_Usa_Schema"), Command(&F_Principale::UseOwnPuzzle)},
+         {QStringLiteral("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command(&F_Principale::BackToMenu)}},
+        this);
 
     options_ = new NewGameOptionsPanel(this);
     credits_ = new CreditsPanel(this);
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
+    cover_ = new PauseCover(this);
     message_ = new MessagePanel(this);
 }
 
+void F_Principale::LoadSettings()
+{
+    session_.SetAutoClean(settings_->value(kAutoCleanKey, true).toBool());
+    session_.SetConflictMarks(settings_->value(kConflictMarksKey, true).toBool());
+    aids_->autoCleanBox()->setChecked(session_.autoClean());
+    aids_->conflictMarksBox()->setChecked(session_.conflictMarks());
+    for (int level = 0; level < kLevelCount; ++level) {
+        bool valid = false;
+        const qlonglong time = settings_->value(BestTimeKey(level)).toLongLong(&valid);
+        session_.SetBestTime(level, valid && time >= 0 ? std::optional<std::int64_t>(time) : std::nullopt);
+    }
+    ShowBestTimes();
+}
+
+void F_Principale::PlacePanels()
+{
+    menu_->setGeometry(kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight);
+    ownPuzzle_->setGeometry(kMenuLeft, kOwnPuzzleTop, kMenuWidth, kOwnPuzzleHeight);
+    PlaceInGamePanel();
+    grid_->setGeometry(grid_->x(), kGridTop, kGridSide, kGridSide);
+    clock_->move(kMenuLeft, kMenuTop + kMenuHeight + kClockGap);
+}
+
+// The in-game panel stands where the main menu stands.
+void F_Principale::PlaceInGamePanel() { inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight); }
+
 void F_Principale::ConnectCommands()
 {
-    auto on = [this](QPushButton* button, void (F_Principale::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
-    };
-    on(menu_->button(0), &F_Principale::CMD_Nuova_Partita_Click);
-    on(menu_->button(1), &F_Principale::CMD_Inserisci_Schema_Click);
-    on(menu_->button(2), &F_Principale::CMD_Carica_Partita_Click);
-    on(menu_->button(3), &F_Principale::CMD_Crediti_Click);
-    on(exitButton_, &F_Principale::CMD_Esci_Click);
+    connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
+    connect(credits_->closeButton(), &QPushButton::clicked, this, Command(&F_Principale::CloseCredits));
 
-    connect(colourToggle_, &QPushButton::clicked, this, &F_Principale::CMD_Colora_Caselle_Click);
-    on(inGame_->button(1), &F_Principale::CMD_Mostra_Soluzione_Click);
-    on(inGame_->button(2), &F_Principale::CMD_Suggerimento_Click);
-    on(inGame_->button(3), &F_Principale::CMD_Resetta_Click);
-    on(inGame_->button(4), &F_Principale::CMD_Salva_Partita_Click);
-    on(inGame_->button(5), &F_Principale::CMD_Controlla_Click);
-    on(inGame_->button(6), &F_Principale::CMD_Esci_Partita_Click);
-
-    on(ownPuzzle_->button(0), &F_Principale::CMD_Usa_Schema_Click);
-    on(ownPuzzle_->button(1), &F_Principale::CMD_Torna_Menu_Click);
-
-    connect(options_, &NewGameOptionsPanel::create, this, &F_Principale::CMD_Crea_Click);
-    connect(credits_->closeButton(), &QPushButton::clicked, credits_, &QWidget::hide);
-
-    connect(message_, &MessagePanel::yes, this, &F_Principale::CMD_Si_Click);
-    connect(message_, &MessagePanel::no, this, &F_Principale::CMD_No_Click);
-    connect(message_, &MessagePanel::closed, this, &F_Principale::CMD_Chiudi_Click);
+    connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
+    connect(message_, &MessagePanel::no, this, Command(&F_Principale::AnswerNo));
+    connect(message_, &MessagePanel::closed, this, Command(&F_Principale::CloseMessage));
     // The cell a hint is about stays marked exactly as long as its message.
-    connect(message_, &MessagePanel::dismissed, grid_, [this] { grid_->setHintTarget(0); });
+    connect(message_, &MessagePanel::dismissed, grid_, [this] { grid_->setHintTarget(kNoCell); });
 
-    connect(pad_, &NumberPad::pressed, this, &F_Principale::CMD_Numero_Click);
-    connect(grid_, &GridPanel::cellChanged, this, &F_Principale::TxtCell_Change);
-    connect(grid_, &GridPanel::cellMouseDown, this, &F_Principale::TxtCell_MouseDown);
-    connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::TxtCell_MouseUp);
-    connect(grid_, &GridPanel::cellEdited, this, &F_Principale::TxtCell_Edited);
+    connect(pad_, &NumberPad::pressed, this, Command(&F_Principale::ChoosePad));
+    connect(grid_, &GridPanel::cellMouseDown, this, Command(&F_Principale::CellMouseDown));
+    connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::CellMouseUp);
+    connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
+    connect(grid_, &GridPanel::noteKey, this, Command(&F_Principale::NoteByKey));
+    connect(&session_, &GameSession::cellWritten, this, [this](int k) { ShowCell(k, true); });
+    connect(&session_, &GameSession::cellChanged, this, [this](int k) { ShowCell(k, false); });
+
+    connect(aids_->noteModeButton(), &QPushButton::clicked, this, Command(&F_Principale::ToggleNoteMode));
+    connect(aids_->candidatesButton(), &QPushButton::clicked, this, Command(&F_Principale::FillCandidates));
+    for (QCheckBox* box : {aids_->autoCleanBox(), aids_->conflictMarksBox()})
+        connect(box, &QCheckBox::clicked, this, Command(&F_Principale::ChangeAids));
+    connect(clock_->pauseButton(), &QPushButton::clicked, this, Command(&F_Principale::TogglePause));
+    connect(cover_, &PauseCover::resumeRequested, this, Command(&F_Principale::Resume));
+    connect(&session_, &GameSession::clockChanged, this, [this] {
+        ShowClock();
+        ShowPause();
+    });
+    connect(clockTick_, &QTimer::timeout, this, [this] { clock_->showTime(session_.elapsed()); });
 }
 
 void F_Principale::ConnectShortcuts()
 {
-    auto on = [this](const QList<QKeySequence>& keys, void (F_Principale::*handler)()) {
+    auto on = [this](const QList<QKeySequence>& keys, auto command) {
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, handler);
+        connect(shortcut, &QShortcut::activated, this, command);
     };
-    on({QKeySequence(Qt::CTRL | Qt::Key_N)}, &F_Principale::Tasto_Nuova_Partita);
-    on({QKeySequence(Qt::CTRL | Qt::Key_S)}, &F_Principale::Tasto_Salva_Partita);
-    on({QKeySequence(Qt::CTRL | Qt::Key_H)}, &F_Principale::Tasto_Suggerimento);
-    on({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &F_Principale::Annulla);
-    on({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &F_Principale::Ripeti);
+    on({QKeySequence(Qt::CTRL | Qt::Key_N)}, Command(&F_Principale::NewGameByKey));
+    on({QKeySequence(Qt::CTRL | Qt::Key_S)}, Command(&F_Principale::SaveByKey));
+    on({QKeySequence(Qt::CTRL | Qt::Key_H)}, Command(&F_Principale::HintByKey));
+    on({QKeySequence(Qt::CTRL | Qt::Key_Z)}, Command(&F_Principale::Undo));
+    on({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+       Command(&F_Principale::Redo));
+    on({QKeySequence(Qt::Key_N)}, Command(&F_Principale::NoteModeByKey));
+    on({QKeySequence(Qt::CTRL | Qt::Key_K)}, Command(&F_Principale::CandidatesByKey));
+    on({QKeySequence(Qt::Key_P)}, Command(&F_Principale::PauseByKey));
 }
 
-void F_Principale::HideAllPanels()
-{
-    credits_->hide();
-    grid_->hide();
-    menu_->hide();
-    message_->hide();
-    pad_->hide();
-    ownPuzzle_->hide();
-    inGame_->hide();
-    options_->hide();
-}
-
-int F_Principale::LeftRightOfMenu(int panelWidth) const
-{
-    return (width() - (panelWidth + menu_->x() + menu_->width())) / 2 + menu_->width() + menu_->x();
-}
-
-void F_Principale::setMessageText(const QString& text)
-{
-    // A new text replaces any hint, and with it the hint's mark.
-    grid_->setHintTarget(0);
-    message_->label()->setText(text);
-}
-
-// While a game is created or a solve runs, the window still handles events
-// between steps of the work; every command that would touch the grid, the
-// game state or the solver is shut off until the work is over. Only "Esci"
-// and closing the window stay.
+// While a game is made or a solve runs, the window still handles events
+// between steps of the work: every command is refused then (see Command),
+// and the controls that would start one are shut off so that the player
+// sees it. Only "Esci" and closing the window stay.
 void F_Principale::setBusy(bool busy)
 {
     busy_ = busy;
-    grid_->setInputBlocked(busy);
+    RefreshEnabled();
+}
+
+void F_Principale::RefreshEnabled()
+{
+    const bool paused = session_.paused();
+    grid_->setInputBlocked(busy_ || paused);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, pad_, message_->yesButton(),
+         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, message_->yesButton(),
                                          message_->noButton(), message_->closeButton()})
-        w->setEnabled(!busy);
+        w->setEnabled(!busy_);
+    pad_->setEnabled(!busy_ && !paused);
+    aids_->setEnabled(!busy_ && !paused);
+    for (const char* name : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Controlla"})
+        inGame_->button(QLatin1String(name))->setEnabled(!paused);
     for (QPushButton* b : menu_->buttons())
         if (b != exitButton_)
-            b->setEnabled(!busy);
+            b->setEnabled(!busy_);
+}
+
+// The clock runs only while the window shows the game: not while it is
+// minimised or hidden.
+void F_Principale::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateShown();
+}
+
+void F_Principale::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UpdateShown();
+}
+
+void F_Principale::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    UpdateShown();
+}
+
+void F_Principale::UpdateShown()
+{
+    session_.SetShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
 }
 
 void F_Principale::closeEvent(QCloseEvent* event)
@@ -264,18 +355,23 @@ void F_Principale::closeEvent(QCloseEvent* event)
 }
 
 // Esc answers "No" or "Chiudi" and Enter answers "Si", when the message
-// panel shows that answer; on the new-game options Enter means "Crea!". The
-// keys come here from whichever control has the focus and does not use them.
+// panel shows that answer; Enter means "Crea!" while the new-game options
+// are the screen in front, with no message over them. The keys come here
+// from whichever control has the focus and does not use them, and act by
+// pressing the button, so they are refused exactly when the button is.
 void F_Principale::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    auto answer = [this](QPushButton* button) {
-        if (!message_->isVisible() || !button->isVisibleTo(message_) || !button->isEnabled())
+    auto press = [](QPushButton* button, bool inFront) {
+        if (!inFront || !button->isEnabled())
             return false;
         button->click();
         return true;
     };
-    if (plain && !busy_) {
+    auto answer = [this, &press](QPushButton* button) {
+        return press(button, message_->isVisible() && button->isVisibleTo(message_));
+    };
+    if (plain) {
         switch (event->key()) {
         case Qt::Key_Escape:
             if (answer(message_->noButton()) || answer(message_->closeButton()))
@@ -285,10 +381,8 @@ void F_Principale::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Enter:
             if (answer(message_->yesButton()))
                 return;
-            if (options_->isVisible() && options_->createButton()->isEnabled()) {
-                options_->createButton()->click();
+            if (press(options_->createButton(), shownScreen_ == Screen::NewGameOptions && !message_->isVisible()))
                 return;
-            }
             break;
         default:
             break;
@@ -303,203 +397,76 @@ void F_Principale::paintEvent(QPaintEvent*)
         PaintBackground();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    // While a game is played the clock and the aids stand where the
+    // pictures are.
+    if (shownScreen_ != Screen::Playing)
+        for (int i = 0; i < 2; ++i)
+            painter.drawPixmap(kDecorations[i].topLeft(), decorations_[i]);
 }
 
-// ---- Board -------------------------------------------------------------
+// ---- Panels and screens ---------------------------------------------------
 
-void F_Principale::Visualizza_Griglia_Numeri()
+// Each screen shows its own panels and no other, so that no panel is left
+// under another screen where the keyboard could still reach it; a message
+// belongs to the screen it was shown on and goes with it.
+void F_Principale::ShowScreen(Screen screen)
 {
-    grid_->move(LeftRightOfMenu(grid_->width()), grid_->y());
-    pad_->show();
-    pad_->move(grid_->x() + (grid_->width() - pad_->width()) / 2, grid_->y() + grid_->height() + 10);
-    pad_->showChoice(10);
-    PadChoice = 10;
-    grid_->show();
-}
-
-void F_Principale::ClearGrid()
-{
-    model_.ResetModel();
-    for (int k = 1; k <= 81; ++k)
-        grid_->setText(k, QString());
-}
-
-void F_Principale::FillGridFromPuzzle(const std::string& puzzle)
-{
-    for (int k = 1; k <= 81 && k <= static_cast<int>(puzzle.size()); ++k) {
-        const char c = puzzle[k - 1];
-        grid_->setText(k, QString(QLatin1Char(c)));
-        if (c != '0')
-            model_.SetCell(k, std::string_view(&c, 1));
+    WithdrawMessage();
+    QList<QWidget*> shown;
+    switch (screen) {
+    case Screen::Menu:
+        shown = {menu_};
+        break;
+    case Screen::NewGameOptions:
+        shown = {menu_, options_};
+        break;
+    case Screen::Credits:
+        shown = {menu_, credits_};
+        break;
+    case Screen::Playing:
+        shown = {inGame_, clock_, aids_, grid_, pad_};
+        break;
+    case Screen::OwnPuzzle:
+        shown = {ownPuzzle_, grid_, pad_};
+        break;
     }
+    for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
+                                                          clock_, aids_, cover_})
+        if (!shown.contains(panel))
+            panel->hide();
+    for (QWidget* panel : shown)
+        panel->show();
+    shownScreen_ = screen;
+    UpdateShown();
+    ShowPause();
+    update();
 }
 
-void F_Principale::BuildGamePuzzle()
+int F_Principale::LeftRightOfMenu(int panelWidth) const
 {
-    GamePuzzle = Spaces(171);
-    for (int k = 1; k <= 81; ++k) {
-        const QString t = grid_->text(k).trimmed();
-        GamePuzzle[k - 1] = t.isEmpty() ? QLatin1Char('0') : t.at(0);
-    }
+    return (width() - (panelWidth + menu_->x() + menu_->width())) / 2 + menu_->width() + menu_->x();
 }
 
-void F_Principale::LockGivens()
-{
-    for (int k = 1; k <= 81; ++k)
-        grid_->cell(k)->setEnabled(k <= GamePuzzle.size() && GamePuzzle.at(k - 1) == QLatin1Char('0'));
-}
+// ---- Messages ----------------------------------------------------------------
 
-QChar F_Principale::SolutionAt(int k) const
-{
-    return k <= GameSolution.size() ? GameSolution.at(k - 1) : QLatin1Char(' ');
-}
-
-QString F_Principale::BoardText() const
-{
-    QString board;
-    for (int k = 1; k <= 81; ++k) {
-        const QString t = grid_->text(k);
-        board += t.isEmpty() ? QStringLiteral("0") : t;
-    }
-    return board;
-}
-
-// ---- Cell entry and the pad --------------------------------------------
-
-void F_Principale::CMD_Numero_Click(int k)
-{
-    if (busy_)
-        return;
-    pad_->showChoice(k);
-    PadChoice = k;
-}
-
-void F_Principale::TxtCell_Change(int k)
-{
-    const QString t = grid_->text(k);
-    if (t.isEmpty() || !IsDigit1To9(t.at(0))) {
-        if (!t.isEmpty())
-            grid_->setText(k, QString());
-        return;
-    }
-    if (colourToggle_->isChecked())
-        grid_->setTextColour(k, t == QString(SolutionAt(k)) ? ui::kCellBlack : ui::kCellRed);
-}
-
-void F_Principale::TxtCell_MouseDown(int k, Qt::MouseButton button)
-{
-    if (busy_ || button != Qt::LeftButton)
-        return;
-    grid_->setText(k, PadChoice == 10 ? QString() : QString::number(PadChoice));
-    RecordBoardChange();
-}
-
-void F_Principale::TxtCell_MouseUp(int k) { grid_->cell(k)->deselect(); }
-
-void F_Principale::TxtCell_Edited(int) { RecordBoardChange(); }
-
-void F_Principale::StartHistory()
-{
-    history_.clear();
-    for (int k = 1; k <= 81; ++k)
-        recorded_[k] = grid_->text(k);
-}
-
-void F_Principale::RecordBoardChange()
-{
-    QList<BoardChange::Cell> changed;
-    for (int k = 1; k <= 81; ++k) {
-        const QString now = grid_->text(k);
-        if (now != recorded_[k]) {
-            changed.append({k, recorded_[k], now});
-            recorded_[k] = now;
-        }
-    }
-    if (!changed.isEmpty())
-        history_.push(new BoardChange(*this, std::move(changed)));
-}
-
-// Givens are never written back: the history holds only changes to open
-// boxes, and it is started afresh whenever the givens change.
-void F_Principale::WriteCells(const QList<std::pair<int, QString>>& texts)
-{
-    for (const auto& [k, text] : texts) {
-        if (grid_->cell(k)->isEnabled())
-            grid_->setText(k, text);
-        recorded_[k] = grid_->text(k);
-    }
-    // A change of one box takes the focus there, so the player sees what
-    // came back.
-    if (texts.size() == 1 && grid_->cell(texts.front().first)->isEnabled())
-        grid_->FocusCell(texts.front().first);
-}
-
-void F_Principale::Annulla()
-{
-    if (busy_ || !grid_->isVisible())
-        return;
-    history_.undo();
-}
-
-void F_Principale::Ripeti()
-{
-    if (busy_ || !grid_->isVisible())
-        return;
-    history_.redo();
-}
-
-void F_Principale::Tasto_Nuova_Partita()
-{
-    if (busy_)
-        return;
-    CMD_Nuova_Partita_Click();
-    options_->focusSelected();
-}
-
-void F_Principale::Tasto_Salva_Partita()
-{
-    if (!busy_ && inGame_->isVisible())
-        CMD_Salva_Partita_Click();
-}
-
-void F_Principale::Tasto_Suggerimento()
-{
-    if (!busy_ && inGame_->isVisible())
-        CMD_Suggerimento_Click();
-}
-
-void F_Principale::FocusFirstOpenCell() { grid_->FocusCell(grid_->FirstOpenCell()); }
-
-void F_Principale::CMD_Colora_Caselle_Click(bool on)
-{
-    for (int k = 1; k <= 81; ++k) {
-        if (!on)
-            grid_->setTextColour(k, ui::kCellBlue);
-        else
-            grid_->setTextColour(k, grid_->text(k) == QString(SolutionAt(k)) ? ui::kCellBlack : ui::kCellRed);
-    }
-}
-
-// ---- Menu, new game and messages ----------------------------------------
-
-void F_Principale::Mostra_Messaggio(int kind)
+void F_Principale::Mostra_Messaggio(Message kind)
 {
     message_->hideButtons();
     int height = message_->height();
     switch (kind) {
-    case 1:
-        height = 105;
+    case Message::Progress:
+        height = kProgressHeight;
         break;
-    case 2:
-        height = 161;
+    case Message::Notice:
+        height = kMessageHeight;
         message_->closeButton()->show();
         break;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-        height = 161;
+    case Message::AskShowSolution:
+    case Message::AskWriteHint:
+    case Message::AskReset:
+    case Message::AskSave:
+    case Message::AskBackToMenu:
+        height = kMessageHeight;
         message_->yesButton()->show();
         message_->noButton()->show();
         break;
@@ -507,50 +474,255 @@ void F_Principale::Mostra_Messaggio(int kind)
         break;
     }
     message_->setPanelHeight(height);
-    message_->move(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - 50);
+    QRect placed(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - kMessageRaise, message_->width(),
+                 height);
+    // A hint's message never hides the cell the hint is about: it moves to
+    // the half of the grid that leaves the cell in view.
+    if (const int target = grid_->hintTarget(); target != kNoCell && grid_->isVisible()) {
+        const QRect cell = grid_->cell(target)->geometry().translated(grid_->pos());
+        if (placed.intersects(cell)) {
+            const bool upperHalf = cell.center().y() < grid_->geometry().center().y();
+            placed.moveTop(upperHalf ? grid_->geometry().bottom() + 1 - height : grid_->y());
+        }
+    }
+    message_->move(placed.topLeft());
     message_->show();
     message_->raise();
 }
 
-// A question stays pending until it is answered or another replaces it;
-// "Si" acts on the last one asked.
-void F_Principale::AskQuestion(int kind, const QString& text)
+void F_Principale::setMessageText(const QString& text)
 {
-    MessageKind = kind;
+    // A new text replaces any hint, and with it the hint's mark.
+    grid_->setHintTarget(kNoCell);
+    message_->label()->setText(text);
+}
+
+// A question stays pending until it is answered, another replaces it, or
+// the screen it was asked on goes; "Si" acts on the last one asked.
+void F_Principale::AskQuestion(Message kind, const QString& text)
+{
+    session_.Ask(kind);
     setMessageText(text);
     Mostra_Messaggio(kind);
 }
 
-void F_Principale::CMD_Nuova_Partita_Click()
+void F_Principale::ShowNotice(const QString& text)
 {
-    if (busy_)
-        return;
-    HideAllPanels();
-    menu_->show();
-    options_->move(LeftRightOfMenu(options_->width()), (height() - options_->height()) / 2 - 78);
-    options_->show();
+    setMessageText(text);
+    Mostra_Messaggio(Message::Notice);
 }
 
-void F_Principale::CMD_Crea_Click()
+void F_Principale::ShowProgress(const QString& text)
 {
-    if (busy_)
+    setMessageText(text);
+    Mostra_Messaggio(Message::Progress);
+}
+
+void F_Principale::WithdrawMessage()
+{
+    message_->hide();
+    session_.Withdraw();
+}
+
+// ---- The board on screen -------------------------------------------------------
+
+void F_Principale::ShowCell(int k, bool written)
+{
+    grid_->cell(k)->setEnabled(session_.isOpen(k));
+    if (written || grid_->text(k) != session_.text(k))
+        grid_->setText(k, session_.text(k));
+    const QColor colour = ColourOf(session_.colour(k));
+    if (grid_->textColour(k) != colour)
+        grid_->setTextColour(k, colour);
+    grid_->setNotes(k, session_.shownNotes(k));
+    grid_->setConflict(k, session_.inConflict(k));
+}
+
+// A new board: nothing of the old one stays marked.
+void F_Principale::StartNewBoard()
+{
+    grid_->setCurrentCell(kNoCell);
+    grid_->setHintTarget(kNoCell);
+}
+
+void F_Principale::Visualizza_Griglia_Numeri()
+{
+    grid_->move(LeftRightOfMenu(grid_->width()), grid_->y());
+    pad_->show();
+    pad_->move(grid_->x() + (grid_->width() - pad_->width()) / 2, grid_->y() + grid_->height() + kPadGap);
+    aids_->move(kMenuLeft, pad_->geometry().bottom() + 1 - aids_->height());
+    cover_->setGeometry(grid_->geometry());
+    ChoosePad(kPadBlank);
+    grid_->show();
+}
+
+void F_Principale::FocusFirstOpenCell() { grid_->FocusCell(grid_->FirstOpenCell()); }
+
+// A step of one box takes the focus there, so the player sees what came
+// back.
+void F_Principale::FocusWrittenCell(const QList<int>& cells)
+{
+    if (cells.size() == 1 && session_.isOpen(cells.front()))
+        grid_->FocusCell(cells.front());
+}
+
+// ---- Cell entry and the pad ------------------------------------------------------
+
+void F_Principale::ChoosePad(int k)
+{
+    pad_->showChoice(k);
+    session_.ChoosePad(k);
+}
+
+void F_Principale::CellMouseDown(int k, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        session_.Place(k);
+}
+
+void F_Principale::CellMouseUp(int k) { grid_->cell(k)->deselect(); }
+
+void F_Principale::CellEdited(int k)
+{
+    // The box shows the session's text whatever became of the typed one: a
+    // given takes none, and a digit typed in note mode becomes a note.
+    session_.Type(k, grid_->text(k));
+    ShowCell(k, false);
+}
+
+void F_Principale::ToggleColouring() { session_.SetColouring(colourToggle_->isChecked()); }
+
+void F_Principale::Undo()
+{
+    if (grid_->isVisible())
+        FocusWrittenCell(session_.Undo());
+}
+
+void F_Principale::Redo()
+{
+    if (grid_->isVisible())
+        FocusWrittenCell(session_.Redo());
+}
+
+// ---- Notes, conflicts and the clock ----------------------------------------------
+
+void F_Principale::ToggleNoteMode() { session_.SetNoteMode(aids_->noteModeButton()->isChecked()); }
+
+void F_Principale::NoteByKey(int k, int digit) { session_.ToggleNote(k, digit); }
+
+void F_Principale::FillCandidates() { session_.FillCandidates(); }
+
+// The settings are the player's, kept for the next run.
+void F_Principale::ChangeAids()
+{
+    session_.SetAutoClean(aids_->autoCleanBox()->isChecked());
+    session_.SetConflictMarks(aids_->conflictMarksBox()->isChecked());
+    settings_->setValue(kAutoCleanKey, session_.autoClean());
+    settings_->setValue(kConflictMarksKey, session_.conflictMarks());
+    settings_->sync();
+}
+
+// A pause withdraws the message on screen: its answer would act on a board
+// the player cannot see.
+void F_Principale::TogglePause()
+{
+    const bool pause = clock_->pauseButton()->isChecked();
+    if (pause)
+        WithdrawMessage();
+    session_.SetPaused(pause);
+    ShowPause();
+    if (session_.paused())
+        clock_->pauseButton()->setFocus(Qt::OtherFocusReason);
+    else
+        grid_->FocusCell(grid_->currentCell());
+}
+
+void F_Principale::Resume()
+{
+    if (!session_.paused())
         return;
+    clock_->pauseButton()->setChecked(false);
+    TogglePause();
+}
+
+void F_Principale::ShowClock()
+{
+    clock_->showTime(session_.elapsed());
+    QString level = LevelCaption(session_.level());
+    if (session_.recordSet())
+        level += QStringLiteral(", nuovo record!");
+    clock_->showLevel(level);
+    if (session_.clockRunning())
+        clockTick_->start();
+    else
+        clockTick_->stop();
+}
+
+void F_Principale::ShowPause()
+{
+    const bool paused = session_.paused();
+    clock_->showPaused(paused);
+    cover_->setVisible(paused && shownScreen_ == Screen::Playing);
+    if (cover_->isVisible())
+        cover_->raise();
+    RefreshEnabled();
+}
+
+void F_Principale::ShowBestTimes()
+{
+    for (int level = 0; level < kLevelCount; ++level)
+        options_->showBestTime(level, session_.bestTime(level));
+}
+
+void F_Principale::KeepBestTime(int level)
+{
+    if (const std::optional<std::int64_t> time = session_.bestTime(level)) {
+        settings_->setValue(BestTimeKey(level), static_cast<qlonglong>(*time));
+        settings_->sync();
+    }
+    ShowBestTimes();
+    ShowClock();
+}
+
+void F_Principale::PressIfShown(QAbstractButton* button)
+{
+    if (button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+void F_Principale::NewGameByKey()
+{
+    ShowNewGameOptions();
+    options_->focusSelected();
+}
+
+void F_Principale::SaveByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Salva_Partita"))); }
+
+void F_Principale::HintByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Suggerimento"))); }
+
+void F_Principale::NoteModeByKey() { PressIfShown(aids_->noteModeButton()); }
+
+void F_Principale::CandidatesByKey() { PressIfShown(aids_->candidatesButton()); }
+
+void F_Principale::PauseByKey() { PressIfShown(clock_->pauseButton()); }
+
+// ---- Main menu, new game, credits and answers -----------------------------------------
+
+void F_Principale::ShowNewGameOptions()
+{
+    options_->move(LeftRightOfMenu(options_->width()), (height() - options_->height()) / 2 - kOptionsRaise);
+    ShowScreen(Screen::NewGameOptions);
+}
+
+void F_Principale::CreateGame()
+{
     BusyScope busy(*this);
 
-    GamePuzzle.clear();
-    // A new board: nothing of the old one stays marked.
-    grid_->setCurrentCell(0);
-    grid_->setHintTarget(0);
-    for (int k = 1; k <= 81; ++k) {
-        grid_->setText(k, QString());
-        grid_->cell(k)->setEnabled(false);
-    }
-    options_->hide();
-    inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight);
-    menu_->hide();
-    inGame_->show();
-    setMessageText(kCreatingText);
-    Mostra_Messaggio(1);
+    session_.BeginNewGame();
+    StartNewBoard();
+    PlaceInGamePanel();
+    ShowScreen(Screen::Playing);
+    ShowProgress(kCreatingText);
     Visualizza_Griglia_Numeri();
 
     for (int level : {0, 2, 4, 6}) {
@@ -562,95 +734,58 @@ void F_Principale::CMD_Crea_Click()
 
     message_->hide();
     grid_->show();
-    LockGivens();
-    StartHistory();
+    session_.LockGivens();
     FocusFirstOpenCell();
 }
 
 void F_Principale::LevelCommand(int level)
 {
-    ClearGrid();
-    const GeneratedPuzzle generated = puzzleSource_(model_, level, rng_, [] { QCoreApplication::processEvents(); });
+    session_.ClearGrid();
+    const GeneratedPuzzle generated = session_.MakePuzzle(level);
     if (quitRequested_)
         return;
-    FillGridFromPuzzle(generated.puzzle);
-    BuildGamePuzzle();
-    SolveGrid();
-    // Guessing has a single level and can run out on the hardest puzzles;
-    // the seed grid the puzzle was thinned from always solves it.
-    if (!solved_)
-        GameSolution = (QString::fromStdString(generated.solution) + Spaces(100)).left(100);
+    session_.StartGeneratedGame(generated, level);
 }
 
-void F_Principale::SolveGrid()
+void F_Principale::ShowCredits()
 {
-    // A solve that fails half-way counts as no solution, and GameSolution
-    // is written only once the whole solution is known.
-    try {
-        model_.UseGuessing = true;
-        model_.ResetModel();
-        for (int k = 1; k <= 81; ++k)
-            model_.SetCell(k, grid_->text(k).toStdString());
-        if (!model_.Solve(false)) {
-            solved_ = false;
-            return;
-        }
-        QString solution = (GameSolution + Spaces(100)).left(100);
-        for (int k = 1; k <= 81; ++k) {
-            const QString symbol = QString::fromStdString(model_.CandidateTextOf(k)).trimmed();
-            solution[k - 1] = symbol.isEmpty() ? QLatin1Char(' ') : symbol.at(0);
-        }
-        GameSolution = solution;
-        solved_ = true;
-    } catch (const std::exception&) {
-        solved_ = false;
-    }
+    credits_->resize(kCreditsWidth, kCreditsHeight);
+    credits_->move(LeftRightOfMenu(credits_->width()), (height() - kCreditsHeight) / 2 - kCreditsRaise);
+    ShowScreen(Screen::Credits);
 }
 
-void F_Principale::CMD_Crediti_Click()
-{
-    if (busy_)
-        return;
-    credits_->resize(465, 400);
-    credits_->move(LeftRightOfMenu(credits_->width()), (height() - 400) / 2 - 50);
-    options_->hide();
-    credits_->show();
-}
+void F_Principale::CloseCredits() { ShowScreen(Screen::Menu); }
 
-void F_Principale::CMD_Esci_Click() { close(); }
+void F_Principale::Quit() { close(); }
 
-void F_Principale::CMD_Si_Click()
+void F_Principale::AnswerYes()
 {
-    if (busy_)
-        return;
     // The panel goes first, so that a notice the answer raises (a save that
     // failed) stays on screen.
     message_->hide();
-    switch (MessageKind) {
-    case 3:
-        ShowSolution();
+    switch (session_.messageKind()) {
+    case Message::AskShowSolution:
+        session_.ShowSolution();
         break;
-    case 4:
-        WriteHintedNumber();
+    case Message::AskWriteHint:
+        session_.WriteHintedNumber();
         break;
-    case 5:
-        ResetToGivens();
+    case Message::AskReset:
+        session_.ResetToGivens();
         break;
-    case 6:
+    case Message::AskSave:
         SaveGame();
         break;
-    case 8:
-        HideAllPanels();
-        menu_->show();
+    case Message::AskBackToMenu:
+        ShowScreen(Screen::Menu);
         break;
     default:
         break;
     }
-    RecordBoardChange();
 }
 
-void F_Principale::CMD_No_Click() { message_->hide(); }
+void F_Principale::AnswerNo() { message_->hide(); }
 
-void F_Principale::CMD_Chiudi_Click() { message_->hide(); }
+void F_Principale::CloseMessage() { message_->hide(); }
 
 } // namespace numerella

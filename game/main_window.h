@@ -1,27 +1,31 @@
-// F_Principale, the whole game screen. It wires the panels together and
-// owns the game state: the cell boxes are the working grid, and beside them
-// GamePuzzle, GameSolution, PadChoice, MessageKind and the solved flag.
+// F_Principale, the whole game screen: its panels, shown and hidden in
+// place of one another, and the commands behind their buttons and keys. The
+// game itself lives in the GameSession the window owns; the window forwards
+// what the player does to it and repaints the boxes from it.
 #pragma once
 
-#include "puzzles/generator.h"
-#include "puzzles/random_source.h"
-#include "solver/model.h"
+#include "game/session.h"
 
+#include <QPixmap>
 #include <QString>
-#include <QUndoStack>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QPushButton;
+class QSettings;
+class QTimer;
 
 namespace numerella {
 
+class AidsPanel;
 class ButtonColumnPanel;
+class ClockPanel;
 class CreditsPanel;
+class PauseCover;
 class GridPanel;
 class MessagePanel;
 class NewGameOptionsPanel;
@@ -30,133 +34,159 @@ class NumberPad;
 class F_Principale : public QWidget {
     Q_OBJECT
 public:
-    // Where a new game comes from; NewPuzzle unless a test puts its own.
-    using PuzzleSource =
-        std::function<GeneratedPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)>;
+    using PuzzleSource = GameSession::PuzzleSource;
 
     // Without a seed the random source is seeded from the clock. The saved
-    // game lives in programDir.
-    explicit F_Principale(std::optional<std::uint64_t> seed = std::nullopt, const QString& programDir = QString(),
+    // game is kept in saveFolder, and with it the player's settings and best
+    // times.
+    explicit F_Principale(std::optional<std::uint64_t> seed = std::nullopt, const QString& saveFolder = QString(),
                           QWidget* parent = nullptr);
     ~F_Principale() override;
 
-    void setPuzzleSource(PuzzleSource source) { puzzleSource_ = std::move(source); }
+    void setPuzzleSource(PuzzleSource source) { session_.setPuzzleSource(std::move(source)); }
+    void setTimeSource(TimeSource now) { session_.setTimeSource(std::move(now)); }
 
-    const QString& gamePuzzle() const { return GamePuzzle; }
-    const QString& gameSolution() const { return GameSolution; }
-    int padChoice() const { return PadChoice; }
-    int messageKind() const { return MessageKind; }
-    bool solved() const { return solved_; }
-    // True while a game is being created or a solve runs.
+    const GameSession& session() const { return session_; }
+    const QString& gamePuzzle() const { return session_.gamePuzzle(); }
+    const QString& gameSolution() const { return session_.gameSolution(); }
+    int padChoice() const { return session_.padChoice(); }
+    Message messageKind() const { return session_.messageKind(); }
+    bool solved() const { return session_.solved(); }
+    const BoardHistory& history() const { return session_.history(); }
+    // True while a game is being made or a solve runs.
     bool busy() const { return busy_; }
     const QString& savedGamePath() const { return savedGamePath_; }
-    // The player's changes to the boxes that can be taken back and redone.
-    const QUndoStack& history() const { return history_; }
+    const QString& savedNotesPath() const { return savedNotesPath_; }
 
     // Shows the message panel for a kind; the caller has set the text of
     // LBL_Messaggio and, for a question, MessageKind.
-    void Mostra_Messaggio(int kind);
+    void Mostra_Messaggio(Message kind);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class BusyScope;
-    class BoardChange;
+
+    // The screens the window shows, each a fixed set of panels.
+    enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle };
 
     void BuildPanels();
+    void PlacePanels();
+    void PlaceInGamePanel();
     void ConnectCommands();
-    void HideAllPanels();
-    int LeftRightOfMenu(int panelWidth) const;
-    void setMessageText(const QString& text);
-    void AskQuestion(int kind, const QString& text);
-    void setBusy(bool busy);
     void ConnectShortcuts();
+    void PlaceOnScreen();
     void PaintBackground();
 
-    // Board.
+    // Every command, shortcut and entry on the board runs through the
+    // function this returns: it refuses the command while the window is
+    // busy.
+    template <typename... Args>
+    auto Command(void (F_Principale::*command)(Args...));
+    void setBusy(bool busy);
+    // Which controls take input: none that would start work while busy, and
+    // none that reads or changes the board while the game is paused.
+    void RefreshEnabled();
+    void LoadSettings();
+
+    // Panels and screens.
+    void HideAllPanels();
+    void ShowScreen(Screen screen);
+    int LeftRightOfMenu(int panelWidth) const;
+
+    // Messages.
+    void setMessageText(const QString& text);
+    void AskQuestion(Message kind, const QString& text);
+    void ShowNotice(const QString& text);
+    void ShowProgress(const QString& text);
+    // The panel goes and no question is pending any more.
+    void WithdrawMessage();
+
+    // The board on screen.
+    // Box k as the session has it; a written text is written to the box
+    // again even when it holds it already.
+    void ShowCell(int k, bool written);
+    void StartNewBoard();
     void Visualizza_Griglia_Numeri();
-    void ClearGrid();
-    void FillGridFromPuzzle(const std::string& puzzle);
-    void BuildGamePuzzle();
-    void LockGivens();
-    QChar SolutionAt(int k) const;
-    QString BoardText() const;
+    void FocusFirstOpenCell();
+    void FocusWrittenCell(const QList<int>& cells);
 
     // Cell entry and the pad.
-    void CMD_Numero_Click(int k);
-    void TxtCell_Change(int k);
-    void TxtCell_MouseDown(int k, Qt::MouseButton button);
-    void TxtCell_MouseUp(int k);
-    void CMD_Colora_Caselle_Click(bool on);
-    void TxtCell_Edited(int k);
+    void ChoosePad(int k);
+    void CellMouseDown(int k, Qt::MouseButton button);
+    void CellMouseUp(int k);
+    void CellEdited(int k);
+    void ToggleColouring();
+    void Undo();
+    void Redo();
 
-    // Undo and redo of the player's changes to the boxes. The history knows
-    // the boxes as they were after the last change it took in; every change
-    // the player makes is recorded as the difference from that.
-    void StartHistory();
-    void RecordBoardChange();
-    void WriteCells(const QList<std::pair<int, QString>>& texts);
-    void Annulla();
-    void Ripeti();
+    // Notes, conflicts and the clock.
+    void ToggleNoteMode();
+    void NoteByKey(int k, int digit);
+    void FillCandidates();
+    void ChangeAids();
+    void TogglePause();
+    void Resume();
+    void ShowClock();
+    void ShowPause();
+    void ShowBestTimes();
+    // The level's best time, kept for the next run and shown.
+    void KeepBestTime(int level);
+    // Tells the session whether its game is in front of the player.
+    void UpdateShown();
 
-    // Keyboard commands; each does what its button does, when the button
-    // is on screen.
-    void Tasto_Nuova_Partita();
-    void Tasto_Salva_Partita();
-    void Tasto_Suggerimento();
-    void FocusFirstOpenCell();
+    // Keyboard commands; each presses its button, when the button is on
+    // screen and takes input.
+    void PressIfShown(QAbstractButton* button);
+    void NewGameByKey();
+    void SaveByKey();
+    void HintByKey();
+    void NoteModeByKey();
+    void CandidatesByKey();
+    void PauseByKey();
 
-    // Menu, new game and messages.
-    void CMD_Nuova_Partita_Click();
-    void CMD_Crea_Click();
+    // Main menu, new game, credits and the message panel's answers.
+    void ShowNewGameOptions();
+    void CreateGame();
     void LevelCommand(int level);
-    void SolveGrid();
-    void CMD_Crediti_Click();
-    void CMD_Esci_Click();
-    void CMD_Si_Click();
-    void CMD_No_Click();
-    void CMD_Chiudi_Click();
+    void ShowCredits();
+    void CloseCredits();
+    void Quit();
+    void AnswerYes();
+    void AnswerNo();
+    void CloseMessage();
 
     // In-game commands.
-    void CMD_Mostra_Soluzione_Click();
-    void CMD_Suggerimento_Click();
-    void CMD_Resetta_Click();
-    void CMD_Salva_Partita_Click();
-    void CMD_Controlla_Click();
-    void CMD_Esci_Partita_Click();
-    void ShowSolution();
-    void WriteHintedNumber();
-    void ResetToGivens();
+    void AskShowSolution();
+    void GiveHint();
+    void AskReset();
+    void AskSave();
+    void CheckBoard();
+    void LeaveGame();
     void SaveGame();
-    bool BoardIsCorrect() const;
 
     // Saved game and own puzzle.
-    void CMD_Carica_Partita_Click();
-    void CMD_Inserisci_Schema_Click();
-    void CMD_Usa_Schema_Click();
-    void CMD_Torna_Menu_Click();
+    void LoadGame();
+    void EnterOwnPuzzle();
+    void UseOwnPuzzle();
+    void BackToMenu();
 
-    // Game state.
-    QString GamePuzzle;
-    QString GameSolution;
-    int PadChoice = 10;
-    int MessageKind = 0;
-    bool solved_ = false;
-
-    Model model_;
-    RandomSource rng_;
-    PuzzleSource puzzleSource_;
+    GameSession session_;
     QString savedGamePath_;
+    QString savedNotesPath_;
+    std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
     bool quitRequested_ = false;
-
-    QUndoStack history_;
-    std::array<QString, 82> recorded_; // the boxes as the history last saw them
+    Screen shownScreen_ = Screen::Menu;
 
     QPixmap background_;
+    QPixmap decorations_[2];
     ButtonColumnPanel* menu_ = nullptr;
     NewGameOptionsPanel* options_ = nullptr;
     ButtonColumnPanel* inGame_ = nullptr;
@@ -165,6 +195,10 @@ private:
     MessagePanel* message_ = nullptr;
     GridPanel* grid_ = nullptr;
     NumberPad* pad_ = nullptr;
+    ClockPanel* clock_ = nullptr;
+    AidsPanel* aids_ = nullptr;
+    PauseCover* cover_ = nullptr;
+    QTimer* clockTick_ = nullptr;
     QPushButton* colourToggle_ = nullptr;
     QPushButton* exitButton_ = nullptr;
 };

@@ -8,9 +8,22 @@
 namespace numerella {
 
 namespace {
+
+// Layout, in pixels inside the panel.
 constexpr int kWidth = 465;
+constexpr int kFirstHeight = 161;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 90;
+constexpr int kButtonGap = 20;          // between "Si" and "No"
+constexpr int kButtonsAboveBottom = 10; // room under the row of buttons
+// A panel up to this height has no row of buttons, and its text reaches
+// down to the bottom margin.
+constexpr int kHeightWithoutButtons = 130;
+constexpr int kBottomMargin = 6;
+constexpr int kTextBelowHeader = 4;
+constexpr int kTextAboveButtons = 4;
+constexpr int kTextMargin = 12; // left and right of the text
+
 } // namespace
 
 MessagePanel::MessagePanel(QWidget* parent)
@@ -34,7 +47,7 @@ MessagePanel::MessagePanel(QWidget* parent)
     connect(no_, &QPushButton::clicked, this, &MessagePanel::no);
     connect(close_, &QPushButton::clicked, this, &MessagePanel::closed);
 
-    setPanelHeight(161);
+    setPanelHeight(kFirstHeight);
 }
 
 void MessagePanel::hideButtons()
@@ -58,13 +71,13 @@ void MessagePanel::resizeEvent(QResizeEvent* event)
 {
     CaptionPanel::resizeEvent(event);
     const int h = height();
-    const int top = headerHeight() + 4;
+    const int top = headerHeight() + kTextBelowHeader;
     // The text fills whatever the buttons' row leaves free.
-    const int buttonsTop = h > 130 ? h - kButtonHeight - 10 : h - 6;
-    label_->setGeometry(12, top, width() - 24, buttonsTop - top - 4);
+    const int buttonsTop = h > kHeightWithoutButtons ? h - kButtonHeight - kButtonsAboveBottom : h - kBottomMargin;
+    label_->setGeometry(kTextMargin, top, width() - 2 * kTextMargin, buttonsTop - top - kTextAboveButtons);
     const int middle = width() / 2;
-    yes_->setGeometry(middle - kButtonWidth - 10, buttonsTop, kButtonWidth, kButtonHeight);
-    no_->setGeometry(middle + 10, buttonsTop, kButtonWidth, kButtonHeight);
+    yes_->setGeometry(middle - kButtonWidth - kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
+    no_->setGeometry(middle + kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
     close_->setGeometry(middle - kButtonWidth / 2, buttonsTop, kButtonWidth, kButtonHeight);
 }
 

@@ -1,26 +1,40 @@
 #include "game/number_pad.h"
 
+#include "game/session.h"
 #include "game/ui_style.h"
 
 #include <QPushButton>
 
 namespace numerella {
 
+namespace {
+
+// Layout, in twips inside the pad: ten square buttons in a row with a margin
+// round them.
+constexpr int kMargin = 120;
+constexpr int kButtonSide = 615;
+constexpr int kButtonStep = 720;    // from one button's left to the next's
+constexpr int kButtons = kPadBlank; // the nine digits, then the blank
+
+} // namespace
+
 NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"), QString(), parent)
 {
     setBorder(2, QColor(70, 100, 170));
     setAccessibleName(QStringLiteral("Numeri"));
-    // Ten buttons of 615 twips, 720 apart, with a 120-twip margin round them.
-    resize(ui::Px(120 + 9 * 720 + 615 + 120), ui::Px(120 + 615 + 120));
+    resize(ui::Px(kMargin + (kButtons - 1) * kButtonStep + kButtonSide + kMargin),
+           ui::Px(kMargin + kButtonSide + kMargin));
     const QFont font = ui::DesignFont(QStringLiteral("Arial"), 21.75);
-    for (int k = 1; k <= 10; ++k) {
-        QPushButton* b = ui::MakeThemedButton(k == 10 ? QStringLiteral(" ") : QString::number(k),
+    for (int k = 1; k <= kButtons; ++k) {
+        const bool blank = k == kPadBlank;
+        QPushButton* b = ui::MakeThemedButton(blank ? QStringLiteral(" ") : QString::number(k),
                                               QStringLiteral("CMD_Numero_%1").arg(k), this, true);
         b->setFont(font);
         // The blank's caption is a space, which says nothing when read out.
-        if (k == 10)
+        if (blank)
             b->setAccessibleName(QStringLiteral("Vuoto"));
-        b->setGeometry(ui::Px(120 + (k - 1) * 720), ui::Px(120), ui::Px(615), ui::Px(615));
+        b->setGeometry(ui::Px(kMargin + (k - 1) * kButtonStep), ui::Px(kMargin), ui::Px(kButtonSide),
+                       ui::Px(kButtonSide));
         buttons_[k] = b;
         connect(b, &QPushButton::clicked, this, [this, k] { emit pressed(k); });
     }
@@ -28,7 +42,7 @@ NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"
 
 void NumberPad::showChoice(int k)
 {
-    for (int g = 1; g <= 10; ++g)
+    for (int g = 1; g <= kButtons; ++g)
         buttons_[g]->setChecked(g != k);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/caption_panel.h"
+#include "game/session.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ signals:
     void pressed(int k);
 
 private:
-    std::array<QPushButton*, 11> buttons_{}; // index 0 unused
+    std::array<QPushButton*, kPadBlank + 1> buttons_{}; // index 0 unused
 };
 
 } // namespace numerella

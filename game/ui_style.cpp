@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace numerella::ui {
@@ -17,6 +18,33 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic)
 }
 
 QColor GivenTint(const QColor& tint, bool strong) { return strong ? tint : tint.darker(106); }
+
+void ShowToggleState(QPushButton* toggle)
+{
+    const QColor released = toggle->palette().color(QPalette::Active, QPalette::Button);
+    auto show = [toggle, released](bool pressed) {
+        QPalette palette = toggle->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Button, pressed ? kToggleOn : released);
+        toggle->setPalette(palette);
+    };
+    QObject::connect(toggle, &QPushButton::toggled, toggle, show);
+    show(toggle->isChecked());
+}
+
+QString ClockText(std::int64_t milliseconds)
+{
+    constexpr std::int64_t kSecond = 1000;
+    constexpr std::int64_t kMinute = 60;
+    constexpr std::int64_t kHour = 60 * kMinute;
+    const std::int64_t seconds = std::max<std::int64_t>(milliseconds, 0) / kSecond;
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg(seconds % kHour / kMinute, 2, 10, QLatin1Char('0'))
+                                          .arg(seconds % kMinute, 2, 10, QLatin1Char('0'));
+    if (seconds < kHour)
+        return minutesAndSeconds;
+    return QString::number(seconds / kHour) + QLatin1Char(':') + minutesAndSeconds;
+}
 
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle)
 {

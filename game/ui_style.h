@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
+
 class QPushButton;
 class QWidget;
 
@@ -30,11 +32,21 @@ inline const QColor kLightGradient{220, 232, 250};
 
 // Backgrounds that show the player where to look; the text colours above
 // keep their meaning on every one of them. All are light, since a given's
-// digit is drawn in the pale disabled-text colour and must stay legible.
+// digit is drawn in the disabled-text colour and must stay legible.
 inline const QColor kPeerTint{226, 236, 252};      // row, column and block of the focused box
 inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the focused box's digit
 inline const QColor kHintLineTint{255, 237, 196};  // row and column of the cell a hint is about
 inline const QColor kHintTargetTint{255, 196, 84}; // that cell
+inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in its row, column or block
+// The frame inside a box in conflict, seen under any tint.
+inline const QColor kConflictFrame{220, 40, 40};
+// The player's notes, small in an empty box; dark enough for every tint.
+inline const QColor kNoteInk{64, 72, 104};
+// The digits of the givens: the disabled-text colour of the game's palette,
+// dark enough to read on every tint a given's box can take.
+inline const QColor kGivenText{84, 84, 84};
+// A toggle button standing pressed ("Colora numeri", "Note").
+inline const QColor kToggleOn{255, 200, 96};
 
 // A given draws the light tints of a line a shade darker, so that it still
 // stands apart from the open boxes beside it; the stronger tints it takes
@@ -44,5 +56,13 @@ QColor GivenTint(const QColor& tint, bool strong);
 // A push button in the game's theme: blue caption, optional toggle state,
 // named for assistive tools by its caption.
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle = false);
+
+// A toggle that shows its pressed state plainly: a warm face instead of the
+// theme's pale one.
+void ShowToggleState(QPushButton* toggle);
+
+// A time on the clock: minutes and seconds, with the hours in front when
+// there are any ("07:05", "1:02:03"); seconds begun do not count.
+QString ClockText(std::int64_t milliseconds);
 
 } // namespace numerella::ui

@@ -1,18 +1,12 @@
-// What the main window's two source files share: the texts of its messages,
-// small text helpers, and the guard that marks the window busy.
+// What the main window's two source files share: the texts of its messages
+// and the guard that marks the window busy.
 #pragma once
 
-#include <QChar>
 #include <QString>
 
 #include "game/main_window.h"
 
 namespace numerella {
-
-// The menu column: the main menu, and the in-game and own-puzzle panels that
-// take its place.
-inline constexpr int kMenuWidth = 210;
-inline constexpr int kMenuHeight = 320;
 
 inline const QString kCreatingText = QStringLiteral("Creazione gioco in corso...\r\nAttendere prego...");
 inline const QString kCheckingOwnText =
@@ -28,10 +22,7 @@ inline const QString kWrongText = QStringLiteral("La soluzione non è corretta!"
 inline const QString kRightText =
     QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
 
-inline QString Spaces(int count) { return QString(count, QLatin1Char(' ')); }
-
-inline bool IsDigit1To9(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); }
-
+// Marks the window busy for as long as it lives.
 class F_Principale::BusyScope {
 public:
     explicit BusyScope(F_Principale& window) : window_(window) { window_.setBusy(true); }

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "puzzles/solution_count.h"
+#include "puzzles/transform.h"
+
 namespace numerella {
 
 const std::array<std::string_view, 10> SeedGrids = {
@@ -41,25 +44,47 @@ int SeedIndexOf(double u)
     return static_cast<int>(whole);
 }
 
+std::string RandomEquivalentGrid(std::string_view grid, const UniformDraw& draw)
+{
+    std::string result = TransformGrid(grid, draw);
+    std::string label = "123456789"; // digit d becomes label[d - 1]
+    for (int i = static_cast<int>(label.size()) - 1; i > 0; --i)
+        std::swap(label[static_cast<std::size_t>(i)], label[static_cast<std::size_t>(EntryDraw(draw(), i))]);
+    for (char& ch : result)
+        if (ch >= '1' && ch <= '9')
+            ch = label[static_cast<std::size_t>(ch - '1')];
+    return result;
+}
+
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade)
+{
+    return NewPuzzle(level, draw, grade, GenerationOptions{});
+}
+
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options)
 {
     GeneratedPuzzle result;
     auto graded = [&](const std::string& p) {
         ++result.gradings;
         return grade(p);
     };
+    // Asked before the grading, which it saves when the answer is no.
+    auto keepsOneSolution = [&](const std::string& p) {
+        return !options.uniqueSolution || CountSolutions(p).count == 1;
+    };
 
     int seedIndex;
     do
         seedIndex = SeedIndexOf(draw());
     while (seedIndex > static_cast<int>(SeedGrids.size()) - 1);
-    const std::string_view seed = SeedGrids[static_cast<std::size_t>(seedIndex)];
-    result.solution = std::string(seed);
+    const std::string_view seedGrid = SeedGrids[static_cast<std::size_t>(seedIndex)];
+    result.solution = options.uniqueSolution ? RandomEquivalentGrid(seedGrid, draw) : std::string(seedGrid);
+    const std::string& start = result.solution;
 
     std::vector<int> cells; // the position list: cell numbers 1..81 still holding a symbol
     cells.reserve(kCells);
     for (;;) {
-        std::string p(seed);
+        std::string p(start);
 
         // Empty cells at random while the puzzle stays at level 0; the cell
         // that changed the level is put back.
@@ -70,7 +95,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
                 continue;
             const char symbol = ch;
             ch = kOpen;
-            if (graded(p) != 0) {
+            if (!keepsOneSolution(p) || graded(p) != 0) {
                 ch = symbol;
                 break;
             }
@@ -93,7 +118,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
             char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(k)] - 1)];
             const char symbol = ch;
             ch = kOpen;
-            if (graded(p) == 0 && draw() <= kKeepBelow) {
+            if (keepsOneSolution(p) && graded(p) == 0 && draw() <= kKeepBelow) {
                 cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(last)];
                 --last;
             } else {
@@ -113,6 +138,11 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
             char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(l)] - 1)];
             const char symbol = ch;
             ch = kOpen;
+            if (!keepsOneSolution(p)) {
+                ch = symbol;
+                ++l;
+                continue;
+            }
             const int g = graded(p);
             if (g == level) {
                 result.puzzle = std::move(p);
@@ -132,13 +162,25 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade)
 {
+    return NewPuzzle(level, rng, grade, GenerationOptions{});
+}
+
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, const GenerationOptions& options)
+{
     return NewPuzzle(
-        level, [&rng] { return rng.Next(); }, grade);
+        level, [&rng] { return rng.Next(); }, grade, options);
 }
 
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)
 {
-    return NewPuzzle(level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng, pump); });
+    return NewPuzzle(model, level, rng, GenerationOptions{}, pump);
+}
+
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
+                          const EventPump& pump)
+{
+    return NewPuzzle(
+        level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng, pump); }, options);
 }
 
 } // namespace numerella

@@ -1,5 +1,6 @@
 // The puzzle generator: empties cells of one of ten built-in solved grids,
 // grading after every change, until a grading equals the requested level.
+// On request it makes only puzzles with one solution.
 #pragma once
 
 #include <array>
@@ -17,8 +18,18 @@ extern const std::array<std::string_view, 10> SeedGrids;
 
 struct GeneratedPuzzle {
     std::string puzzle;   // PuzzleString, '0' for an emptied cell
-    std::string solution; // the seed grid the puzzle was thinned from
+    std::string solution; // the grid the puzzle was thinned from
     int gradings = 0;     // how many gradings it took
+};
+
+struct GenerationOptions {
+    // Off, the generator works as it always has: the solution is one of the
+    // seed grids, and a puzzle may have other solutions besides. On, the
+    // grid to thin is a random equivalent of the seed grid (TransformGrid,
+    // then the nine digits relabelled), and a removal that would give the
+    // puzzle a second solution is put back before it is graded, as a grade
+    // that is too high is put back: every puzzle returned has one solution.
+    bool uniqueSolution = false;
 };
 
 // Level 0-6 of a puzzle; the generator calls it after every change.
@@ -30,6 +41,8 @@ using Grader = std::function<int(const std::string& puzzle)>;
 // (0-6 for GradePuzzle); a level above 6 would never be met.
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade);
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, const GenerationOptions& options);
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options);
 
 // Index of the seed grid for one draw u: u x 10 rounded to the nearest
 // integer, a half going to the even neighbour; may be 10, which the
@@ -39,5 +52,12 @@ int SeedIndexOf(double u);
 // The game's generator: grades with GradePuzzle on `model`, drawing the
 // transforms from the same `rng`.
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump = {});
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
+                          const EventPump& pump = {});
+
+// The grid the unique mode thins: TransformGrid of `grid`, then its digits
+// relabelled by a shuffle of the nine (eight draws, Fisher-Yates from the
+// top), every draw from `draw`.
+std::string RandomEquivalentGrid(std::string_view grid, const UniformDraw& draw);
 
 } // namespace numerella

@@ -3,10 +3,17 @@
 # that every puzzle can be reproduced on its own, then prints the median and
 # worst milliseconds and gradings per level, with the seed of the worst.
 #
-#   scripts/generation_stats.sh [CLI] [COUNT] [FIRST_SEED] [LEVELS...]
+#   scripts/generation_stats.sh [--unique] [CLI] [COUNT] [FIRST_SEED] [LEVELS...]
 #   defaults: build/cli/numerella-cli 200 1 0 2 4 6
+#
+# --unique measures `generate --unique`, the puzzles with one solution.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+unique=()
+if [ "${1:-}" = --unique ]; then
+    unique=(--unique)
+    shift
+fi
 cli=${1:-build/cli/numerella-cli}
 count=${2:-200}
 first=${3:-1}
@@ -17,7 +24,7 @@ levels=("$@")
 for level in "${levels[@]}"; do
     for ((seed = first; seed < first + count; ++seed)); do
         printf '%s\t' "$seed"
-        "$cli" generate --level "$level" --seed "$seed" --json
+        "$cli" generate "${unique[@]}" --level "$level" --seed "$seed" --json
     done
 done | python3 -c '
 import json, statistics, sys

@@ -11,7 +11,9 @@ PACKAGES=(
   fonts-liberation
   xvfb xauth
   clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-util
+  groff-base man-db
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +21,18 @@ namespace numerella {
 namespace {
 
 constexpr int kFieldSize = 100;
+
+// A save writes "<save>.tmp-" and eight hexadecimal digits first, then
+// renames it over the save.
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr int kTemporaryDigits = 8;
+// A save takes milliseconds; a temporary file a minute old belongs to a save
+// that was cut off, never to one still running.
+constexpr time_t kStaleAfterSeconds = 60;
+
+constexpr mode_t kNewFileMode = 0666;   // less the umask
+constexpr mode_t kNewFolderMode = 0700; // the user's own, as XDG asks of data folders
+constexpr mode_t kPermissionBits = 0777;
 
 const char kDamaged[] = "La partita salvata è danneggiata e non può essere caricata.";
 const char kMissing[] = "Nessuna partita salvata.";
@@ -46,54 +63,77 @@ LoadResult Refused(const QString& error)
     return result;
 }
 
-// Why the file system refused a save, in words the player can act on.
-QString SaveFailure(int error, const QString& fileName)
+// A reason for each part: the folder's text, then the file's, each with %1
+// for the part's name.
+struct ReasonTexts {
+    const char* folder;
+    const char* file;
+};
+
+ReasonTexts ReasonsFor(int error, bool saving)
 {
-    QString reason;
     switch (error) {
     case EACCES:
     case EPERM:
-        reason = Italian("la cartella non è scrivibile.");
-        break;
+        // The folder was writable if the new file could be made in it, so a
+        // refusal after that comes from the old file (a shared folder with
+        // the sticky bit, an immutable file).
+        if (saving)
+            return {"la cartella %1 non è scrivibile.", "il file %1 è protetto e non può essere sostituito."};
+        return {"la cartella %1 non è accessibile.", "mancano i permessi per leggere il file %1."};
     case EROFS:
-        reason = Italian("il disco è di sola lettura.");
-        break;
+        return {"la cartella %1 si trova su un disco di sola lettura.",
+                "il file %1 si trova su un disco di sola lettura."};
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        reason = Italian("lo spazio sul disco non è sufficiente.");
-        break;
+        return {"lo spazio sul disco non è sufficiente nella cartella %1.",
+                "lo spazio sul disco non è sufficiente per il file %1."};
     case ENOENT:
+        return {"la cartella %1 non esiste.", "il file %1 non esiste."};
     case ENOTDIR:
-        reason = Italian("la cartella non esiste.");
-        break;
+        return {"il percorso della cartella %1 contiene un file al posto di una cartella.",
+                "il percorso del file %1 contiene un file al posto di una cartella."};
     case EISDIR:
     case ENOTEMPTY:
-        reason = Italian("al posto del file %1 c'è una cartella.").arg(fileName);
-        break;
     case EEXIST:
-        reason = Italian("non è stato possibile creare un file temporaneo nella cartella.");
-        break;
+        return {"non è stato possibile creare un file temporaneo nella cartella %1.",
+                "al posto del file %1 c'è una cartella."};
+    case EIO:
+        return {"il disco ha dato un errore di lettura o scrittura nella cartella %1.",
+                "il disco ha dato un errore di lettura o scrittura sul file %1."};
+    case ENAMETOOLONG:
+        return {"il percorso della cartella %1 è troppo lungo.", "il percorso del file %1 è troppo lungo."};
+    case ELOOP:
+        return {"il percorso della cartella %1 passa per troppi collegamenti simbolici.",
+                "il percorso del file %1 passa per troppi collegamenti simbolici."};
+    case EMFILE:
+    case ENFILE:
+        return {"ci sono troppi file aperti per accedere alla cartella %1.",
+                "ci sono troppi file aperti per accedere al file %1."};
+    case ENOMEM:
+        return {"la memoria non è sufficiente per accedere alla cartella %1.",
+                "la memoria non è sufficiente per accedere al file %1."};
+    case EBUSY:
+        return {"la cartella %1 è in uso dal sistema.", "il file %1 è in uso dal sistema."};
+    case ETXTBSY:
+        return {"la cartella %1 è in uso da un programma in esecuzione.",
+                "il file %1 è in uso da un programma in esecuzione."};
+    case EINVAL:
+        return {"il disco non accetta un file nella cartella %1.", "il disco non accetta il file %1."};
     default:
-        reason = Italian("errore del disco o del sistema (codice %1).").arg(error);
-        break;
+        return {"errore imprevisto del sistema nella cartella %1.", "errore imprevisto del sistema sul file %1."};
     }
-    return Italian("Impossibile salvare la partita: ") + reason;
 }
 
-QString ReadFailure(int error, const QString& fileName)
+QString SaveFailure(int error, FailedPart part, const QString& name)
 {
-    QString reason;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        reason = Italian("mancano i permessi per leggere il file %1.").arg(fileName);
-        break;
-    default:
-        reason = Italian("errore del disco o del sistema (codice %1).").arg(error);
-        break;
-    }
-    return Italian("Impossibile leggere la partita salvata: ") + reason;
+    return Italian("Impossibile salvare la partita: ") + FailureReason(error, part, name, true);
+}
+
+QString ReadFailure(int error, FailedPart part, const QString& name)
+{
+    return Italian("Impossibile leggere la partita salvata: ") + FailureReason(error, part, name, false);
 }
 
 QString SymlinkRefused(const QString& fileName)
@@ -126,6 +166,53 @@ bool WriteAll(int fd, const char* data, qsizetype size)
         size -= written;
     }
     return true;
+}
+
+// Creates folder and whichever of its parents are missing, private to the
+// user as a data folder should be. Returns 0, or the error that stopped it.
+int MakeFolder(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (const int error = MakeFolder(parent))
+            return error;
+    }
+    if (::mkdir(native.constData(), kNewFolderMode) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+// Gives the new file the permission bits of the plain file it replaces, so a
+// private save stays private and a read-only one read-only. A first save
+// (or a link in the way) keeps the mode it was created with.
+bool KeepPermissions(int fd, const QByteArray& path)
+{
+    struct stat old {};
+    struct stat fresh {};
+    if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true;
+    if (::fstat(fd, &fresh) != 0)
+        return false;
+    const mode_t wanted = old.st_mode & kPermissionBits;
+    return (fresh.st_mode & kPermissionBits) == wanted || ::fchmod(fd, wanted) == 0;
+}
+
+// The writer's temporary names: prefix ("<save>.tmp-"), then exactly
+// kTemporaryDigits lowercase hexadecimal digits.
+bool IsTemporaryName(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return false;
+    const std::string_view digits = name.substr(prefix.size());
+    return digits.size() == size_t{kTemporaryDigits} && std::all_of(digits.begin(), digits.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 } // namespace
@@ -167,6 +254,9 @@ LoadResult LoadSavedGame(const QString& path)
 
     // Look at the path itself before opening it: a link is not followed, and a
     // pipe or device is never opened, so loading cannot block or read elsewhere.
+    // Anything but a missing file that stops lstat lies on the way to the
+    // file (a folder that cannot be searched, a loop of links), so the folder
+    // is named.
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
         if (errno == ENOENT) {
@@ -174,7 +264,7 @@ LoadResult LoadSavedGame(const QString& path)
             result.missing = true;
             return result;
         }
-        return Refused(ReadFailure(errno, fileName));
+        return Refused(ReadFailure(errno, FailedPart::Folder, QFileInfo(path).absolutePath()));
     }
     if (S_ISLNK(info.st_mode))
         return Refused(SymlinkRefused(fileName));
@@ -195,12 +285,12 @@ LoadResult LoadSavedGame(const QString& path)
             result.missing = true;
             return result;
         }
-        return Refused(ReadFailure(errno, fileName));
+        return Refused(ReadFailure(errno, FailedPart::File, fileName));
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
         ::close(fd);
-        return Refused(ReadFailure(error, fileName));
+        return Refused(ReadFailure(error, FailedPart::File, fileName));
     }
 
     // One byte more than a record, so that a file that grew meanwhile is seen
@@ -214,7 +304,7 @@ LoadResult LoadSavedGame(const QString& path)
                 continue;
             const int error = errno;
             ::close(fd);
-            return Refused(ReadFailure(error, fileName));
+            return Refused(ReadFailure(error, FailedPart::File, fileName));
         }
         if (got == 0)
             break;
@@ -228,36 +318,49 @@ LoadResult LoadSavedGame(const QString& path)
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
 {
     SaveResult result;
-    const QFileInfo target(path);
-    const QString fileName = target.fileName();
-
     // A record the loader would refuse must not replace a save that loads.
     if (!DecodeSavedGame(record).ok) {
         result.error = Italian("Impossibile salvare la partita: i dati della partita non sono validi.");
         return result;
     }
+    if (const std::optional<WriteFailure> failure = ReplaceFile(path, record)) {
+        result.error = SaveFailure(failure->error, failure->part, failure->name);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
 
-    // The new record goes into a fresh file beside the old one and is renamed
-    // over it only once it is complete on disk, so at every moment the path
-    // holds either the whole old save or the whole new one. O_EXCL with
+std::optional<WriteFailure> ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    const QString fileName = target.fileName();
+    const QString folder = target.absolutePath();
+
+    if (const int error = MakeFolder(folder))
+        return WriteFailure{error, FailedPart::Folder, folder};
+
+    // The new bytes go into a fresh file beside the old one and are renamed
+    // over it only once they are complete on disk, so at every moment the
+    // path holds either the whole old file or the whole new one. O_EXCL with
     // O_NOFOLLOW never reuses or follows anything already lying there.
-    const QString prefix = target.absolutePath() + u'/' + fileName + QStringLiteral(".tmp-");
+    const QString prefix = folder + u'/' + fileName + QLatin1String(kTemporaryInfix);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(
-            prefix + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0'));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            prefix
+            + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryDigits, u'0'));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        result.error = SaveFailure(errno, fileName);
-        return result;
-    }
+    if (fd < 0)
+        return WriteFailure{errno, FailedPart::Folder, folder};
 
     // Full disks often show only at fsync or close, so both are checked.
-    bool written = WriteAll(fd, record.constData(), record.size()) && ::fsync(fd) == 0;
+    bool written = KeepPermissions(fd, QFile::encodeName(path)) && WriteAll(fd, bytes.constData(), bytes.size())
+                   && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -271,20 +374,48 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     }
     if (!written) {
         ::unlink(temporary.constData());
-        result.error = SaveFailure(error, fileName);
-        return result;
+        return WriteFailure{error, FailedPart::File, fileName};
     }
 
-    // Make the rename itself durable. The new save is already in place and
-    // readable, so a directory that cannot be synced is not a failed save.
-    const int directory =
-        ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Make the rename itself durable. The new file is already in place and
+    // readable, so a directory that cannot be synced is not a failed write.
+    const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory >= 0) {
         ::fsync(directory);
         ::close(directory);
     }
-    result.ok = true;
-    return result;
+    RemoveStaleTemporaries(path);
+    return std::nullopt;
+}
+
+void RemoveStaleTemporaries(const QString& path)
+{
+    const QFileInfo save(path);
+    DIR* folder = ::opendir(QFile::encodeName(save.absolutePath()).constData());
+    if (folder == nullptr)
+        return;
+    const QByteArray prefix = QFile::encodeName(save.fileName()) + kTemporaryInfix;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTemporaryName(entry->d_name, std::string_view(prefix.constData(), static_cast<size_t>(prefix.size()))))
+            continue;
+        // lstat, so that a link is seen as a link and never followed; and
+        // only a plain file is the writer's.
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (now - info.st_mtime > kStaleAfterSeconds)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+QString FailureReason(int error, FailedPart part, const QString& name, bool saving)
+{
+    const ReasonTexts texts = ReasonsFor(error, saving);
+    return Italian(part == FailedPart::Folder ? texts.folder : texts.file).arg(name);
 }
 
 QString SavedGamePath(const QString& programDir)

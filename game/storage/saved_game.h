@@ -1,6 +1,6 @@
-// The saved game: one 300-byte record in the file "Sudoku.txt" beside the
-// program, holding the puzzle, its solution and the board as the player left
-// it. The record layout is fixed so that every save stays readable by every
+// The saved game: one 300-byte record in the file "Sudoku.txt", holding the
+// puzzle, its solution and the board as the player left it (save_folder.h
+// says which folder it lives in). The record layout is fixed so that every save stays readable by every
 // later version of the game:
 //
 //   offset   0, 100 bytes  puzzle    81 characters "0"-"9" ("0" an open cell)
@@ -16,6 +16,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace numerella {
 
@@ -54,9 +56,48 @@ struct SaveResult {
 };
 
 // Replaces the saved game at path with record, or leaves the old file exactly
-// as it was and says why. A symbolic link at path is replaced by the new file;
-// the file it pointed to is never written.
+// as it was and says why. The folder is created first when it is missing (a
+// data folder removed while the game runs). The new file keeps the old one's
+// permission bits; a first save gets 0666 less the umask. A symbolic link at
+// path is replaced by the new file; the file it pointed to is never written.
+// After a save, stale temporary files of interrupted saves are removed.
 SaveResult SaveSavedGame(const QString& path, const QByteArray& record);
+
+// Removes the temporary files that saves cut off by a crash left beside the
+// saved game at path: only plain files named as the writer names them and
+// older than a minute, so that a save another copy of the game is making
+// right now is never disturbed. Links and folders are left alone.
+void RemoveStaleTemporaries(const QString& path);
+
+// Makes a write past the file-size limit (ulimit -f) fail with an error the
+// save reports, instead of the signal that would end the game and lose the
+// game in play. Called once at start-up.
+void IgnoreFileSizeLimitSignal();
+
+// The part of the saved game a failed system call concerned: a folder is
+// named by its path, the file by its name.
+enum class FailedPart { Folder, File };
+
+// Why an operation on a part failed, as one plain Italian sentence that names
+// the part ("la cartella …", "il file …"). Saving and reading differ only in
+// what missing permissions mean.
+QString FailureReason(int error, FailedPart part, const QString& name, bool saving);
+
+// Why a write failed: the system's error and the part it concerned, named
+// as FailureReason names it.
+struct WriteFailure {
+    int error = 0;
+    FailedPart part = FailedPart::File;
+    QString name;
+};
+
+// Replaces the file at path with bytes the way a save does: through a
+// temporary file beside it, renamed over it once complete on disk, so that
+// the path holds either the whole old file or the whole new one. The folder
+// is made first when it is missing; the new file keeps the old one's
+// permission bits; a link at path is replaced, never followed; stale
+// temporaries are removed afterwards. nullopt once the file holds bytes.
+std::optional<WriteFailure> ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The saved-game file inside the program's own directory.
 QString SavedGamePath(const QString& programDir);

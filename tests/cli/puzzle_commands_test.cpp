@@ -1,5 +1,6 @@
-// numerella-cli grade, transform and generate: the same draws as the engine
-// for a given seed, the JSON layout, and refused levels.
+// numerella-cli grade, transform, generate and count: the same draws as the
+// engine for a given seed, the JSON layout, refused levels, and counted
+// solutions.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
+#include "puzzles/solution_count.h"
 #include "puzzles/transform.h"
 #include "solver/model.h"
 
@@ -109,6 +111,70 @@ TEST(GenerateCommand, SeededRunGivesTheEnginesPuzzlesInTheJsonLayout)
         EXPECT_TRUE(line["ms"].is_number());
         EXPECT_GE(line["ms"].template get<double>(), 0.0);
     }
+}
+
+TEST(GenerateCommand, UniqueGivesTheEnginesPuzzlesWithOneSolution)
+{
+    Model model;
+    model.InitGrid();
+    for (const int level : {0, 4, 6}) {
+        const CliRun run = RunCli("generate --unique --level " + std::to_string(level) + " --count 2 --seed 5 --json");
+        ASSERT_EQ(run.status, 0) << level << ": " << run.out;
+        const auto lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << level;
+        RandomSource rng(5);
+        for (const auto& line : lines) {
+            const GeneratedPuzzle expected = NewPuzzle(model, level, rng, GenerationOptions{true});
+            EXPECT_EQ(line["puzzle"], expected.puzzle) << level;
+            EXPECT_EQ(line["solution"], expected.solution) << level;
+            EXPECT_EQ(line["gradings"], expected.gradings) << level;
+            const SolutionCount counted = CountSolutions(line["puzzle"].get<std::string>());
+            EXPECT_EQ(counted.count, 1) << level;
+            EXPECT_EQ(line["solution"], counted.solution) << level;
+        }
+    }
+}
+
+// Puzzles with no solution (clashing givens, and givens that look sound),
+// one, and several.
+const std::string kNoSolution = "000002100200860009600094003000056020000000000000928000000005038580010046003000910";
+const std::string kClashingGivens = "11" + std::string(79, '0');
+const std::string kOneSolution = "000003100200860009600094003000056020000000000000928000000005038580010046003000910";
+const std::string kItsSolution = "948573162235861479671294583394156827852437691716928354129645738587319246463782915";
+const std::string kEmptyGrid(81, '0');
+
+TEST(CountCommand, JsonGivesTheCountAndTheOneSolutionInKeyOrder)
+{
+    const CliRun run =
+        RunCli("count --json " + kNoSolution + " " + kClashingGivens + " " + kOneSolution + " " + kEmptyGrid);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const struct {
+        const std::string& puzzle;
+        int solutions;
+        std::string solution;
+    } expected[] = {
+        {kNoSolution, 0, ""}, {kClashingGivens, 0, ""}, {kOneSolution, 1, kItsSolution}, {kEmptyGrid, 2, ""}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "solutions", "solution"}));
+        EXPECT_EQ(lines[i]["puzzle"], expected[i].puzzle);
+        EXPECT_EQ(lines[i]["solutions"], expected[i].solutions);
+        EXPECT_EQ(lines[i]["solution"], expected[i].solution);
+    }
+}
+
+TEST(CountCommand, TextNamesTheCountAndShowsTheOneSolution)
+{
+    const std::string dotted = std::string(kOneSolution).replace(0, 5, ".....");
+    const CliRun run = RunCli("count " + kNoSolution + " " + dotted + " " + kEmptyGrid + " 12345");
+    EXPECT_EQ(run.status, 1); // a bad line, as with the other commands
+    std::string rows;
+    for (std::size_t r = 0; r < 9; ++r)
+        rows += kItsSolution.substr(r * 9, 9) + "\n";
+    EXPECT_EQ(run.out, kNoSolution + "\nno solution\n\n" + kOneSolution + "\none solution\n" + rows + "\n" + kEmptyGrid
+                           + "\ntwo or more solutions\n\n"
+                           + "numerella-cli: line 4: expected 81 characters, found 5 (skipped)\n");
 }
 
 TEST(TransformCommand, SeededRunDrawsLikeTheEngine)

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "grading_recorder.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
@@ -34,28 +33,6 @@ bool IsSeedGrid(const std::string& grid)
 {
     return std::find(SeedGrids.begin(), SeedGrids.end(), grid) != SeedGrids.end();
 }
-
-// Records every grading; stops a generation that has gone on far too long
-// instead of letting the test hang.
-struct Recorder {
-    explicit Recorder(std::function<int(const std::string&)> grade) : levelOf(std::move(grade)) {}
-
-    std::function<int(const std::string&)> levelOf;
-    std::vector<std::string> puzzles;
-    std::vector<int> levels;
-
-    Grader AsGrader()
-    {
-        return [this](const std::string& p) {
-            if (puzzles.size() > 200000)
-                throw std::runtime_error("generation does not end");
-            const int level = levelOf(p);
-            puzzles.push_back(p);
-            levels.push_back(level);
-            return level;
-        };
-    }
-};
 
 TEST(SeedIndexOf, RoundsHalfToEven)
 {
@@ -328,9 +305,7 @@ TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
             } else {
                 // Level 0 ends after phase 2, whose last grading may have
                 // failed; the puzzle returned was graded 0 when it was reached.
-                const auto last = std::find(grader.puzzles.rbegin(), grader.puzzles.rend(), g.puzzle);
-                ASSERT_NE(last, grader.puzzles.rend());
-                EXPECT_EQ(grader.levels[static_cast<std::size_t>(grader.puzzles.rend() - last - 1)], 0);
+                EXPECT_EQ(grader.LevelGivenTo(g.puzzle), 0);
             }
             EXPECT_TRUE(IsSeedGrid(g.solution));
             EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));

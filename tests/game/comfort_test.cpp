@@ -4,7 +4,6 @@
 #include "game_test_support.h"
 
 #include "game/grid_panel.h"
-#include "game/save_folder.h"
 #include "game/ui_style.h"
 
 #include <QAccessible>
@@ -26,15 +25,6 @@ const QString kSuccess =
 QString WithCell(QString grid, int k, QChar c)
 {
     grid[k - 1] = c;
-    return grid;
-}
-
-// The solution with only the given cells open.
-QString SolutionOpenAt(std::initializer_list<int> cells)
-{
-    QString grid = QString::fromLatin1(kSolution);
-    for (int k : cells)
-        grid[k - 1] = QLatin1Char('0');
     return grid;
 }
 
@@ -208,7 +198,7 @@ private slots:
 
         // A notice: Enter does nothing, Esc closes it.
         Press(Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(w_->messageKind(), 2);
+        QCOMPARE(w_->messageKind(), Message::Notice);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         Press(Qt::Key_Return);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
@@ -217,7 +207,7 @@ private slots:
 
         // A question: Esc says "No", Enter says "Si".
         Press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w_->messageKind(), 6);
+        QCOMPARE(w_->messageKind(), Message::AskSave);
         Press(Qt::Key_Escape);
         QVERIFY(!QFile::exists(w_->savedGamePath()));
         Press(Qt::Key_S, Qt::ControlModifier);
@@ -254,6 +244,74 @@ private slots:
         QCOMPARE(w_->history().count(), 0);
     }
 
+    // A panel another screen covers takes no keys: on the own-puzzle screen,
+    // whatever screen it was opened from, Enter creates no game and Tab
+    // reaches only the controls on screen.
+    void coveredPanelsTakeNoKeys_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("leave");
+        for (const char* from : {"main menu", "new-game options", "new-game options by Ctrl+N", "credits"}) {
+            QTest::addRow("from the %s, back to the menu", from) << from << "CMD_Torna_Menu";
+            QTest::addRow("from the %s, puzzle accepted", from) << from << "CMD_Usa_Schema";
+        }
+    }
+
+    void coveredPanelsTakeNoKeys()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, leave);
+        const QString puzzle = QString::fromLatin1(kPuzzle);
+        const QStringList ownPuzzleScreen = {QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("PNL_Griglia"),
+                                             QStringLiteral("PNL_Numeri")};
+        if (from == QLatin1String("new-game options"))
+            Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+        else if (from == QLatin1String("new-game options by Ctrl+N"))
+            Press(Qt::Key_N, Qt::ControlModifier);
+        else if (from == QLatin1String("credits"))
+            Click(*w_, QStringLiteral("CMD_Crediti"));
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QCOMPARE(VisiblePanels(*w_), ownPuzzleScreen);
+
+        Grid()->FocusCell(1);
+        Type(QLatin1Char('7'));
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(source_.levels.isEmpty());
+        QCOMPARE(Board(*w_), WithCell(QString(81, QLatin1Char('0')), 1, QLatin1Char('7')));
+
+        // Round the whole focus chain, Space pressed on every button it
+        // reaches but the own-puzzle panel's.
+        for (int i = 0; i < 120; ++i) {
+            Press(Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && focused->isVisible());
+            QWidget* panel = focused;
+            while (panel->parentWidget() != w_.get())
+                panel = panel->parentWidget();
+            QVERIFY2(ownPuzzleScreen.contains(panel->objectName()), qPrintable(focused->objectName()));
+            if (qobject_cast<QAbstractButton*>(focused) && panel->objectName() != QLatin1String("PNL_Nuovo_Schema"))
+                Press(Qt::Key_Space);
+        }
+        QVERIFY(source_.levels.isEmpty());
+        QCOMPARE(VisiblePanels(*w_), ownPuzzleScreen);
+
+        if (leave == QLatin1String("CMD_Usa_Schema")) {
+            Grid()->FocusCell(1);
+            Press(Qt::Key_Delete);
+            for (int k = 1; k <= 81; ++k)
+                if (puzzle.at(k - 1) != QLatin1Char('0'))
+                    QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+            Click(*w_, leave);
+            QVERIFY(w_->solved());
+            QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"),
+                                                      QStringLiteral("PNL_Griglia"), QStringLiteral("PNL_Numeri")}));
+            leave = QStringLiteral("CMD_Esci_Partita");
+        }
+        Click(*w_, leave);
+        QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+    }
+
     // ---- Undo and redo -----------------------------------------------------
 
     void undoAndRedoWalkThroughThePlayersChanges()
@@ -270,7 +328,7 @@ private slots:
         boards << Board(*w_);
         // The hint's "Si": with that 8, r1c7 must take the 2.
         Click(*w_, QStringLiteral("CMD_Suggerimento"));
-        QCOMPARE(w_->messageKind(), 4);
+        QCOMPARE(w_->messageKind(), Message::AskWriteHint);
         Click(*w_, QStringLiteral("CMD_Si"));
         QCOMPARE(Cell(*w_, 7)->text(), QStringLiteral("2"));
         boards << Board(*w_);
@@ -431,7 +489,7 @@ private slots:
         if (close == QLatin1String("Esc")) {
             Press(Qt::Key_Escape);
         } else if (close == QLatin1String("CMD_Inserisci_Schema")) {
-            // Leaving the game leaves the message; the next board drops the mark.
+            // Leaving the game for a new board: neither message nor mark stays.
             Click(*w_, QStringLiteral("CMD_Esci_Partita"));
             Click(*w_, close);
         } else {
@@ -480,7 +538,7 @@ private slots:
         QCOMPARE(Grid()->hintTarget(), target);
         QCOMPARE(Highlights().indexOf(QLatin1Char('T')) + 1, target);
         QCOMPARE(Highlights().count(QLatin1Char('T')), target ? 1 : 0);
-        if (w_->messageKind() == 4) {
+        if (w_->messageKind() == Message::AskWriteHint) {
             Press(Qt::Key_Return);
             QVERIFY(!Cell(*w_, target)->text().isEmpty());
         } else {
@@ -542,22 +600,6 @@ private slots:
         QCOMPARE(FocusedCell(), 4);
     }
 
-    // ---- Saved game's folder ---------------------------------------------------
-
-    void saveFolderIsTheProgramsWhenWritable()
-    {
-        const QString data = QDir(dir_->path()).filePath(QStringLiteral("data"));
-        QCOMPARE(numerella::ChooseSaveFolder(dir_->path(), data), dir_->path());
-        QCOMPARE(numerella::ChooseSaveFolder(QDir(dir_->path()).filePath(QStringLiteral("gone")), data), data);
-        const QString locked = QDir(dir_->path()).filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkdir(locked));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool mayWrite = ::access(qPrintable(locked), W_OK) == 0;
-        const QString chosen = numerella::ChooseSaveFolder(locked, data);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(chosen, mayWrite ? locked : data);
-    }
-
     // ---- A whole game -----------------------------------------------------------
 
     void wholeGameWithTheKeyboardAlone()
@@ -588,7 +630,7 @@ private slots:
                     QCOMPARE(FocusedCell(), k);
                 } else if (filled == 30) {
                     Press(Qt::Key_H, Qt::ControlModifier);
-                    Press(w_->messageKind() == 4 ? Qt::Key_Return : Qt::Key_Escape);
+                    Press(w_->messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
                     QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
                 }
                 Type(right);

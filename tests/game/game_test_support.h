@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/main_window.h"
+#include "test_puzzles.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -17,11 +18,7 @@
 namespace gametest {
 
 using numerella::F_Principale;
-
-// A puzzle with one solution, and that solution.
-inline const char* const kPuzzle = "004051060006070430100000079000000000000800300000069000080010006600005000030400907";
-inline const char* const kSolution =
-    "794351862856972431123648579572134698469827315318569724985713246647295183231486957";
+using numerella::Message;
 
 inline const QStringList kPanels = {
     QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita"), QStringLiteral("PNL_Opzioni_InGame"),
@@ -143,6 +140,15 @@ inline bool SolvesPuzzle(const QString& grid, const QString& puzzle)
         }
     }
     return true;
+}
+
+// kSolution with only the given cells open.
+inline QString SolutionOpenAt(std::initializer_list<int> cells)
+{
+    QString grid = QString::fromLatin1(kSolution);
+    for (int k : cells)
+        grid[k - 1] = QLatin1Char('0');
+    return grid;
 }
 
 // A source of new games that always hands out the same puzzle and notes

@@ -17,6 +17,7 @@
 using numerella::CellBox;
 using numerella::F_Principale;
 using numerella::GridPanel;
+using numerella::Message;
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
     tour.Key(Qt::Key_H, Qt::ControlModifier);
     std::printf("hint: %s (cell %d)\n", qPrintable(tour.Message()), grid->hintTarget());
     tour.Save("03-hint-target");
-    tour.Key(window.messageKind() == 4 ? Qt::Key_Return : Qt::Key_Escape);
+    tour.Key(window.messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
 
     int filled = 0;
     bool sameDigitSaved = false;
@@ -145,7 +146,7 @@ int main(int argc, char* argv[])
                 tour.Key(Qt::Key_H, Qt::ControlModifier);
                 std::printf("hint: %s (cell %d)\n", qPrintable(tour.Message()), grid->hintTarget());
                 tour.Save(filled == 30 ? "07-second-hint-target" : "07-third-hint-target");
-                tour.Key(window.messageKind() == 4 ? Qt::Key_Return : Qt::Key_Escape);
+                tour.Key(window.messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
                 ++hintsAsked;
             }
         }

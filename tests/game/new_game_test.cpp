@@ -6,6 +6,7 @@
 #include "game/caption_panel.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,6 +65,23 @@ private slots:
         QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
         QVERIFY(w_->gamePuzzle().isEmpty());
         QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+    }
+
+    // Centred on the screen when it fits; otherwise, as at a large scale
+    // factor on a small screen (run once so by the tests' build file), with
+    // its top-left corner still on the screen so that the menu is in reach.
+    void windowOpensOnTheScreen()
+    {
+        const QRect available = w_->screen()->availableGeometry();
+        const QPoint topLeft = w_->frameGeometry().topLeft();
+        QVERIFY2(available.contains(topLeft), qPrintable(QStringLiteral("window at %1,%2 on a screen of %3x%4")
+                                                             .arg(topLeft.x())
+                                                             .arg(topLeft.y())
+                                                             .arg(available.width())
+                                                             .arg(available.height())));
+        const QPoint centred = available.center() - QPoint(w_->width() / 2, w_->height() / 2);
+        if (available.contains(QRect(centred, w_->frameGeometry().size())))
+            QCOMPARE(topLeft, centred);
     }
 
     void panelTexts_data()
@@ -165,7 +183,7 @@ private slots:
         QCOMPARE(text.family(), QStringLiteral("Arial"));
         QCOMPARE(text.pixelSize(), 19); // 14.25 points
         for (auto [kind, height] : {std::pair{1, 105}, std::pair{2, 161}, std::pair{5, 161}}) {
-            w_->Mostra_Messaggio(kind);
+            w_->Mostra_Messaggio(Message(kind));
             const QRect message = geometry("PNL_Messaggio");
             QCOMPARE(message,
                      QRect(rightOfMenu(message.width()), (innerHeight - height) / 2 - 50, message.width(), height));
@@ -340,8 +358,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, buttons);
         QFETCH(int, height);
-        w_->Mostra_Messaggio(1);
-        w_->Mostra_Messaggio(kind);
+        w_->Mostra_Messaggio(Message::Progress);
+        w_->Mostra_Messaggio(Message(kind));
         auto* panel = Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"));
         QVERIFY(panel->isVisible());
         QCOMPARE(MessageButtons(*w_), buttons);

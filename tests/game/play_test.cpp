@@ -77,7 +77,7 @@ private:
     void Save()
     {
         Click(*w_, QStringLiteral("CMD_Salva_Partita"));
-        QCOMPARE(w_->messageKind(), 6);
+        QCOMPARE(w_->messageKind(), Message::AskSave);
         Click(*w_, QStringLiteral("CMD_Si"));
     }
 
@@ -139,12 +139,12 @@ private slots:
         QCOMPARE(MessageText(*w_), text);
         QCOMPARE(Board(*w_), before);
         if (!writtenCell) {
-            QCOMPARE(w_->messageKind(), 2);
+            QCOMPARE(w_->messageKind(), Message::Notice);
             QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
             Click(*w_, QStringLiteral("CMD_Chiudi_Messaggio"));
             QCOMPARE(Board(*w_), before);
         } else {
-            QCOMPARE(w_->messageKind(), 4);
+            QCOMPARE(w_->messageKind(), Message::AskWriteHint);
             QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
             Click(*w_, QStringLiteral("CMD_Si"));
             QCOMPARE(Cell(*w_, writtenCell)->text(), written);
@@ -238,6 +238,85 @@ private slots:
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
     }
 
+    // A question left open goes with the screen it was asked on: "Si" can
+    // no longer act on another board.
+    void leavingWithdrawsTheQuestion_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("leave");
+        for (const char* question : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Salva_Partita"})
+            QTest::addRow("%s, Esci dalla partita", question) << question << "CMD_Esci_Partita";
+        QTest::newRow("CMD_Mostra_Soluzione, Ctrl+N")
+            << QStringLiteral("CMD_Mostra_Soluzione") << QStringLiteral("Ctrl+N");
+    }
+
+    void leavingWithdrawsTheQuestion()
+    {
+        QFETCH(QString, question);
+        QFETCH(QString, leave);
+        StartGame();
+        Enter(1, QLatin1Char('8')); // wrong, so that the hint offers to write r1c7
+        Click(*w_, question);
+        QVERIFY(w_->messageKind() != Message::None);
+        QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+
+        if (leave == QLatin1String("Ctrl+N")) {
+            w_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+            QTest::keyClick(w_.get(), Qt::Key_N, Qt::ControlModifier);
+            QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Opzioni_Partita"))->isVisible());
+        } else {
+            Click(*w_, leave);
+        }
+        QCOMPARE(w_->messageKind(), Message::None);
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+
+        // On the next board "Si", however it is reached, does nothing.
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        QTest::keyClick(Cell(*w_, 1), '5');
+        QTest::keyClick(Cell(*w_, 9), '3');
+        const QString board = Board(*w_);
+        Button(*w_, QStringLiteral("CMD_Si"))->click();
+        QCOMPARE(Board(*w_), board);
+        QVERIFY(!QFile::exists(SavePath()));
+    }
+
+    // While an own puzzle is typed it has no solution, so its digits stay
+    // blue; the toggle stays on for the game it becomes.
+    void ownPuzzleDigitsStayBlueUntilAccepted()
+    {
+        const QColor blue(0, 0, 255), black(0, 0, 0), red(255, 0, 0);
+        auto colour = [this](int k) { return Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text); };
+        StartGame();
+        Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+
+        // The game's puzzle with 1 and 2 swapped: its 1s and 2s are wrong for
+        // the last game's solution, the other digits right.
+        QString puzzle = QString::fromLatin1(kPuzzle);
+        QString solution = QString::fromLatin1(kSolution);
+        for (QString* grid : {&puzzle, &solution})
+            for (QChar& c : *grid)
+                c = c == QLatin1Char('1') ? QLatin1Char('2') : c == QLatin1Char('2') ? QLatin1Char('1') : c;
+        for (int k = 1; k <= 81; ++k) {
+            if (puzzle.at(k - 1) == QLatin1Char('0'))
+                continue;
+            QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+            QCOMPARE(colour(k), blue);
+        }
+
+        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        QVERIFY(w_->solved());
+        QVERIFY(Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
+        const int a = OpenCell(puzzle);
+        const int b = OpenCell(puzzle, a + 1);
+        Enter(a, solution.at(a - 1));
+        Enter(b, OtherDigit(solution.at(b - 1)));
+        QCOMPARE(colour(a), black);
+        QCOMPARE(colour(b), red);
+    }
+
     void saveThenLoadRestoresTheGame()
     {
         StartGame();
@@ -316,7 +395,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndSaysWhy_data()
     {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("folder missing") << false;
+        QTest::newRow("a file in place of the folder") << false;
         QTest::newRow("folder read-only") << true;
     }
 
@@ -336,6 +415,10 @@ private slots:
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 QSKIP("this user may write into a read-only folder");
             }
+        } else {
+            // A missing folder is made by the save; a file in its place is not.
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         w_ = std::make_unique<F_Principale>(99, folder);
         w_->setPuzzleSource(source_.bind());

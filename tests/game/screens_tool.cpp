@@ -1,6 +1,7 @@
 // Drives the game window through its screens as a player would and saves a
 // picture of each: numerella_game_screens <output folder>. Not a test; it
 // is there so the look of the screens can be checked by eye.
+#include "game/grid_panel.h"
 #include "game/main_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 using numerella::F_Principale;
+using numerella::Message;
 
 namespace {
 
@@ -80,7 +82,7 @@ int main(int argc, char* argv[])
     };
     for (int tries = 0; tries < 81; ++tries) {
         QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
-        if (window.messageKind() == 4)
+        if (window.messageKind() == Message::AskWriteHint)
             break;
         std::printf("notice: %s\n", qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
         QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
@@ -160,5 +162,53 @@ int main(int argc, char* argv[])
     QTest::keyClick(Cell(window, 3), Qt::Key_Backspace);
     QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
     Save(window, folder, "15-own-puzzle-accepted");
+
+    // Note mode, the candidates filled in, and a few notes taken away.
+    QTest::mouseClick(Button(window, "CMD_Colora_Caselle"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Note"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Candidati"), Qt::LeftButton);
+    for (int k : {3, 4})
+        QTest::keyClick(Cell(window, k), Qt::Key_2, Qt::ShiftModifier);
+    Save(window, folder, "16-note-mode-candidates");
+    QTest::mouseClick(Button(window, "CMD_Note"), Qt::LeftButton);
+
+    // A digit that repeats in its row: r1c3 takes the 5 of r1c1, and the
+    // focus goes to a box far from them, so that the marks show.
+    QTest::keyClick(Cell(window, 3), '5');
+    window.findChild<numerella::GridPanel*>()->FocusCell(63);
+    Save(window, folder, "17-conflict");
+    QTest::keyClick(Cell(window, 3), Qt::Key_Backspace);
+
+    QTest::mouseClick(Button(window, "CMD_Pausa"), Qt::LeftButton);
+    Save(window, folder, "18-pause");
+    QTest::mouseClick(Button(window, "CMD_Pausa"), Qt::LeftButton);
+
+    // A hint about a cell in row 5, which the message would cover: it
+    // stands over the upper half of the grid instead.
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Inserisci_Schema"), Qt::LeftButton);
+    const char* nearlyFull = "534678912672195348198342567859761423426803791713924856961537284287419635345286179";
+    for (int k = 1; k <= 81; ++k)
+        if (nearlyFull[k - 1] != '0')
+            QTest::keyClick(Cell(window, k), nearlyFull[k - 1]);
+    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+    Save(window, folder, "19-hint-above-its-cell");
+    QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
+
+    // A game played to the end without help sets the best time of its
+    // level, shown on the new-game options.
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
+    const QString easy = window.gameSolution();
+    for (int k = 1; k <= 81; ++k)
+        if (Cell(window, k)->isEnabled())
+            QTest::keyClick(Cell(window, k), easy.at(k - 1).toLatin1());
+    QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
+    Save(window, folder, "20-record");
+    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    Save(window, folder, "21-best-time");
     return 0;
 }

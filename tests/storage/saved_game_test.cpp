@@ -1,18 +1,27 @@
 // The saved-game file: its exact bytes, and that no damaged file, hostile
-// surrounding or failed save ever loses the save already on disk.
+// surrounding or failed save ever loses the save already on disk; that every
+// failure is told in words that name what failed and why; and what a save
+// leaves behind: permissions, folders, temporary files.
 #include "game/storage/saved_game.h"
 
+#include "game/storage/save_folder.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace numerella;
@@ -64,6 +73,73 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t Mode(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+// Sets the modification time of path itself (a link's own, not its
+// target's) to seconds ago.
+bool MakeOld(const QString& path, int seconds)
+{
+    timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - seconds;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// How a save ran in a child process.
+struct ChildSave {
+    bool exited = false; // ended by _exit, not by a signal
+    int status = -1;     // its exit status: 0 saved, 1 refused with a notice
+    int signal = 0;      // the signal that ended it
+    QString notice;
+};
+
+// Saves record at path in a child process under a file-size limit of limit
+// bytes, so that a signal the limit raises ends the child, not the tests.
+// The child starts as a fresh game does, with SIGXFSZ at its default, and
+// calls the game's start-up preparation when startUp is set.
+ChildSave SaveInChild(const QString& path, const QByteArray& record, rlim_t limit, bool startUp)
+{
+    ChildSave outcome;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return outcome;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (startUp)
+            IgnoreFileSizeLimitSignal();
+        rlimit size{};
+        ::getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            ::_exit(2);
+        const SaveResult result = SaveSavedGame(path, record);
+        const QByteArray notice = result.error.toUtf8();
+        if (::write(pipeEnds[1], notice.constData(), static_cast<size_t>(notice.size())) != notice.size())
+            ::_exit(3);
+        ::_exit(result.ok ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray notice;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        notice.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return outcome;
+    outcome.exited = WIFEXITED(status);
+    outcome.status = outcome.exited ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.notice = QString::fromUtf8(notice);
+    return outcome;
 }
 
 // Root is not held back by permission bits, so the permission cases run
@@ -272,26 +348,50 @@ private slots:
         }
     }
 
-    void loadUnreadableFile()
+    void loadUnreadable_data()
     {
-        QVERIFY(WriteBytes(Path(), GoodRecord()));
-        QVERIFY(QFile::setPermissions(Path(), QFileDevice::Permissions()));
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner); });
+        // The permissions taken away, from the file or from its folder; the
+        // notice, with %1 for the folder's path.
+        QTest::addColumn<bool>("folderLocked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("file without read permission")
+            << false << "Impossibile leggere la partita salvata: mancano i permessi per leggere il file Sudoku.txt.";
+        QTest::newRow("folder that cannot be searched")
+            << true << "Impossibile leggere la partita salvata: la cartella %1 non è accessibile.";
+    }
+
+    void loadUnreadable()
+    {
+        QFETCH(bool, folderLocked);
+        QFETCH(QString, notice);
+        const QString folder = InDir("game");
+        const QString path = folder + QStringLiteral("/Sudoku.txt");
+        QVERIFY(QDir(Dir()).mkdir(QStringLiteral("game")));
+        QVERIFY(WriteBytes(path, GoodRecord()));
+        const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (folderLocked)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        else
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, all);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        });
 
         AsUnprivilegedUser user;
-        if (QFile probe(Path()); probe.open(QIODevice::ReadOnly)) {
+        if (QFile probe(path); probe.open(QIODevice::ReadOnly)) {
             user.Restore();
-            QSKIP("Read permission is not enforced for this user, so an unreadable file cannot be made.");
+            QSKIP("Permissions are not enforced for this user, so an unreadable save cannot be made.");
         }
-        const LoadResult loaded = LoadSavedGame(Path());
+        const LoadResult loaded = LoadSavedGame(path);
         user.Restore();
 
         QVERIFY(!loaded.ok);
         QVERIFY(!loaded.missing);
-        QCOMPARE(loaded.error, QStringLiteral("Impossibile leggere la partita salvata: mancano i permessi per "
-                                              "leggere il file Sudoku.txt."));
-        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(ReadBytes(Path()), GoodRecord());
+        QCOMPARE(loaded.error, notice.replace(QLatin1String("%1"), folder));
+        QFile::setPermissions(folder, all);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadBytes(path), GoodRecord());
     }
 
     void saveIntoUnwritableDirectoryKeepsOldSave()
@@ -316,32 +416,43 @@ private slots:
         user.Restore();
 
         QVERIFY(!saved.ok);
-        QCOMPARE(saved.error, QStringLiteral("Impossibile salvare la partita: la cartella non è scrivibile."));
+        QCOMPARE(saved.error,
+                 QStringLiteral("Impossibile salvare la partita: la cartella %1 non è scrivibile.").arg(folder));
         QCOMPARE(ReadBytes(path), GoodRecord());
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
-    void saveWhenDiskIsFullKeepsOldSave()
+    void saveUnderFileSizeLimit_data()
     {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("startUp");
+        // Room for nothing, as under ulimit -f 0, and room for a third of
+        // the record, which fails the write half-way as a full disk does.
+        QTest::newRow("no room, as the game starts") << 0 << true;
+        QTest::newRow("a third of the record, as the game starts") << 100 << true;
+        QTest::newRow("no room, without the start-up call") << 0 << false;
+    }
+
+    void saveUnderFileSizeLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, startUp);
         QVERIFY(SaveSavedGame(Path(), GoodRecord()).ok);
 
-        // A file size limit below one record fails the write half-way, as a full
-        // disk does, and binds root too.
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit tight = saved;
-        tight.rlim_cur = 100;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-        const SaveResult result = SaveSavedGame(Path(), LaterRecord());
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const ChildSave child = SaveInChild(Path(), LaterRecord(), static_cast<rlim_t>(limit), startUp);
 
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error,
-                 QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è sufficiente."));
+        if (startUp) {
+            QVERIFY2(child.exited, qPrintable(QStringLiteral("ended by signal %1").arg(child.signal)));
+            QCOMPARE(child.status, 1);
+            QCOMPARE(child.notice, QStringLiteral("Impossibile salvare la partita: lo spazio sul disco non è "
+                                                  "sufficiente per il file Sudoku.txt."));
+            QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+        } else {
+            // What the start-up call prevents: the game ended by the signal.
+            QVERIFY(!child.exited);
+            QCOMPARE(child.signal, SIGXFSZ);
+        }
         QCOMPARE(ReadBytes(Path()), GoodRecord());
-        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
     }
 
     void saveReplacesLinkNotItsTarget()
@@ -402,6 +513,210 @@ private slots:
         }
         QCOMPARE(ReadBytes(Path()), GoodRecord());
         QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    // ---- Notices: what failed and why ----------------------------------------
+
+    void saveFailureNamesWhatFailed_data()
+    {
+        // The save's folder inside the test's folder, what stands in the
+        // way, and the reason the notice gives, with %1 for the save's folder.
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be")
+            << "game"
+            << "file game"
+            << "il percorso della cartella %1 contiene un file al posto di una cartella.";
+        QTest::newRow("a file among the folder's parents")
+            << "game/numerella"
+            << "file game"
+            << "il percorso della cartella %1 contiene un file al posto di una cartella.";
+        QTest::newRow("folder name too long") << QString(300, u'n') << "nothing"
+                                              << "il percorso della cartella %1 è troppo lungo.";
+        QTest::newRow("folder behind a loop of links")
+            << "loop/numerella"
+            << "link loop"
+            << "il percorso della cartella %1 passa per troppi collegamenti simbolici.";
+        QTest::newRow("an empty folder in place of the file") << "game"
+                                                              << "folder game/Sudoku.txt"
+                                                              << "al posto del file Sudoku.txt c'è una cartella.";
+        // In a folder anybody may write into but that keeps each one's files
+        // their own (the sticky bit, as /tmp), another user's save can be
+        // read but not replaced: the file is to blame, not the folder.
+        QTest::newRow("another user's save in a shared folder")
+            << "shared"
+            << "sticky shared"
+            << "il file Sudoku.txt è protetto e non può essere sostituito.";
+    }
+
+    void saveFailureNamesWhatFailed()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        const QString kind = obstacle.section(u' ', 0, 0);
+        const QString where = InDir(qPrintable(obstacle.section(u' ', 1)));
+        if (kind == QLatin1String("file")) {
+            QVERIFY(WriteBytes(where, "not a folder"));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(where, where));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(where));
+        } else if (kind == QLatin1String("sticky")) {
+            if (::geteuid() != 0)
+                QSKIP("Only root can leave a save of another user in a shared folder.");
+            QVERIFY(QDir().mkpath(where));
+            QCOMPARE(::chmod(QFile::encodeName(where).constData(), 01777), 0);
+            QVERIFY(SaveSavedGame(where + QStringLiteral("/Sudoku.txt"), GoodRecord()).ok);
+        }
+        const QString saveFolder = InDir(qPrintable(folder));
+        const QString path = saveFolder + QStringLiteral("/Sudoku.txt");
+        const auto everything = [this] {
+            QStringList all;
+            for (QDirIterator it(Dir(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();)
+                all << it.next();
+            all.sort();
+            return all;
+        };
+        const QStringList before = everything();
+
+        // Only another user is held back by the sticky bit.
+        std::optional<AsUnprivilegedUser> user;
+        if (kind == QLatin1String("sticky"))
+            user.emplace();
+        const SaveResult saved = SaveSavedGame(path, LaterRecord());
+        user.reset();
+
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.error,
+                 QStringLiteral("Impossibile salvare la partita: ") + reason.replace(QLatin1String("%1"), saveFolder));
+        QCOMPARE(everything(), before);
+        if (kind == QLatin1String("sticky"))
+            QCOMPARE(ReadBytes(path), GoodRecord());
+    }
+
+    void everyCommonErrorHasItsOwnReason()
+    {
+        // No save or load meets EDOM: it stands for an error without a
+        // reason of its own.
+        const QString name = QStringLiteral("NOME");
+        const int common[] = {EACCES, EPERM, EROFS,        ENOSPC, EDQUOT, EFBIG,  ENOENT, ENOTDIR, EISDIR,  ENOTEMPTY,
+                              EEXIST, EIO,   ENAMETOOLONG, ELOOP,  EMFILE, ENFILE, ENOMEM, EBUSY,   ETXTBSY, EINVAL};
+        for (const bool saving : {true, false}) {
+            for (const FailedPart part : {FailedPart::Folder, FailedPart::File}) {
+                const QString named =
+                    (part == FailedPart::Folder ? QStringLiteral("cartella ") : QStringLiteral("file ")) + name;
+                const QString fallback = FailureReason(EDOM, part, name, saving);
+                QVERIFY2(fallback.contains(named), qPrintable(fallback));
+                for (const int error : common) {
+                    const QString reason = FailureReason(error, part, name, saving);
+                    const QString context = QStringLiteral("errno %1: %2").arg(error).arg(reason);
+                    QVERIFY2(reason.contains(named), qPrintable(context));
+                    QVERIFY2(reason != fallback, qPrintable(context));
+                    QVERIFY2(!reason.contains(QString::number(error)), qPrintable(context));
+                    QVERIFY2(reason.endsWith(u'.'), qPrintable(context));
+                }
+            }
+        }
+    }
+
+    // ---- What a save leaves behind --------------------------------------------
+
+    void saveKeepsPermissionBits_data()
+    {
+        // The mode of the save already there (-1: none), the umask, and the
+        // mode of the save afterwards.
+        QTest::addColumn<int>("oldMode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first save") << -1 << 022 << 0644;
+        QTest::newRow("first save, private umask") << -1 << 077 << 0600;
+        QTest::newRow("private save") << 0600 << 022 << 0600;
+        QTest::newRow("read-only save") << 0444 << 022 << 0444;
+        QTest::newRow("save shared with the group") << 0664 << 022 << 0664;
+    }
+
+    void saveKeepsPermissionBits()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, mask);
+        QFETCH(int, expected);
+        if (oldMode >= 0) {
+            QVERIFY(WriteBytes(Path(), GoodRecord()));
+            QCOMPARE(::chmod(QFile::encodeName(Path()).constData(), static_cast<mode_t>(oldMode)), 0);
+        }
+        const mode_t oldMask = ::umask(static_cast<mode_t>(mask));
+        const SaveResult saved = SaveSavedGame(Path(), LaterRecord());
+        ::umask(oldMask);
+
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(Mode(Path()), static_cast<mode_t>(expected));
+        QCOMPARE(ReadBytes(Path()), LaterRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void saveMakesAMissingFolder()
+    {
+        // A data folder that was never made, with its parents.
+        const QString folder = InDir("home/.local/share/numerella");
+        const QString path = folder + QStringLiteral("/Sudoku.txt");
+        SaveResult saved = SaveSavedGame(path, GoodRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(ReadBytes(path), GoodRecord());
+        QCOMPARE(Entries(Dir()), QStringList{QStringLiteral("home")});
+        for (const char* made : {"home", "home/.local", "home/.local/share", "home/.local/share/numerella"})
+            QCOMPARE(Mode(InDir(made)), mode_t(0700));
+
+        // The folder removed while the game runs.
+        QVERIFY(QDir(InDir("home/.local/share")).removeRecursively());
+        saved = SaveSavedGame(path, LaterRecord());
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(ReadBytes(path), LaterRecord());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("Sudoku.txt")});
+    }
+
+    void staleTemporariesAreRemoved_data()
+    {
+        QTest::addColumn<bool>("atStartUp");
+        QTest::newRow("after a save") << false;
+        QTest::newRow("at start-up") << true;
+    }
+
+    void staleTemporariesAreRemoved()
+    {
+        QFETCH(bool, atStartUp);
+        constexpr int kOld = 120;  // seconds: a save cut off by a crash
+        constexpr int kYoung = 10; // seconds: another copy may be saving now
+        const auto file = [this](const char* name, int age) {
+            return WriteBytes(InDir(name), "leftover") && MakeOld(InDir(name), age);
+        };
+        QVERIFY(file("Sudoku.txt.tmp-0badf00d", kOld));
+        QVERIFY(file("Sudoku.txt.tmp-c0ffee00", kYoung));
+        QVERIFY(file("notes.txt", kOld));
+        QVERIFY(QFile::link(InDir("notes.txt"), InDir("Sudoku.txt.tmp-1234abcd")));
+        QVERIFY(MakeOld(InDir("Sudoku.txt.tmp-1234abcd"), kOld));
+        QVERIFY(QDir(Dir()).mkdir(QStringLiteral("Sudoku.txt.tmp-feedface")));
+        QVERIFY(MakeOld(InDir("Sudoku.txt.tmp-feedface"), kOld));
+        for (const char* unlike :
+             {"Sudoku.txt.tmp", "Sudoku.txt.bak", "Sudoku.txt.tmp-0badf00d~", "Altro.txt.tmp-0badf00d"})
+            QVERIFY(file(unlike, kOld));
+        QStringList expected = Entries(Dir());
+        expected.removeOne(QStringLiteral("Sudoku.txt.tmp-0badf00d"));
+
+        if (atStartUp) {
+            QTemporaryDir program;
+            QCOMPARE(PrepareSaveFolder(program.path(), Dir()), Dir());
+        } else {
+            const SaveResult saved = SaveSavedGame(Path(), GoodRecord());
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+            expected << QStringLiteral("Sudoku.txt");
+            expected.sort();
+        }
+        QCOMPARE(Entries(Dir()), expected);
+        QCOMPARE(ReadBytes(InDir("notes.txt")), QByteArray("leftover"));
     }
 
     void pathBesideTheProgram()

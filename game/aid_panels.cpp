@@ -1,0 +1,156 @@
+#include "game/aid_panels.h"
+
+#include "game/ui_style.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace numerella {
+
+namespace {
+
+// ---- Layout, in pixels inside each panel -------------------------------------
+
+// "Tempo di gioco".
+constexpr QSize kClockSize{210, 86};
+constexpr QRect kTimeRect{14, 30, 104, 30};
+constexpr QRect kPauseRect{122, 32, 74, 26};
+constexpr QRect kLevelRect{14, 62, 182, 18};
+
+// "Aiuti".
+constexpr QSize kAidsSize{210, 118};
+constexpr QRect kAutoCleanRect{14, 30, 186, 20};
+constexpr QRect kConflictMarksRect{14, 52, 186, 20};
+constexpr QRect kNoteModeRect{20, 78, 80, 32};
+constexpr QRect kCandidatesRect{110, 78, 80, 32};
+
+// The cover's words, in its middle.
+constexpr int kCoverTitleHeight = 60;
+constexpr int kCoverLineHeight = 24;
+
+const QString kPauseCaption = QStringLiteral("Pausa");
+const QString kResumeCaption = QStringLiteral("Riprendi");
+
+void SetCaption(QPushButton* button, const QString& caption, const QString& tip)
+{
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    button->setToolTip(tip);
+}
+
+QCheckBox* MakeOption(const QString& caption, const QString& objectName, const QString& tip, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(caption);
+    box->setToolTip(tip);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75));
+    return box;
+}
+
+} // namespace
+
+ClockPanel::ClockPanel(QWidget* parent)
+    : CaptionPanel(QStringLiteral("PNL_Tempo"), QStringLiteral("Tempo di gioco"), parent)
+{
+    resize(kClockSize);
+    time_ = new QLabel(this);
+    time_->setObjectName(QStringLiteral("LBL_Tempo"));
+    time_->setFont(ui::DesignFont(QStringLiteral("Arial"), 16, true));
+    time_->setGeometry(kTimeRect);
+    time_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    level_ = new QLabel(this);
+    level_->setObjectName(QStringLiteral("LBL_Livello"));
+    level_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true, true));
+    level_->setGeometry(kLevelRect);
+    pause_ = ui::MakeThemedButton(kPauseCaption, QStringLiteral("CMD_Pausa"), this, true);
+    pause_->setGeometry(kPauseRect);
+    showPaused(false);
+    showTime(0);
+}
+
+void ClockPanel::showTime(std::int64_t milliseconds)
+{
+    const QString text = ui::ClockText(milliseconds);
+    if (time_->text() == text)
+        return;
+    time_->setText(text);
+    time_->setAccessibleName(QStringLiteral("Tempo di gioco: ") + text);
+}
+
+void ClockPanel::showLevel(const QString& level) { level_->setText(level); }
+
+void ClockPanel::showPaused(bool paused)
+{
+    pause_->setChecked(paused);
+    if (paused)
+        SetCaption(pause_, kResumeCaption, QStringLiteral("Riprende la partita (P)"));
+    else
+        SetCaption(pause_, kPauseCaption, QStringLiteral("Ferma il tempo e copre la griglia (P)"));
+}
+
+AidsPanel::AidsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Aiuti"), QStringLiteral("Aiuti"), parent)
+{
+    resize(kAidsSize);
+    autoClean_ =
+        MakeOption(QStringLiteral("Pulisci le note"), QStringLiteral("CHK_Pulisci_Note"),
+                   QStringLiteral("Una cifra inserita sparisce dalle note della sua riga, colonna e riquadro"), this);
+    autoClean_->setGeometry(kAutoCleanRect);
+    conflictMarks_ =
+        MakeOption(QStringLiteral("Segna i conflitti"), QStringLiteral("CHK_Segna_Conflitti"),
+                   QStringLiteral("Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro"), this);
+    conflictMarks_->setGeometry(kConflictMarksRect);
+
+    noteMode_ = ui::MakeThemedButton(QStringLiteral("Note"), QStringLiteral("CMD_Note"), this, true);
+    noteMode_->setGeometry(kNoteModeRect);
+    noteMode_->setToolTip(QStringLiteral("Modalità note: una cifra scritta o scelta sul tastierino diventa una nota "
+                                         "(N; Maiusc+cifra scrive una nota in ogni modalità)"));
+    noteMode_->setAccessibleDescription(QStringLiteral("Modalità note"));
+    ui::ShowToggleState(noteMode_);
+    candidates_ = ui::MakeThemedButton(QStringLiteral("Candidati"), QStringLiteral("CMD_Candidati"), this);
+    candidates_->setGeometry(kCandidatesRect);
+    candidates_->setToolTip(QStringLiteral(
+        "Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)"));
+}
+
+PauseCover::PauseCover(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("COV_Pausa"));
+    setAccessibleName(QStringLiteral("Pausa"));
+    setAccessibleDescription(QStringLiteral("Premi P o fai clic per riprendere"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PauseCover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient body(area.topLeft(), area.bottomLeft());
+    body.setColorAt(0, QColor(255, 255, 255));
+    body.setColorAt(1, ui::kLightGradient);
+    painter.setPen(QPen(ui::kMessageBorder, 2));
+    painter.setBrush(body);
+    painter.drawRect(area);
+    const QPointF middle = area.center();
+    painter.setPen(ui::kCaptionBlue);
+    painter.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 30, true, true));
+    painter.drawText(QRectF(area.left(), middle.y() - kCoverTitleHeight, area.width(), kCoverTitleHeight),
+                     Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Pausa"));
+    painter.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25));
+    painter.drawText(QRectF(area.left(), middle.y() + kCoverLineHeight / 2, area.width(), kCoverLineHeight),
+                     Qt::AlignCenter, QStringLiteral("Premi P o fai clic per riprendere"));
+}
+
+void PauseCover::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit resumeRequested();
+}
+
+} // namespace numerella

@@ -1,0 +1,351 @@
+// The game in play, without widgets: the board as 81 texts and which of its
+// cells are open, GamePuzzle, GameSolution, PadChoice, MessageKind, the
+// solved flag, the last hint, the solver model, the random source and the
+// history of the player's changes, with the rules that change them; and
+// the aids to solving: the player's notes, the marks of digits in conflict
+// and the clock of the game with its records.
+//
+// Every text written to a cell, by the player or by a command, passes the
+// same validation and colouring, and every write is announced by
+// cellWritten, also one that leaves the text as it was; a cell that opens,
+// closes, takes another colour, other notes or another conflict mark without
+// a write is announced by cellChanged. The window repaints the box from the
+// session then, as a view of a Qt model would.
+//
+// Notes never enter a cell's text: validation, colouring, checking, the
+// solver and the saved record see the board exactly as without them.
+#pragma once
+
+#include "game/game_clock.h"
+#include "game/storage/saved_game.h"
+#include "game/storage/saved_notes.h"
+#include "puzzles/generator.h"
+#include "puzzles/grading.h"
+#include "puzzles/random_source.h"
+#include "solver/hint.h"
+#include "solver/model.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numerella {
+
+// Cells are numbered 1 to 81; this number stands for none.
+inline constexpr int kNoCell = 0;
+// The pad offers the digits 1 to 9 and, as choice 10, the blank.
+inline constexpr int kPadBlank = 10;
+
+// What the message panel shows; for a question, what "Si" will do.
+enum class Message {
+    None = 0,
+    Progress = 1, // work under way; no button
+    Notice = 2,   // "Chiudi" only
+    AskShowSolution = 3,
+    AskWriteHint = 4,
+    AskReset = 5,
+    AskSave = 6,
+    AskBackToMenu = 8,
+};
+
+// The colour of a cell's text, as "Colora numeri" decides it.
+enum class EntryColour {
+    Plain,   // colouring off, or no solution to compare with yet
+    Agrees,  // the text is the solution's symbol for the cell
+    Differs, // it is not (an empty cell too)
+};
+
+// What the board is for.
+enum class Phase {
+    NoGame,         // before the first board
+    Making,         // a new game is being made
+    OwnPuzzleEntry, // the player types a puzzle of their own; it has no solution yet
+    Playing,
+};
+
+// One change to the board: every cell it touched, with its text and notes
+// before and after.
+struct BoardStep {
+    struct Cell {
+        int k = kNoCell;
+        QString before;
+        QString after;
+        NoteSet notesBefore = 0;
+        NoteSet notesAfter = 0;
+    };
+    std::vector<Cell> cells;
+};
+
+// The player's changes to the board, oldest first, as far as they can be
+// taken back and redone.
+class BoardHistory {
+public:
+    // Steps held, taken back or not.
+    int count() const { return static_cast<int>(steps_.size()); }
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < count(); }
+    void clear();
+    // A new step drops every step that could still have been redone.
+    void push(BoardStep step);
+    // The step to take back or to do again; nullptr when there is none.
+    const BoardStep* undo();
+    const BoardStep* redo();
+
+private:
+    std::vector<BoardStep> steps_;
+    int done_ = 0; // steps in effect
+};
+
+// A solve of a board, as plain values so that it can run away from the
+// session: with guessing on (which it leaves on), the model's event pump
+// running at the solve's start and end. An error during the solve counts as
+// no solution.
+struct BoardSolution {
+    bool solved = false;
+    std::string solution; // 81 symbols when solved
+};
+BoardSolution SolveBoard(Model& model, std::string_view board);
+
+// What "Controlla" found.
+struct CheckOutcome {
+    bool correct = false;
+    // The time became the best of the game's level.
+    bool record = false;
+};
+
+class GameSession : public QObject {
+    Q_OBJECT
+public:
+    // Where a new game comes from; NewPuzzle unless a test puts its own.
+    using PuzzleSource =
+        std::function<GeneratedPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)>;
+
+    // Without a seed the random source is seeded from the clock.
+    explicit GameSession(std::optional<std::uint64_t> seed = std::nullopt, QObject* parent = nullptr);
+
+    void setPuzzleSource(PuzzleSource source) { puzzleSource_ = std::move(source); }
+    // Lets the user interface handle its events while a puzzle is made or a
+    // board is solved.
+    void setEventPump(EventPump pump);
+
+    // ---- The game state -----------------------------------------------
+    const QString& gamePuzzle() const { return GamePuzzle; }
+    const QString& gameSolution() const { return GameSolution; }
+    int padChoice() const { return PadChoice; }
+    Message messageKind() const { return MessageKind; }
+    bool solved() const { return solved_; }
+    Phase phase() const { return phase_; }
+    bool colouring() const { return colouring_; }
+    const QString& text(int k) const { return cells_[k].text; }
+    bool isOpen(int k) const { return cells_[k].open; }
+    EntryColour colour(int k) const { return cells_[k].colour; }
+    // The notes cell k keeps, shown or not.
+    NoteSet notes(int k) const { return cells_[k].notes; }
+    // The notes on show: those of an open, empty cell.
+    NoteSet shownNotes(int k) const;
+    // Cell k's digit repeats in its row, column or block, and conflicts are
+    // marked.
+    bool inConflict(int k) const { return cells_[k].conflict; }
+    // The board as a PuzzleString: "0" for an empty cell.
+    QString BoardText() const;
+    // The last hint, until the next hint or the next board.
+    const HintResult& hint() const { return hint_; }
+    const BoardHistory& history() const { return history_; }
+    Model& model() { return model_; }
+
+    // ---- New boards ----------------------------------------------------
+    // A game is about to be made: no puzzle, every cell empty and closed.
+    void BeginNewGame();
+    // Resets the solver model and empties every cell.
+    void ClearGrid();
+    // A puzzle of the level from the puzzle source.
+    GeneratedPuzzle MakePuzzle(int level);
+    // The made puzzle on the board and its solution worked out; when the
+    // solver cannot finish it, the grid it was made from is the solution.
+    // The level is the one it was made for.
+    void StartGeneratedGame(const GeneratedPuzzle& generated, int level = kUnknownLevel);
+    // Opens exactly the cells that GamePuzzle leaves open ("0").
+    void LockGivens();
+    // A saved game on the board: its puzzle, solution and the player's
+    // entries, its givens locked.
+    void StartLoadedGame(const SavedGame& game);
+    // An empty board, every cell open, for the player's own puzzle.
+    void BeginOwnPuzzle();
+    // The typed puzzle becomes the game when the solver solves it; false
+    // leaves it on the board to be corrected.
+    bool AcceptOwnPuzzle();
+    // The saved-game record of the game in play.
+    QByteArray SavedRecord() const;
+    // What the saved game keeps besides its record.
+    SavedNotes NotesRecord() const;
+    // Puts back what a saved game kept besides its record, when it belongs
+    // to the board in play; false leaves the game as it is.
+    bool RestoreNotes(const SavedNotes& saved);
+
+    // ---- Play ------------------------------------------------------------
+    // 1-9 or kPadBlank.
+    void ChoosePad(int choice);
+    // Text the player typed into open cell k; false for a given, which is
+    // left alone, and while the game is paused. In a game in note mode a
+    // digit toggles that note instead, and is refused (false) by a filled
+    // cell.
+    bool Type(int k, const QString& text);
+    // The pad's choice into open cell k; false for a given and while the
+    // game is paused. In a game in note mode a digit toggles that note, the
+    // blank clears the notes, and a filled cell refuses both (false).
+    bool Place(int k);
+    void SetColouring(bool on);
+
+    // ---- Notes and conflicts --------------------------------------------
+    bool noteMode() const { return noteMode_; }
+    void SetNoteMode(bool on) { noteMode_ = on; }
+    // Adds note digit to open, empty cell k, or takes it away; one step of
+    // the history. False where a cell takes no notes: not in play, a given,
+    // a filled cell, while paused.
+    bool ToggleNote(int k, int digit);
+    // Every open, empty cell's notes become the digits its row, column and
+    // block do not hold yet; one step of the history.
+    void FillCandidates();
+    // Whether placing a digit takes it out of the notes of the cells in its
+    // row, column and block; on unless the player turns it off.
+    bool autoClean() const { return autoClean_; }
+    void SetAutoClean(bool on) { autoClean_ = on; }
+    bool conflictMarks() const { return conflictMarks_; }
+    void SetConflictMarks(bool on);
+
+    // ---- The clock ----------------------------------------------------------
+    void setTimeSource(TimeSource now) { clock_.setTimeSource(std::move(now)); }
+    // Milliseconds spent on the game in play.
+    std::int64_t elapsed() const { return clock_.elapsed(); }
+    bool clockRunning() const { return clock_.running(); }
+    // The game is on the player's screen: its board shown, the window
+    // neither hidden nor minimised. The clock runs only then.
+    void SetShown(bool shown);
+    // The player's pause: the clock stops and the board takes no input.
+    // Only a game in play pauses; false otherwise.
+    bool SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // The level the game in play was made for, kOwnPuzzleLevel or
+    // kUnknownLevel.
+    int level() const { return level_; }
+    // A hint was used or the solution shown: the game sets no record.
+    bool assisted() const { return assisted_; }
+    // "Controlla" found the board correct; the clock has stopped for good.
+    bool finished() const { return finished_; }
+    // That check made the time the best of the game's level.
+    bool recordSet() const { return recordSet_; }
+    // The best time of each level 0-6, as the window keeps them.
+    std::optional<std::int64_t> bestTime(int level) const;
+    void SetBestTime(int level, std::optional<std::int64_t> time);
+    // Works out a hint for the board as it stands, the player's entries
+    // included, and keeps it; MessageKind asks to write its number when it
+    // offers one and is a notice otherwise.
+    const HintResult& Hint();
+    void Ask(Message question);
+    // No question is pending any more.
+    void Withdraw() { MessageKind = Message::None; }
+    // The answers to the questions.
+    void ShowSolution();
+    void WriteHintedNumber();
+    // Every entry and every note goes; the givens stay.
+    void ResetToGivens();
+    // The board equals GameSolution, or is any complete grid that keeps
+    // every given: hard puzzles and own puzzles may have more than one
+    // solution.
+    bool BoardIsCorrect() const;
+    // "Controlla": BoardIsCorrect; a correct board the first time ends the
+    // game, stops its clock and sets the record of its level when the time
+    // beats it, unless the game was helped along or has no level.
+    CheckOutcome Check();
+    // Take back or do again the last step; the cells whose text it wrote, in
+    // order, or when it wrote none, those whose notes it changed. Nothing
+    // while the game is paused.
+    QList<int> Undo();
+    QList<int> Redo();
+
+signals:
+    // A text was written to cell k, maybe the one it held, and coloured.
+    void cellWritten(int k);
+    // Cell k opened, closed, took another colour, other notes or another
+    // conflict mark.
+    void cellChanged(int k);
+    // The clock started, stopped or was set.
+    void clockChanged();
+
+private:
+    struct Cell {
+        QString text;
+        bool open = false;
+        EntryColour colour = EntryColour::Plain;
+        NoteSet notes = 0;
+        bool conflict = false;
+    };
+
+    // The validation and colouring every write passes.
+    void Write(int k, const QString& text);
+    void SetOpen(int k, bool open);
+    void SetNotes(int k, NoteSet notes);
+    // A digit the player placed in cell k: out of its peers' notes.
+    void CleanPeers(int k);
+    // The conflict marks of cell k and the cells that see it.
+    void RefreshConflicts(int k);
+    bool Repeats(int k) const;
+    // The digits that cell k's row, column and block hold.
+    NoteSet Seen(int k) const;
+    bool TakesNotes(int k) const;
+    void UpdateClock();
+    EntryColour ColourFor(int k) const;
+    QChar SolutionAt(int k) const;
+    // A new board: the old one's history, question and hint go.
+    void StartBoard(Phase phase);
+    // No puzzle, every cell empty, and open or closed.
+    void EmptyBoard(bool open);
+    void FillFromPuzzle(const std::string& puzzle);
+    void BuildGamePuzzle();
+    void LoadModelFromBoard();
+    void SolveGrid();
+    // Runs a change of the player's and records it as one step.
+    template <typename Change>
+    void Record(Change change);
+    QList<int> Apply(const BoardStep* step, bool after);
+
+    // The game state, under the names the game's rules use.
+    QString GamePuzzle;
+    QString GameSolution;
+    int PadChoice = kPadBlank;
+    Message MessageKind = Message::None;
+    bool solved_ = false;
+
+    Phase phase_ = Phase::NoGame;
+    bool colouring_ = false;
+    bool noteMode_ = false;
+    bool autoClean_ = true;
+    bool conflictMarks_ = true;
+    bool paused_ = false;
+    bool shown_ = false;
+    bool finished_ = false;
+    bool recordSet_ = false;
+    bool assisted_ = false;
+    int level_ = kUnknownLevel;
+    GameClock clock_;
+    std::array<std::optional<std::int64_t>, kLevelCount> bestTimes_{};
+    std::array<Cell, kCells + 1> cells_{}; // index 0 unused
+    HintResult hint_;
+    BoardHistory history_;
+
+    Model model_;
+    RandomSource rng_;
+    PuzzleSource puzzleSource_;
+    EventPump pump_;
+};
+
+} // namespace numerella

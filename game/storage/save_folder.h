@@ -1,0 +1,27 @@
+// Where the saved game lives. The game keeps it in the user's data folder
+// (~/.local/share/numerella), never beside an installed program. A portable
+// copy keeps it in the program's own folder: one that carries a file named
+// "portable" beside the program, or that already holds a save made by an
+// earlier version of the game, which always saved there.
+#pragma once
+
+#include <QString>
+
+namespace numerella {
+
+// The application's data folder of this user: $XDG_DATA_HOME/numerella, or
+// ~/.local/share/numerella when XDG_DATA_HOME is unset, empty or relative
+// (a relative value is invalid under the XDG base-directory rules, and
+// would make the save follow the working directory).
+QString UserDataFolder();
+
+// The save's folder for a game whose program lies in programDir: programDir
+// for a portable copy, otherwise userDataDir. Stale temporary files of saves
+// cut off there are removed; nothing is created, the first save makes the
+// folder.
+QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir);
+
+// The save's folder for this run of the game.
+QString SaveFolder();
+
+} // namespace numerella

@@ -1,0 +1,201 @@
+#include "game/storage/saved_notes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace numerella {
+namespace {
+
+constexpr char kTag[] = "Numerella note 1";
+constexpr int kTagLength = sizeof(kTag) - 1;
+constexpr int kNotesPerCell = kSide;
+constexpr int kTimeDigits = 12;
+constexpr int kStateLength = 3;
+constexpr char kOwnPuzzleMark = 'P';
+constexpr char kUnknownMark = '-';
+constexpr char kNoNote = '.';
+constexpr int kHighestLevel = 6;
+
+// The lengths of the six lines, in order, each followed by a line feed.
+constexpr std::array<int, 6> kLineLengths = {kTagLength,  kCells,      kCells, kCells* kNotesPerCell,
+                                             kTimeDigits, kStateLength};
+static_assert([] {
+    int total = 0;
+    for (int length : kLineLengths)
+        total += length + 1;
+    return total;
+}() == kSavedNotesSize);
+
+bool IsDigit(char c, char lo = '0', char hi = '9') { return c >= lo && c <= hi; }
+
+bool AllOf(const QByteArray& text, char lo, char hi)
+{
+    for (char c : text)
+        if (!IsDigit(c, lo, hi))
+            return false;
+    return true;
+}
+
+char FlagChar(bool on) { return on ? '1' : '0'; }
+
+std::optional<bool> FlagOf(char c)
+{
+    if (c == '0' || c == '1')
+        return c == '1';
+    return std::nullopt;
+}
+
+QString Italian(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+QByteArray EncodeSavedNotes(const SavedNotes& notes)
+{
+    QByteArray bytes;
+    bytes.reserve(kSavedNotesSize);
+    auto line = [&bytes](const QByteArray& text, int length) {
+        bytes += text.left(length).leftJustified(length, '0');
+        bytes += '\n';
+    };
+    line(kTag, kTagLength);
+    line(notes.puzzle.toLatin1(), kCells);
+    line(notes.board.toLatin1(), kCells);
+    QByteArray cells;
+    for (NoteSet set : notes.notes)
+        for (int d = 1; d <= kNotesPerCell; ++d)
+            cells += (set & BitOf(d)) ? SymbolChar(d) : kNoNote;
+    line(cells, kCells * kNotesPerCell);
+    const std::int64_t time = std::clamp<std::int64_t>(notes.elapsedMs, 0, kMaxSavedTime);
+    line(QByteArray::number(static_cast<qlonglong>(time)).rightJustified(kTimeDigits, '0'), kTimeDigits);
+    const char level = notes.level >= 0 && notes.level <= kHighestLevel ? static_cast<char>('0' + notes.level)
+                       : notes.level == kOwnPuzzleLevel                 ? kOwnPuzzleMark
+                                                                        : kUnknownMark;
+    const char state[kStateLength] = {level, FlagChar(notes.assisted), FlagChar(notes.finished)};
+    line(QByteArray(state, kStateLength), kStateLength);
+    return bytes;
+}
+
+std::optional<SavedNotes> DecodeSavedNotes(const QByteArray& bytes)
+{
+    if (bytes.size() != kSavedNotesSize)
+        return std::nullopt;
+    QList<QByteArray> lines;
+    int at = 0;
+    for (int length : kLineLengths) {
+        if (bytes.at(at + length) != '\n')
+            return std::nullopt;
+        lines.append(bytes.mid(at, length));
+        at += length + 1;
+    }
+    const QByteArray& puzzle = lines[1];
+    const QByteArray& board = lines[2];
+    const QByteArray& cells = lines[3];
+    const QByteArray& time = lines[4];
+    const QByteArray& state = lines[5];
+    if (lines[0] != kTag || !AllOf(puzzle, '0', '9') || !AllOf(board, '0', '9') || !AllOf(time, '0', '9'))
+        return std::nullopt;
+
+    SavedNotes notes;
+    notes.puzzle = QString::fromLatin1(puzzle);
+    notes.board = QString::fromLatin1(board);
+    for (int k = 0; k < kCells; ++k) {
+        NoteSet set = 0;
+        for (int d = 1; d <= kNotesPerCell; ++d) {
+            const char c = cells.at(k * kNotesPerCell + d - 1);
+            if (c == SymbolChar(d))
+                set |= BitOf(d);
+            else if (c != kNoNote)
+                return std::nullopt;
+        }
+        // A given is never open, so it never holds notes.
+        if (set != 0 && puzzle.at(k) != '0')
+            return std::nullopt;
+        notes.notes[static_cast<std::size_t>(k)] = set;
+    }
+    notes.elapsedMs = time.toLongLong();
+
+    const char level = state.at(0);
+    const std::optional<bool> assisted = FlagOf(state.at(1));
+    const std::optional<bool> finished = FlagOf(state.at(2));
+    if (!assisted || !finished)
+        return std::nullopt;
+    if (IsDigit(level, '0', '0' + kHighestLevel))
+        notes.level = level - '0';
+    else if (level == kOwnPuzzleMark)
+        notes.level = kOwnPuzzleLevel;
+    else if (level == kUnknownMark)
+        notes.level = kUnknownLevel;
+    else
+        return std::nullopt;
+    notes.assisted = *assisted;
+    notes.finished = *finished;
+    return notes;
+}
+
+std::optional<SavedNotes> LoadSavedNotes(const QString& path, const SavedGame& game)
+{
+    // Only a plain file of the right size is opened, without following a
+    // link and without waiting on a pipe or device; the second look through
+    // the descriptor closes the gap after lstat.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != kSavedNotesSize)
+        return std::nullopt;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // One byte more than the file should hold, so that one that grew is
+    // seen as damaged.
+    QByteArray bytes(kSavedNotesSize + 1, '\0');
+    qsizetype total = 0;
+    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    while (readable && total < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            readable = got == 0;
+            break;
+        }
+        total += got;
+    }
+    ::close(fd);
+    if (!readable)
+        return std::nullopt;
+    bytes.truncate(total);
+
+    std::optional<SavedNotes> notes = DecodeSavedNotes(bytes);
+    if (!notes || notes->puzzle != game.puzzle.left(kCells) || notes->board != game.board.left(kCells))
+        return std::nullopt;
+    return notes;
+}
+
+SaveResult SaveSavedNotes(const QString& path, const QByteArray& bytes)
+{
+    SaveResult result;
+    const std::optional<WriteFailure> failure = ReplaceFile(path, bytes);
+    if (!failure) {
+        result.ok = true;
+        return result;
+    }
+    // An older file would still be taken for this save's when the board has
+    // not changed since; without it the game loads without notes instead.
+    ::unlink(QFile::encodeName(path).constData());
+    result.error = Italian("La partita è stata salvata, ma senza le note e il tempo: ")
+                   + FailureReason(failure->error, failure->part, failure->name, true);
+    return result;
+}
+
+QString SavedNotesPath(const QString& savedGamePath)
+{
+    return QFileInfo(savedGamePath).path() + QStringLiteral("/Sudoku.note");
+}
+
+} // namespace numerella
