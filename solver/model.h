@@ -85,9 +85,10 @@ inline constexpr char kUnitColumn = 'C';
 inline constexpr char kUnitBlock = 'B';
 inline constexpr char kNoUnit = '\0';
 
-// The cell a step passes when it names no cell; nothing reads it. Naked-pair
-// headers pass 0, hidden subsets and rectangles have always passed the first
-// cell.
+// Cells are numbered 1 to 81; kNoCell stands for none (no hint target, no
+// cell in focus, and the cell a step passes when it names none). Nothing
+// reads a step's cell then: naked-pair headers pass 0, hidden subsets and
+// rectangles have always passed the first cell.
 inline constexpr int kNoCell = 0;
 inline constexpr int kNoCellFirst = 1;
 
