@@ -2,6 +2,7 @@
 // into that cell. Blocks first, then rows, then columns.
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
@@ -53,6 +54,7 @@ bool FindHiddenSingles(Model& m)
                     const int symbol = FirstSymbol(rest);
                     const int cell = cellOf[symbol];
                     m.NoteMethod();
+                    m.NoteStepContext([&] { return kUnitSets[family.first + unit]; });
                     m.RecordStep(kMethodHiddenSingles, family.letter, cell, symbol);
                     result = true;
                     if (m.HintFound)

@@ -10,6 +10,8 @@ HintResult GetHint(Model& m)
     m.HintMode = true;
     m.HintFound = false;
     m.HintTarget = 0;
+    m.StepContext = {};
+    m.HintPattern = {};
     m.UseGuessing = false;
 
     m.Solve(true);
@@ -21,6 +23,8 @@ HintResult GetHint(Model& m)
     hint.cell = m.HintOffer ? m.HintCell : 0;
     hint.value = m.HintOffer ? m.HintValue : 0;
     hint.target = m.HintFound ? m.HintTarget : 0;
+    if (m.HintFound)
+        m.HintPattern.ForEach([&](int cell) { hint.pattern.push_back(cell); });
 
     m.UseGuessing = useGuessing;
     m.HintMode = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace numerella {
 
@@ -17,6 +18,8 @@ struct HintResult {
     int cell = 0;
     int value = 0;
     int target = 0; // the cell the hint is about, 0 without a hint
+    // The cells the hint rests on, in increasing order; empty without a hint.
+    std::vector<int> pattern;
 };
 
 // The model must hold the grid (ResetModel, SetCell). Runs one solve in hint

@@ -229,6 +229,10 @@ struct Model {
     bool HintOffer = false;
     // The cell the step that produced the current hint text is about.
     std::int16_t HintTarget = 0;
+    // Hint mode only: the cells the step about to be recorded rests on, as
+    // its technique noted them, and those of the step that became the hint.
+    CellSet StepContext;
+    CellSet HintPattern;
 
     // Lets a user interface handle its pending events; called by a solve that
     // is not silent, once at its start and once at its end.
@@ -264,6 +268,14 @@ struct Model {
     }
     void AppendMethodLetter();
     void NoteMethod();
+    // Called just before a step that could become the hint is recorded;
+    // cells() is worked out only in hint mode, so other solves pay nothing.
+    template <class Cells>
+    void NoteStepContext(Cells&& cells)
+    {
+        if (HintMode)
+            StepContext = cells();
+    }
 
     // Solve driver.
     bool Solve(bool silent);

@@ -4,13 +4,15 @@
 #include <cstdint>
 
 #include "solver/model.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
 namespace {
 
-constexpr int kPeerCount = 3 * (kSide - 1) - 2 * (kBlockSide - 1); // 20
-constexpr int kBlockPeers = kSide - 1;                             // the first 8 share the block
+constexpr int kPeerCount = 3 * (kSide - 1) - 2 * (kBlockSide - 1);         // 20
+constexpr int kBlockPeers = kSide - 1;                                     // the first 8 share the block
+constexpr int kRowPeersEnd = kBlockPeers + (kPeerCount - kBlockPeers) / 2; // then 6 of the row, 6 of the column
 
 // Every cell's peers in the order a placement visits them: the other cells
 // of its block by position, then the cells of its row left to right and of
@@ -56,12 +58,9 @@ struct PeerSets {
 // constant expression (the result overwrites `set` before it is read).
 constexpr auto kPeerSets = [] {
     std::array<PeerSets, kCells + 1> sets{};
-    constexpr int kLinePeers = (kPeerCount - kBlockPeers) / 2;
     for (int cell = 1; cell <= kCells; ++cell)
         for (int i = 0; i < kPeerCount; ++i) {
-            CellSet& part = i < kBlockPeers                ? sets[cell].block
-                            : i < kBlockPeers + kLinePeers ? sets[cell].row
-                                                           : sets[cell].column;
+            CellSet& part = i < kBlockPeers ? sets[cell].block : i < kRowPeersEnd ? sets[cell].row : sets[cell].column;
             part.Add(kPeers[cell][i]);
         }
     return sets;
@@ -186,6 +185,13 @@ bool Model::RemoveFromPeers(int cell)
         if (!IsSingle(cand))
             continue;
         PushSingle(peer);
+        // The unit the symbol was struck through; the letter cannot tell a
+        // row from a column.
+        NoteStepContext([&] {
+            const int row = RowOf(cell);
+            const int col = ColOf(cell);
+            return i < kBlockPeers ? BlockSet(BlockOf(row, col)) : i < kRowPeersEnd ? RowSet(row) : ColumnSet(col);
+        });
         RecordStep(kStepPropagation, i < kBlockPeers ? kUnitBlock : kUnitRow, peer, FirstSymbol(symbolBit));
         if (HintFound)
             return false;

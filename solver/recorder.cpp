@@ -57,6 +57,7 @@ void Model::SetHint(std::string text, int cell)
 {
     HintText = std::move(text);
     HintTarget = static_cast<std::int16_t>(cell);
+    HintPattern = StepContext;
     HintFound = true;
 }
 

@@ -3,6 +3,7 @@
 #include "solver/model.h"
 #include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
@@ -28,6 +29,7 @@ Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bo
             result = true;
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
+        m.NoteStepContext([&] { return LineAndBlockSet(columns, line, b); });
         m.RecordStep(kMethodBlockToLine, kNoUnit, cell, s);
         if (IsSingle(m.CandidateSet[cell])) {
             if (m.HintFound)

@@ -91,6 +91,7 @@ bool ForceByTrial(Model& m)
 
         m.CurrentMethod = kMethodForcing;
         m.NoteMethod();
+        m.NoteStepContext([&] { return CellSet::Of(triedCell); });
         m.RecordStep(kMethodForcing, kNoUnit, concludedCell, FirstSymbol(conclusion));
         if (!m.HintFound) {
             m.CandidateSet[concludedCell] = conclusion;

@@ -3,6 +3,7 @@
 #include "solver/model.h"
 #include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
@@ -29,6 +30,7 @@ Cleared ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, bo
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
         if (IsSingle(m.CandidateSet[cell])) {
+            m.NoteStepContext([&] { return LineAndBlockSet(columns, line, b); });
             m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
             if (m.HintFound)
                 return Cleared::kStoppedByHint;

@@ -2,14 +2,16 @@
 // symbols; they leave every other cell of the unit. Rows, columns, blocks.
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
 namespace {
 
 // Returns false when a hint stopped the call.
-bool ClearPairsInUnit(Model& m, const UnitCells& u, char header, bool& result)
+bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
 {
+    const UnitCells& u = kUnitCells[unit];
     for (int j = 0; j <= kSide - 2; ++j) {
         const Candidates pair = m.CandidateSet[u[j]];
         if (CountOf(pair) != 2)
@@ -32,6 +34,7 @@ bool ClearPairsInUnit(Model& m, const UnitCells& u, char header, bool& result)
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
                     result = true;
+                    m.NoteStepContext([&] { return kUnitSets[unit]; });
                     m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
                     if (IsSingle(m.CandidateSet[u[l]])) {
                         if (m.HintFound)
@@ -57,7 +60,7 @@ bool FindNakedPairs(Model& m)
     } kFamilies[] = {{kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}, {kBlockUnits, kUnitBlock}};
     for (const auto& family : kFamilies)
         for (int unit = 0; unit < kSide; ++unit)
-            if (!ClearPairsInUnit(m, kUnitCells[family.first + unit], family.header, result))
+            if (!ClearPairsInUnit(m, family.first + unit, family.header, result))
                 return true;
     return result;
 }
