@@ -83,6 +83,7 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
         line["cell"] = hint.cell;
         line["value"] = hint.value;
         line["target"] = hint.target;
+        line["pattern"] = hint.pattern;
         return JsonLine(line);
     }
     // The terminal wants plain line ends.

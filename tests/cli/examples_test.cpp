@@ -1,12 +1,15 @@
 // The tool's JSON output for the worked examples, line for line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,7 +47,7 @@ struct ExampleCase {
     const char* arguments;
     const char* input;
     const char* expected;
-    bool endsWithHintTarget; // lines carry a last "target" key the examples predate
+    bool endsWithHintCells; // lines end with "target" and "pattern" keys the examples predate
 };
 
 // The cell a hint text names ("row R column C", any case), 0 for none.
@@ -57,17 +60,68 @@ int CellNamedIn(const std::string& line)
     return (std::stoi(match[1]) - 1) * 9 + std::stoi(match[2]);
 }
 
-// Splits `, "target": N}` off the end of a hint line and checks N against
-// the cell the hint names.
-std::string WithoutTarget(const std::string& line)
+// The cells of the 27 units: rows, columns, blocks.
+std::vector<std::set<int>> Units()
 {
-    static const std::regex target(R"(, "target": (\d+)\}$)");
+    std::vector<std::set<int>> units(27);
+    for (int cell = 1; cell <= 81; ++cell) {
+        const int row = (cell - 1) / 9;
+        const int col = (cell - 1) % 9;
+        units[row].insert(cell);
+        units[9 + col].insert(cell);
+        units[18 + row / 3 * 3 + col / 3].insert(cell);
+    }
+    return units;
+}
+
+// The pattern a hint line may carry: nothing without a hint; the tried cell
+// alone for a forcing trial, never the target; otherwise a whole unit, or a
+// row or column with a block it crosses, and the target among its cells.
+void CheckPattern(const std::vector<int>& pattern, int target, const std::string& line)
+{
+    EXPECT_TRUE(std::is_sorted(pattern.begin(), pattern.end())) << line;
+    const std::set<int> cells(pattern.begin(), pattern.end());
+    EXPECT_EQ(cells.size(), pattern.size()) << line;
+    if (target == 0) {
+        EXPECT_TRUE(pattern.empty()) << line;
+        return;
+    }
+    if (line.find("By making certain assumptions") != std::string::npos) {
+        EXPECT_EQ(pattern.size(), 1u) << line;
+        EXPECT_FALSE(cells.contains(target)) << line;
+        return;
+    }
+    EXPECT_TRUE(cells.contains(target)) << line;
+    const auto units = Units();
+    bool shaped = false;
+    for (int u = 0; u < 27; ++u) {
+        shaped = shaped || units[u] == cells;
+        for (int block = 18; block < 27 && u < 18; ++block) {
+            std::set<int> both = units[u];
+            both.insert(units[block].begin(), units[block].end());
+            shaped = shaped || (both.size() == 15 && both == cells);
+        }
+    }
+    EXPECT_TRUE(shaped) << line;
+}
+
+// Splits `, "target": N, "pattern": [...]}` off the end of a hint line and
+// checks N against the cell the hint names, and the pattern against both.
+std::string WithoutHintCells(const std::string& line)
+{
+    static const std::regex tail(R"(, "target": (\d+), "pattern": \[([\d, ]*)\]\}$)");
     std::smatch match;
-    if (!std::regex_search(line, match, target)) {
-        ADD_FAILURE() << "no target key: " << line;
+    if (!std::regex_search(line, match, tail)) {
+        ADD_FAILURE() << "no target and pattern keys: " << line;
         return line;
     }
-    EXPECT_EQ(std::stoi(match[1]), CellNamedIn(line)) << line;
+    const int target = std::stoi(match[1]);
+    EXPECT_EQ(target, CellNamedIn(line)) << line;
+    std::vector<int> pattern;
+    std::istringstream list(match[2].str());
+    for (std::string cell; std::getline(list, cell, ',');)
+        pattern.push_back(std::stoi(cell));
+    CheckPattern(pattern, target, line);
     return line.substr(0, static_cast<std::size_t>(match.position(0))) + "}";
 }
 
@@ -86,7 +140,7 @@ TEST_P(WorkedExamples, OutputMatchesLineForLine)
     while (std::getline(expected, want)) {
         ++line;
         ASSERT_TRUE(std::getline(actual, got)) << "missing line " << line;
-        EXPECT_EQ(c.endsWithHintTarget ? WithoutTarget(got) : got, want) << "line " << line;
+        EXPECT_EQ(c.endsWithHintCells ? WithoutHintCells(got) : got, want) << "line " << line;
     }
     EXPECT_FALSE(std::getline(actual, got)) << "extra output: " << got;
 }
