@@ -20,7 +20,7 @@ void F_Principale::GiveHint()
 {
     const HintResult& hint = session_.Hint();
     setMessageText(QString::fromStdString(hint.text));
-    grid_->setHintTarget(hint.target);
+    grid_->setHintTarget(hint.target, hint.pattern);
     Mostra_Messaggio(session_.messageKind());
 }
 

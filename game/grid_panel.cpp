@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace numerella {
 
 namespace {
@@ -371,9 +373,10 @@ void GridPanel::setCurrentCell(int k)
     RefreshHighlights();
 }
 
-void GridPanel::setHintTarget(int k)
+void GridPanel::setHintTarget(int k, std::vector<int> pattern)
 {
     hintTarget_ = k;
+    hintPattern_ = k == kNoCell ? std::vector<int>{} : std::move(pattern);
     RefreshHighlights();
 }
 
@@ -389,8 +392,8 @@ GridPanel::Highlight GridPanel::HighlightFor(int k) const
     if (hintTarget_ >= 1 && hintTarget_ <= 81) {
         if (k == hintTarget_)
             return Highlight::HintTarget;
-        if (sameLine(hintTarget_))
-            return Highlight::HintLine;
+        if (std::find(hintPattern_.begin(), hintPattern_.end(), k) != hintPattern_.end())
+            return Highlight::HintPattern;
     }
     // A box that can no longer be focused (it became a given) shows nothing.
     const bool focusShown = currentCell_ >= 1 && currentCell_ <= 81 && cells_[currentCell_]->isEnabled();
@@ -432,8 +435,8 @@ QColor GridPanel::BaseColour(Highlight h, bool given) const
     case Highlight::SameDigit:
         tint = ui::kSameDigitTint;
         break;
-    case Highlight::HintLine:
-        tint = ui::kHintLineTint;
+    case Highlight::HintPattern:
+        tint = ui::kPatternTint;
         strong = false;
         break;
     case Highlight::HintTarget:

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 namespace numerella {
 
@@ -60,11 +61,13 @@ class GridPanel : public CaptionPanel {
     Q_OBJECT
 public:
     // What a box's background shows; a box shows the strongest that applies
-    // to it. From the weakest: None, Conflict, Peer, SameDigit, HintLine,
+    // to it. From the weakest: None, Conflict, Peer, SameDigit, HintPattern,
     // HintTarget. Conflict is numbered last so that the others keep their
     // numbers. A box in conflict draws a red frame besides, so that the
-    // conflict stays in sight under the stronger tints.
-    enum class Highlight { None, Peer, SameDigit, HintLine, HintTarget, Conflict };
+    // conflict stays in sight under the stronger tints. A hint tints the
+    // cells its step rests on, not the target's row and column: those lines
+    // would mark cells that take no part in the step.
+    enum class Highlight { None, Peer, SameDigit, HintPattern, HintTarget, Conflict };
 
     explicit GridPanel(QWidget* parent);
 
@@ -98,9 +101,11 @@ public:
     // has, or last had, the focus; 0 for none.
     int currentCell() const { return currentCell_; }
     void setCurrentCell(int k);
-    // The cell a hint on screen is about; 0 for none.
+    // The cell a hint on screen is about; 0 for none. Its pattern, the
+    // cells the hint rests on, goes with it.
     int hintTarget() const { return hintTarget_; }
-    void setHintTarget(int k);
+    const std::vector<int>& hintPattern() const { return hintPattern_; }
+    void setHintTarget(int k, std::vector<int> pattern = {});
     Highlight highlight(int k) const { return highlights_[k]; }
     // The background a box shows for a highlight, a given's or an open
     // box's.
@@ -125,6 +130,7 @@ private:
     int writing_ = 0; // nesting depth of setText
     int currentCell_ = 0;
     int hintTarget_ = 0;
+    std::vector<int> hintPattern_;
     QBrush defaultBase_[QPalette::NColorGroups];
 };
 

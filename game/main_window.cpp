@@ -449,6 +449,44 @@ int F_Principale::LeftRightOfMenu(int panelWidth) const
 
 // ---- Messages ----------------------------------------------------------------
 
+namespace {
+
+// A hint's message never hides the cell the hint is about, and hides as
+// little as it can of the cells the hint rests on: it stands in its usual
+// place, in the upper or in the lower half of the grid, whichever leaves the
+// target in view and covers the fewest cells of the pattern. It moves only
+// when that shows more; between the halves, the one away from the target.
+QRect PlaceOffHint(const GridPanel& grid, const QRect& usual)
+{
+    auto box = [&grid](int k) { return grid.cell(k)->geometry().translated(grid.pos()); };
+    const QRect target = box(grid.hintTarget());
+    auto patternCovered = [&](const QRect& place) {
+        const auto& pattern = grid.hintPattern();
+        return std::count_if(pattern.begin(), pattern.end(), [&](int k) { return place.intersects(box(k)); });
+    };
+    const bool targetInUpperHalf = target.center().y() < grid.geometry().center().y();
+    QRect upper = usual;
+    upper.moveTop(grid.y());
+    QRect lower = usual;
+    lower.moveBottom(grid.geometry().bottom());
+    // In order of preference, for a tie.
+    const QRect places[] = {usual, targetInUpperHalf ? lower : upper, targetInUpperHalf ? upper : lower};
+    QRect best = usual;
+    std::ptrdiff_t fewest = -1; // no place found yet
+    for (const QRect& place : places) {
+        if (place.intersects(target))
+            continue;
+        const std::ptrdiff_t covered = patternCovered(place);
+        if (fewest < 0 || covered < fewest) {
+            best = place;
+            fewest = covered;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 void F_Principale::Mostra_Messaggio(Message kind)
 {
     message_->hideButtons();
@@ -476,15 +514,8 @@ void F_Principale::Mostra_Messaggio(Message kind)
     message_->setPanelHeight(height);
     QRect placed(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - kMessageRaise, message_->width(),
                  height);
-    // A hint's message never hides the cell the hint is about: it moves to
-    // the half of the grid that leaves the cell in view.
-    if (const int target = grid_->hintTarget(); target != kNoCell && grid_->isVisible()) {
-        const QRect cell = grid_->cell(target)->geometry().translated(grid_->pos());
-        if (placed.intersects(cell)) {
-            const bool upperHalf = cell.center().y() < grid_->geometry().center().y();
-            placed.moveTop(upperHalf ? grid_->geometry().bottom() + 1 - height : grid_->y());
-        }
-    }
+    if (grid_->hintTarget() != kNoCell && grid_->isVisible())
+        placed = PlaceOffHint(*grid_, placed);
     message_->move(placed.topLeft());
     message_->show();
     message_->raise();

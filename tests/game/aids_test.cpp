@@ -468,6 +468,75 @@ private slots:
         QCOMPARE(panel->geometry(), QRect(panel->x(), usualTop, 465, 161));
     }
 
+    // A hint's message also keeps the cells its step rests on in view as
+    // far as it can: it moves when another place leaves the target in view
+    // and covers fewer of them. (A pattern clear of the usual place leaves
+    // the message there: hintMessageLeavesItsCellInView.)
+    void hintMessageLeavesItsPatternInView_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("place");
+        // Target in row 8, column 5 and the middle block under the panel.
+        QTest::newRow("the pattern under the panel")
+            << u"000000132000020586012000479068709251200068047000502068000200694026800715000076823"_s << 68
+            << u"upper half"_s;
+        // Target in row 2; the panel would cover row 3 of block 3.
+        QTest::newRow("a line and a block above the panel")
+            << u"004000651600000000001000408712958364845300729000427185020500000000002000403100000"_s << 13
+            << u"lower half"_s;
+        // Target and pattern in row 3.
+        QTest::newRow("the target under the panel")
+            << u"020000936609300042300000078003600095290070680000000010900000457004050321030400869"_s << 20
+            << u"lower half"_s;
+        // Column 3 crosses every place the panel can take; the lower half
+        // covers the fewest of its cells.
+        QTest::newRow("a column through every place")
+            << u"025900000400018000700006400006000907007080002180000605509000000000000100000004000"_s << 12
+            << u"lower half"_s;
+    }
+
+    void hintMessageLeavesItsPatternInView()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(int, target);
+        QFETCH(QString, place);
+        StartGame(puzzle);
+        auto* panel = Find<QWidget>(*w_, u"PNL_Messaggio"_s);
+        const QRect grid = Grid()->geometry();
+        auto box = [&](int k) { return Box(k)->geometry().translated(grid.topLeft()); };
+        auto coveredAt = [&](int top) {
+            const QRect at(panel->x(), top, 465, 161);
+            return std::count_if(Grid()->hintPattern().begin(), Grid()->hintPattern().end(),
+                                 [&](int k) { return at.intersects(box(k)); });
+        };
+        Click(*w_, u"CMD_Suggerimento"_s);
+        QCOMPARE(Grid()->hintTarget(), target);
+        const int usualTop = (w_->height() - 161) / 2 - 50;
+        const int top = place == QLatin1String("lower half") ? grid.bottom() + 1 - 161 : grid.top();
+        QCOMPARE(panel->geometry(), QRect(panel->x(), top, 465, 161));
+        QVERIFY(!panel->geometry().intersects(box(target)));
+        QVERIFY(coveredAt(top) < coveredAt(usualTop));
+    }
+
+    // The target box keeps its notes under the hint's tint.
+    void hintTargetShowsItsNotes()
+    {
+        StartGame();
+        Grid()->FocusCell(1);
+        Click(*w_, u"CMD_Suggerimento"_s); // about r2c9
+        QCOMPARE(Grid()->highlight(18), GridPanel::Highlight::HintTarget);
+        const QImage withoutNotes = Box(18)->grab().toImage();
+        Press(Qt::Key_Escape);
+
+        Play(u"shift 18 1; shift 18 5"_s);
+        Grid()->FocusCell(1);
+        Click(*w_, u"CMD_Suggerimento"_s);
+        QCOMPARE(Grid()->highlight(18), GridPanel::Highlight::HintTarget);
+        QCOMPARE(Shown(18), u"./15"_s);
+        QVERIFY(Box(18)->grab().toImage() != withoutNotes);
+    }
+
     void givensReadOnEveryTint()
     {
         StartGame();
@@ -484,11 +553,13 @@ private slots:
             QCOMPARE(Box(k)->palette().color(QPalette::Disabled, QPalette::Base), Grid()->BaseColour(h, true));
         };
         Grid()->FocusCell(1);
-        Click(*w_, u"CMD_Suggerimento"_s); // about r2c9
-        shows(12, GridPanel::Highlight::HintLine);
+        Click(*w_, u"CMD_Suggerimento"_s); // about r2c9, the only place of 1 in its block
+        shows(8, GridPanel::Highlight::HintPattern);
+        shows(26, GridPanel::Highlight::HintPattern);
+        shows(12, GridPanel::Highlight::Peer);
         shows(19, GridPanel::Highlight::Peer);
         shows(5, GridPanel::Highlight::Peer);
-        shows(81, GridPanel::Highlight::HintLine);
+        shows(81, GridPanel::Highlight::None);
         Click(*w_, u"CMD_Chiudi_Messaggio"_s);
         Play(u"type 1 4"_s); // the 4 of r1c3 again
         shows(3, GridPanel::Highlight::SameDigit);

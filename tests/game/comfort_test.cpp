@@ -82,7 +82,7 @@ private:
     {
         QString marks;
         for (int k = 1; k <= 81; ++k)
-            marks += QStringLiteral(".pdlT").at(static_cast<int>(Grid()->highlight(k)));
+            marks += QStringLiteral(".pdoTc").at(static_cast<int>(Grid()->highlight(k)));
         return marks;
     }
 
@@ -480,11 +480,14 @@ private slots:
         Grid()->FocusCell(1);
         Press(Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(MessageText(*w_), QStringLiteral("Row 2 column 9 could only be 1"));
-        // The cell strongly, its row and column lightly, over the focus's tints.
-        QCOMPARE(Highlights(), Picture({"ppppppppl", "llllllllT", "ppp.....l", "p.......l", "p.......l", "p.......l",
-                                        "p.......l", "p.......l", "p.......l"}));
+        // The cell strongly, and lightly the block where it is the only
+        // place of 1, over the focus's tints; its row and column outside the
+        // block keep the focus's tints.
+        QCOMPARE(Highlights(), Picture({"ppppppooo", "ppp...ooT", "ppp...ooo", "p........", "p........", "p........",
+                                        "p........", "p........", "p........"}));
         QCOMPARE(Base(18), numerella::ui::kHintTargetTint);
-        QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kHintLineTint, false));
+        QCOMPARE(Base(27), numerella::ui::kPatternTint);
+        QCOMPARE(Base(9, QPalette::Disabled), numerella::ui::GivenTint(numerella::ui::kPatternTint, false));
 
         if (close == QLatin1String("Esc")) {
             Press(Qt::Key_Escape);
@@ -496,7 +499,7 @@ private slots:
             Click(*w_, close);
         }
         QVERIFY(!Highlights().contains(QLatin1Char('T')));
-        QVERIFY(!Highlights().contains(QLatin1Char('l')));
+        QVERIFY(!Highlights().contains(QLatin1Char('o')));
         QCOMPARE(Grid()->hintTarget(), 0);
     }
 
@@ -505,26 +508,34 @@ private slots:
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("target");
-        QTest::newRow("propagation")
+        // The pattern's cells other than the target, tinted while the
+        // message stands.
+        QTest::addColumn<QList<int>>("pattern");
+        QTest::newRow("propagation, through column 3")
             << "025900000400018000700006400006000907007080002180000605509000000000000100000004000"
-            << "Il numero da mettere nella casella di riga 2 e colonna 3 e' 3\r\nScrivo il numero?" << 12;
-        QTest::newRow("hidden single")
+            << "Il numero da mettere nella casella di riga 2 e colonna 3 e' 3\r\nScrivo il numero?" << 12
+            << QList<int>{3, 21, 30, 39, 48, 57, 66, 75};
+        QTest::newRow("hidden single of block 2")
             << "025900000403018000700006400356000987947685312182000645509000000000000100000004000"
-            << "Row 1 column 5 could only be 4" << 5;
-        QTest::newRow("technique removal")
+            << "Row 1 column 5 could only be 4" << 5 << QList<int>{4, 6, 13, 14, 15, 22, 23, 24};
+        QTest::newRow("technique removal, row 2 and block 3")
             << "004000651600000000001000408712958364845300729000427185020500000000002000403100000"
-            << "Row 2 column 4 could only be 78" << 13;
-        QTest::newRow("technique removal, second technique")
+            << "Row 2 column 4 could only be 78" << 13
+            << QList<int>{7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 25, 26, 27};
+        QTest::newRow("technique removal, second technique, column 5 and block 5")
             << "000000132000020586012000479068709251200068047000502068000200694026800715000076823"
-            << "Row 8 column 5 could only be 39" << 68;
-        QTest::newRow("naked pairs")
+            << "Row 8 column 5 could only be 39" << 68
+            << QList<int>{5, 14, 23, 31, 32, 33, 40, 41, 42, 49, 50, 51, 59, 77};
+        QTest::newRow("naked pairs of row 3")
             << "020000936609300042300000078003600095290070680000000010900000457004050321030400869"
-            << "By ruling out possibilities, row 3 column 2 could only be 4" << 20;
-        QTest::newRow("forcing")
+            << "By ruling out possibilities, row 3 column 2 could only be 4" << 20
+            << QList<int>{19, 21, 22, 23, 24, 25, 26, 27};
+        QTest::newRow("forcing, tried at row 2 column 4")
             << "182967453359010876746538192073100008061870034408003017835001709014700385007385041"
-            << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47;
+            << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47
+            << QList<int>{13};
         QTest::newRow("no hint") << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
-                                 << "Nessun aiuto disponibile!" << 0;
+                                 << "Nessun aiuto disponibile!" << 0 << QList<int>{};
     }
 
     void hintTargetForEveryKindOfHint()
@@ -532,12 +543,18 @@ private slots:
         QFETCH(QString, puzzle);
         QFETCH(QString, text);
         QFETCH(int, target);
+        QFETCH(QList<int>, pattern);
         StartGame(puzzle);
         Click(*w_, QStringLiteral("CMD_Suggerimento"));
         QCOMPARE(MessageText(*w_), text);
         QCOMPARE(Grid()->hintTarget(), target);
         QCOMPARE(Highlights().indexOf(QLatin1Char('T')) + 1, target);
         QCOMPARE(Highlights().count(QLatin1Char('T')), target ? 1 : 0);
+        QList<int> tinted;
+        for (int k = 1; k <= 81; ++k)
+            if (Grid()->highlight(k) == GridPanel::Highlight::HintPattern)
+                tinted << k;
+        QCOMPARE(tinted, pattern);
         if (w_->messageKind() == Message::AskWriteHint) {
             Press(Qt::Key_Return);
             QVERIFY(!Cell(*w_, target)->text().isEmpty());
@@ -545,6 +562,7 @@ private slots:
             Press(Qt::Key_Escape);
         }
         QCOMPARE(Highlights().count(QLatin1Char('T')), 0);
+        QCOMPARE(Highlights().count(QLatin1Char('o')), 0);
     }
 
     // ---- Accessibility -----------------------------------------------------------

@@ -26,6 +26,17 @@ QPushButton* Button(QWidget& window, const char* name)
 
 QLineEdit* Cell(QWidget& window, int k) { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k)); }
 
+// Types a puzzle into the own-puzzle grid and plays it.
+void PlayOwnPuzzle(QWidget& window, const char* puzzle)
+{
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Inserisci_Schema"), Qt::LeftButton);
+    for (int k = 1; k <= 81; ++k)
+        if (puzzle[k - 1] != '0')
+            QTest::keyClick(Cell(window, k), puzzle[k - 1]);
+    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+}
+
 void Save(QWidget& window, const QString& folder, const char* name)
 {
     QApplication::processEvents();
@@ -185,16 +196,20 @@ int main(int argc, char* argv[])
 
     // A hint about a cell in row 5, which the message would cover: it
     // stands over the upper half of the grid instead.
-    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
-    QTest::mouseClick(Button(window, "CMD_Inserisci_Schema"), Qt::LeftButton);
-    const char* nearlyFull = "534678912672195348198342567859761423426803791713924856961537284287419635345286179";
-    for (int k = 1; k <= 81; ++k)
-        if (nearlyFull[k - 1] != '0')
-            QTest::keyClick(Cell(window, k), nearlyFull[k - 1]);
-    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    PlayOwnPuzzle(window, "534678912672195348198342567859761423426803791713924856961537284287419635345286179");
     QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
     Save(window, folder, "19-hint-above-its-cell");
     QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
+
+    // A hint that rests on a line and a block: the grid tints their cells
+    // beside the target, whose notes stay in view, and the message stands
+    // where it hides the fewest of them.
+    PlayOwnPuzzle(window, "004000651600000000001000408712958364845300729000427185020500000000002000403100000");
+    for (Qt::Key digit : {Qt::Key_7, Qt::Key_8})
+        QTest::keyClick(Cell(window, 13), digit, Qt::ShiftModifier);
+    QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+    Save(window, folder, "19b-hint-with-its-pattern");
+    QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
 
     // A game played to the end without help sets the best time of its
     // level, shown on the new-game options.
