@@ -108,7 +108,6 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
 {
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
-    setWindowIcon(art::AppIcon());
     // The givens are drawn in the disabled-text colour; the theme's is too
     // pale to read on the tints of the board.
     QPalette palette = this->palette();
@@ -333,6 +332,13 @@ void F_Principale::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     UpdateShown();
+    // The icon comes once the window is on screen: a window system that
+    // takes every size of it at once would otherwise hold up the first
+    // paint.
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(art::AppIcon()); });
+    }
 }
 
 void F_Principale::hideEvent(QHideEvent* event)

@@ -186,6 +186,7 @@ private:
     QString savedNotesPath_;
     std::unique_ptr<QSettings> settings_;
     Screen shownScreen_ = Screen::Menu;
+    bool iconGiven_ = false;
 
     QPixmap background_;
     QPixmap decorations_[2];

@@ -3,6 +3,7 @@
 // panel, and "Crea!" at every difficulty.
 #include "game_test_support.h"
 
+#include "game/artwork.h"
 #include "game/caption_panel.h"
 #include "puzzles/solution_count.h"
 
@@ -70,6 +71,11 @@ private slots:
         QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
         QVERIFY(w_->gamePuzzle().isEmpty());
         QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+        // The icon comes once the window is on screen, in the theme's sizes.
+        QVERIFY(QTest::qWaitFor([this] { return !w_->windowIcon().isNull(); }, kWorkTimeoutMs));
+        for (int side : {16, 32, 256})
+            QCOMPARE(w_->windowIcon().pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     numerella::art::IconPicture(side));
     }
 
     // Centred on the screen when it fits; otherwise, as at a large scale
