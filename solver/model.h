@@ -230,10 +230,6 @@ struct Model {
     // The cell the step that produced the current hint text is about.
     std::int16_t HintTarget = 0;
 
-    // Lets a user interface handle its pending events; called by a solve that
-    // is not silent, once at its start and once at its end.
-    std::function<void()> ProcessEvents;
-
     // Grid model.
     void InitGrid();
     void ResetModel();
@@ -265,7 +261,9 @@ struct Model {
     void AppendMethodLetter();
     void NoteMethod();
 
-    // Solve driver.
+    // Solve driver. A solve runs to its end without yielding: the game runs
+    // its long solves on a thread of its own. `silent` says whether the
+    // caller shows the solve to anyone; it changes nothing in the solve.
     bool Solve(bool silent);
     bool IsSolved() const;
     void SaveSnapshot();
