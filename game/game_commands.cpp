@@ -84,14 +84,17 @@ void F_Principale::EnterOwnPuzzle()
     FocusFirstOpenCell();
 }
 
+// The verdict comes back from the worker in OwnPuzzleChecked.
 void F_Principale::UseOwnPuzzle()
 {
-    BusyScope busy(*this);
-
     ShowProgress(kCheckingOwnText);
-    const bool accepted = session_.AcceptOwnPuzzle();
-    if (quitRequested_)
-        return;
+    session_.RequestOwnPuzzleCheck();
+    RefreshEnabled();
+}
+
+void F_Principale::OwnPuzzleChecked(bool accepted)
+{
+    RefreshEnabled();
     if (!accepted) {
         ShowNotice(kOwnNotSolvedText);
         return;

@@ -1,10 +1,7 @@
-// What the main window's two source files share: the texts of its messages
-// and the guard that marks the window busy.
+// What the main window's two source files share: the texts of its messages.
 #pragma once
 
 #include <QString>
-
-#include "game/main_window.h"
 
 namespace numerella {
 
@@ -21,17 +18,5 @@ inline const QString kSaveText =
 inline const QString kWrongText = QStringLiteral("La soluzione non è corretta!");
 inline const QString kRightText =
     QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
-
-// Marks the window busy for as long as it lives.
-class F_Principale::BusyScope {
-public:
-    explicit BusyScope(F_Principale& window) : window_(window) { window_.setBusy(true); }
-    ~BusyScope() { window_.setBusy(false); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    F_Principale& window_;
-};
 
 } // namespace numerella
