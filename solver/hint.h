@@ -2,11 +2,11 @@
 // about an open cell.
 #pragma once
 
+#include "solver/model.h"
+
 #include <string>
 
 namespace numerella {
-
-struct Model;
 
 inline constexpr const char* kNoHintText = "Nessun aiuto disponibile!";
 
@@ -17,6 +17,13 @@ struct HintResult {
     int cell = 0;
     int value = 0;
     int target = 0; // the cell the hint is about, 0 without a hint
+    // What the text says, for wording it elsewhere: the step's kind, the
+    // target's row and column counted from 1 as the text counts them, and
+    // the symbols the text ends with. kNone, 0, 0 and "" without a hint.
+    HintKind kind = HintKind::kNone;
+    int row = 0;
+    int column = 0;
+    std::string digits;
 };
 
 // The model must hold the grid (ResetModel, SetCell). Runs one solve in hint

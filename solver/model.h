@@ -57,6 +57,18 @@ enum Method : std::int16_t {
     kMethodGuess = 99,
 };
 
+// What kind of step a hint comes from, so that a user interface can word
+// the hint itself. Line-to-block and block-to-line removals read the same.
+enum class HintKind : std::int8_t {
+    kNone,
+    kPropagation,
+    kHiddenSingle,
+    kLineToBlock,
+    kBlockToLine,
+    kNakedPair,
+    kForcingByTrial,
+};
+
 // Unit letters of a recorded step; kNoUnit is the empty unit "".
 inline constexpr char kNoUnit = '\0';
 
@@ -93,6 +105,10 @@ struct Model {
     bool HintOffer = false;
     // The cell the step that produced the current hint text is about.
     std::int16_t HintTarget = 0;
+    // The same step for wording elsewhere: its kind, and the symbols the
+    // text names (one symbol, or the cell's remaining candidates).
+    HintKind HintStepKind = HintKind::kNone;
+    std::string HintDigits;
 
     // Lets a user interface handle its pending events; called by a solve that
     // is not silent, once at its start and once at its end.
@@ -134,7 +150,7 @@ private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
     bool PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
-    void SetHint(std::string text, int cell);
+    void SetHint(std::string text, int cell, HintKind kind, std::string digits);
 };
 
 // The weight a step adds to DifficultyScore.
