@@ -4,6 +4,7 @@
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -65,14 +66,15 @@ private:
     QPixmap picture_;
 };
 
-// The levels the new-game options offer, by level index.
-const QList<std::pair<int, QString>>& LevelOptions()
+// The levels the new-game options offer, by level index, with their names
+// untranslated.
+const QList<std::pair<int, const char*>>& LevelOptions()
 {
-    static const QList<std::pair<int, QString>> options = {
-        {0, QStringLiteral("Facile")},
-        {2, QStringLiteral("Moderato")},
-        {4, QStringLiteral("Difficile")},
-        {6, QStringLiteral("Molto difficile!!!")},
+    static const QList<std::pair<int, const char*>> options = {
+        {0, QT_TRANSLATE_NOOP("Levels", "Facile")},
+        {2, QT_TRANSLATE_NOOP("Levels", "Moderato")},
+        {4, QT_TRANSLATE_NOOP("Levels", "Difficile")},
+        {6, QT_TRANSLATE_NOOP("Levels", "Molto difficile!!!")},
     };
     return options;
 }
@@ -82,10 +84,10 @@ const QList<std::pair<int, QString>>& LevelOptions()
 QString LevelCaption(int level)
 {
     if (level == kOwnPuzzleLevel)
-        return QStringLiteral("Schema personale");
+        return QCoreApplication::translate("Levels", "Schema personale");
     for (const auto& [index, name] : LevelOptions())
         if (index == level)
-            return name;
+            return QCoreApplication::translate("Levels", name);
     return QString();
 }
 
@@ -124,18 +126,19 @@ void ButtonColumnPanel::resizeEvent(QResizeEvent* event)
 }
 
 NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Opzioni_Partita"),
-                   QStringLiteral("Opzioni per la creazione di una nuova partita"), parent)
+    : CaptionPanel(QStringLiteral("PNL_Opzioni_Partita"), tr("Opzioni per la creazione di una nuova partita"), parent)
 {
     resize(kOptionsSize);
-    auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), QStringLiteral("Scegli la difficoltà"), this);
+    auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), tr("Scegli la difficoltà"), this);
     levels->setGradientEnd(ui::kLightGradient);
     levels->setGeometry(kLevelsPanel);
 
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
     const QFont timeFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
     int y = levels->headerHeight() + kLevelTopBelowHeader;
-    for (const auto& [index, name] : LevelOptions()) {
+    for (const auto& entry : LevelOptions()) {
+        const int index = entry.first;
+        const QString name = LevelCaption(index);
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
         option->setAccessibleName(name);
@@ -154,7 +157,7 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     }
     levels_.front().option->setChecked(true);
 
-    create_ = ui::MakeThemedButton(QStringLiteral("Crea!"), QStringLiteral("CMD_Crea"), this);
+    create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
     connect(create_, &QPushButton::clicked, this, &NewGameOptionsPanel::create);
 }
@@ -181,14 +184,13 @@ void NewGameOptionsPanel::showBestTime(int index, std::optional<std::int64_t> mi
             continue;
         const QString time = milliseconds ? ui::ClockText(*milliseconds) : QString();
         level.bestTime->setText(time);
-        level.bestTime->setToolTip(time.isEmpty() ? QString() : QStringLiteral("Miglior tempo: ") + time);
-        level.bestTime->setAccessibleName(
-            time.isEmpty() ? QString() : QStringLiteral("Miglior tempo %1: %2").arg(level.option->text(), time));
+        level.bestTime->setToolTip(time.isEmpty() ? QString() : tr("Miglior tempo: %1").arg(time));
+        level.bestTime->setAccessibleName(time.isEmpty() ? QString()
+                                                         : tr("Miglior tempo %1: %2").arg(level.option->text(), time));
     }
 }
 
-CreditsPanel::CreditsPanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Crediti"), QStringLiteral("Crediti..."), parent)
+CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Crediti"), tr("Crediti..."), parent)
 {
     resize(kCreditsSize);
     auto* first = new CreditsPictureView(0, this);
@@ -200,7 +202,7 @@ CreditsPanel::CreditsPanel(QWidget* parent)
     second->setGeometry(
         QRect(QPoint(kCreditsPictureLeft, first->geometry().bottom() + kCreditsPictureGap), kCreditsPictureSize));
 
-    close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
+    close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
     close_->setGeometry(QRect(QPoint((width() - kCreditsCloseSize.width()) / 2, height() - kCreditsCloseAboveBottom),
                               kCreditsCloseSize));
 }
