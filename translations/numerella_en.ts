@@ -263,7 +263,7 @@ Shall I write it in?</translation>
     </message>
     <message>
         <source>Candidati</source>
-        <translation>Candidates</translation>
+        <translation>Fill notes</translation>
     </message>
     <message>
         <source>Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)</source>

@@ -118,7 +118,7 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
     QCOMPARE(Button(w, u"CMD_Esci_Partita"_s)->text(), expect(u"Esci dalla partita"_s, u"Leave game"_s));
     QCOMPARE(Find<QWidget>(w, u"PNL_Tempo"_s)->accessibleName(), expect(u"Tempo di gioco"_s, u"Playing time"_s));
     QCOMPARE(Button(w, u"CMD_Note"_s)->text(), expect(u"Note"_s, u"Notes"_s));
-    QCOMPARE(Button(w, u"CMD_Candidati"_s)->text(), expect(u"Candidati"_s, u"Candidates"_s));
+    QCOMPARE(Button(w, u"CMD_Candidati"_s)->text(), expect(u"Candidati"_s, u"Fill notes"_s));
     QCOMPARE(Button(w, u"CHK_Segna_Conflitti"_s)->text(), expect(u"Segna i conflitti"_s, u"Mark conflicts"_s));
     QCOMPARE(Button(w, u"CHK_Segna_Conflitti"_s)->toolTip(),
              expect(u"Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro"_s,
