@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cp "$ts" "$work/numerella_en.ts"
-"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h -I . game -ts "$work/numerella_en.ts"
+"$lupdate" -silent -no-obsolete -locations none -source-language it -extensions cpp,h -I . game -ts "$work/numerella_en.ts"
 
 count() { grep -c "$1" "$2" || true; }
 before=$(count '<message' "$ts")
