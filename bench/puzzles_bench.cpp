@@ -15,24 +15,21 @@
 
 namespace {
 
-void BM_GradePuzzle(benchmark::State& state)
+// Each puzzle is graded as a new random copy.
+void GradeSet(benchmark::State& state, const char* file)
 {
-    const auto puzzles = numerella::bench::LoadPuzzles("mixed-1000.txt");
-    if (puzzles.empty()) {
-        state.SkipWithError("no puzzles");
-        return;
-    }
     numerella::Model model;
     model.InitGrid();
     numerella::RandomSource rng(1);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(numerella::GradePuzzle(model, puzzles[next], rng));
-        next = (next + 1) % puzzles.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+    numerella::bench::ForWholeSet(state, file, "gradings/s", [&](const std::string& puzzle) {
+        benchmark::DoNotOptimize(numerella::GradePuzzle(model, puzzle, rng));
+    });
 }
-BENCHMARK(BM_GradePuzzle);
+
+void BM_GradePuzzle(benchmark::State& state) { GradeSet(state, "mixed-1000.txt"); }
+BENCHMARK(BM_GradePuzzle)->Unit(benchmark::kMillisecond);
+void BM_GradePuzzleExpert(benchmark::State& state) { GradeSet(state, "expert-200.txt"); }
+BENCHMARK(BM_GradePuzzleExpert)->Unit(benchmark::kMillisecond);
 
 void BM_TransformGrid(benchmark::State& state)
 {
@@ -76,6 +73,6 @@ void BM_NewPuzzle(benchmark::State& state)
     state.counters["gradings/puzzle"] = static_cast<double>(gradings) / static_cast<double>(state.iterations());
     state.counters["gradings/s"] = benchmark::Counter(static_cast<double>(gradings), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_NewPuzzle)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewPuzzle)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace

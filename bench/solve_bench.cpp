@@ -11,50 +11,47 @@
 
 namespace {
 
-void SolveSet(benchmark::State& state, const char* file)
+void SolveSet(benchmark::State& state, const char* file, bool useGuessing)
 {
-    const auto puzzles = numerella::bench::LoadPuzzles(file);
-    if (puzzles.empty()) {
-        state.SkipWithError("no puzzles");
-        return;
-    }
     numerella::Model model;
     model.InitGrid();
-    std::size_t next = 0;
     int solved = 0;
-    for (auto _ : state) {
+    numerella::bench::ForWholeSet(state, file, "puzzles/s", [&](const std::string& puzzle) {
         model.ResetModel();
-        model.LoadPuzzle(puzzles[next]);
-        model.UseGuessing = true;
+        model.LoadPuzzle(puzzle);
+        model.UseGuessing = useGuessing;
         solved += model.Solve(true);
-        next = (next + 1) % puzzles.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["solved"] = static_cast<double>(solved) / static_cast<double>(state.iterations());
+    });
+    if (state.iterations() > 0)
+        state.counters["solved"] = static_cast<double>(solved) / static_cast<double>(state.iterations());
 }
 
-void BM_SolveMixed(benchmark::State& state) { SolveSet(state, "mixed-1000.txt"); }
-void BM_SolveExpert(benchmark::State& state) { SolveSet(state, "expert-200.txt"); }
+void BM_SolveMixed(benchmark::State& state) { SolveSet(state, "mixed-1000.txt", true); }
+void BM_SolveExpert(benchmark::State& state) { SolveSet(state, "expert-200.txt", true); }
+// The techniques alone, as the grader runs them.
+void BM_SolveMixedNoGuess(benchmark::State& state) { SolveSet(state, "mixed-1000.txt", false); }
+void BM_SolveExpertNoGuess(benchmark::State& state) { SolveSet(state, "expert-200.txt", false); }
 
-void BM_GetHint(benchmark::State& state)
+void HintSet(benchmark::State& state, const char* file)
 {
-    const auto puzzles = numerella::bench::LoadPuzzles("mixed-1000.txt");
     numerella::Model model;
     model.InitGrid();
-    std::size_t next = 0;
-    for (auto _ : state) {
+    numerella::bench::ForWholeSet(state, file, "hints/s", [&](const std::string& puzzle) {
         model.ResetModel();
-        model.LoadPuzzle(puzzles[next]);
+        model.LoadPuzzle(puzzle);
         model.HintOffer = false;
         benchmark::DoNotOptimize(numerella::GetHint(model));
-        next = (next + 1) % puzzles.size();
-    }
+    });
 }
 
-BENCHMARK(BM_SolveMixed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolveExpert)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GetHint)->Unit(benchmark::kMicrosecond);
+void BM_GetHint(benchmark::State& state) { HintSet(state, "mixed-1000.txt"); }
+void BM_GetHintExpert(benchmark::State& state) { HintSet(state, "expert-200.txt"); }
+
+BENCHMARK(BM_SolveMixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveExpert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveMixedNoGuess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveExpertNoGuess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetHint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetHintExpert)->Unit(benchmark::kMillisecond);
 
 } // namespace

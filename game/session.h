@@ -40,8 +40,6 @@
 
 namespace numerella {
 
-// Cells are numbered 1 to 81; this number stands for none.
-inline constexpr int kNoCell = 0;
 // The pad offers the digits 1 to 9 and, as choice 10, the blank.
 inline constexpr int kPadBlank = 10;
 

@@ -1,6 +1,7 @@
 #include "puzzles/transform.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "solver/model.h"
@@ -13,14 +14,21 @@ constexpr int kSteps = 40;
 
 int Index(double u) { return static_cast<int>(u * kBlockSide); }
 
+// Every step swaps rows or columns, and row swaps and column swaps commute,
+// so the 40 steps are composed on two tables (which row, which column of
+// the puzzle lands at each place) and the grid is written once at the end.
 // Written once for any draw, so that the game's own source is called
 // directly: a grading makes some 200 draws here.
 template <class Draw>
 std::string Transform(std::string_view puzzle, Draw&& draw)
 {
-    std::string grid(puzzle);
-    if (grid.size() != static_cast<std::size_t>(kCells))
-        return grid; // not a PuzzleString: nothing to move, and no draws made
+    if (puzzle.size() != static_cast<std::size_t>(kCells))
+        return std::string(puzzle); // not a PuzzleString: nothing to move, and no draws made
+    std::array<std::uint8_t, kSide> rowFrom;
+    std::array<std::uint8_t, kSide> colFrom;
+    for (int i = 0; i < kSide; ++i)
+        rowFrom[i] = colFrom[i] = static_cast<std::uint8_t>(i);
+
     for (int step = 0; step < kSteps; ++step) {
         const bool bandSwap = draw() > 0.5;
         const bool rows = draw() > 0.5;
@@ -29,29 +37,23 @@ std::string Transform(std::string_view puzzle, Draw&& draw)
         do
             e = Index(draw());
         while (e == d);
-        char* cells = grid.data();
+        auto& lines = rows ? rowFrom : colFrom;
         if (!bandSwap) {
             const int g = Index(draw());
-            const int a = g * kBlockSide + d;
-            const int b = g * kBlockSide + e;
-            if (rows)
-                std::swap_ranges(cells + a * kSide, cells + (a + 1) * kSide, cells + b * kSide);
-            else
-                for (int j = 0; j < kSide; ++j)
-                    std::swap(cells[j * kSide + a], cells[j * kSide + b]);
-        } else if (rows) {
-            // Exchanging the blocks of bands d and e position by position
-            // moves whole rows: the bands are contiguous runs of the text.
-            constexpr int kBand = kBlockSide * kSide;
-            std::swap_ranges(cells + d * kBand, cells + (d + 1) * kBand, cells + e * kBand);
+            std::swap(lines[g * kBlockSide + d], lines[g * kBlockSide + e]);
         } else {
-            // Stacks d and e: in every row, the stack's run of n cells.
-            for (int r = 0; r < kSide; ++r) {
-                char* row = cells + r * kSide;
-                std::swap_ranges(row + d * kBlockSide, row + (d + 1) * kBlockSide, row + e * kBlockSide);
-            }
+            // Exchanging the blocks of bands (or stacks) d and e position by
+            // position exchanges their lines in order.
+            for (int i = 0; i < kBlockSide; ++i)
+                std::swap(lines[d * kBlockSide + i], lines[e * kBlockSide + i]);
         }
     }
+
+    std::string grid(static_cast<std::size_t>(kCells), '0');
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col)
+            grid[static_cast<std::size_t>(row * kSide + col)] =
+                puzzle[static_cast<std::size_t>(rowFrom[row] * kSide + colFrom[col])];
     return grid;
 }
 

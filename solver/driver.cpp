@@ -57,7 +57,7 @@ bool Model::Solve(bool silent)
             RestoreSnapshot();
         snapshotTaken = true;
 
-        while (guessCell <= kCells && CountOf(CandidateSet[guessCell]) < 2)
+        while (guessCell <= kCells && AtMostOne(CandidateSet[guessCell]))
             ++guessCell;
         if (guessCell > kCells) {
             guessCell = kCells + 1;
@@ -84,12 +84,17 @@ bool Model::Solve(bool silent)
 // puzzle contradicts itself).
 bool Model::IsSolved() const
 {
+    // The driver asks after every step, mostly while cells are still open:
+    // an open or empty cell fails the complete-grid test anyway.
+    for (int cell = 1; cell <= kCells; ++cell)
+        if (!IsSingle(CandidateSet[cell]))
+            return false;
     for (int cell = 1; cell <= kCells; ++cell)
         if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
             return false;
     return IsCompleteGrid([this](int cell) {
-        const Candidates c = CandidateSet[cell];
-        return CountOf(c) == 1 ? FirstSymbol(c) : 0;
+        const Candidates cand = CandidateSet[cell];
+        return IsSingle(cand) ? FirstSymbol(cand) : 0;
     });
 }
 

@@ -17,6 +17,14 @@ template <std::invocable<int> SymbolAt>
 constexpr bool IsCompleteGrid(SymbolAt symbolAt)
 {
     constexpr unsigned kEverySymbol = (1u << kSide) - 1;
+    // Every cell's symbol as a bit, asked once per cell.
+    unsigned bits[kCells] = {};
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const int symbol = symbolAt(cell);
+        if (symbol < 1 || symbol > kSide)
+            return false;
+        bits[cell - 1] = 1u << (symbol - 1);
+    }
     for (int unit = 0; unit < kSide; ++unit) {
         unsigned row = 0;
         unsigned column = 0;
@@ -24,15 +32,9 @@ constexpr bool IsCompleteGrid(SymbolAt symbolAt)
         const int blockTop = unit / kBlockSide * kBlockSide;
         const int blockLeft = unit % kBlockSide * kBlockSide;
         for (int p = 0; p < kSide; ++p) {
-            const int inRow = symbolAt(unit * kSide + p + 1);
-            const int inColumn = symbolAt(p * kSide + unit + 1);
-            const int inBlock = symbolAt((blockTop + p / kBlockSide) * kSide + blockLeft + p % kBlockSide + 1);
-            for (const int symbol : {inRow, inColumn, inBlock})
-                if (symbol < 1 || symbol > kSide)
-                    return false;
-            row |= 1u << (inRow - 1);
-            column |= 1u << (inColumn - 1);
-            block |= 1u << (inBlock - 1);
+            row |= bits[unit * kSide + p];
+            column |= bits[p * kSide + unit];
+            block |= bits[(blockTop + p / kBlockSide) * kSide + blockLeft + p % kBlockSide];
         }
         if (row != kEverySymbol || column != kEverySymbol || block != kEverySymbol)
             return false;

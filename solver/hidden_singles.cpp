@@ -7,13 +7,12 @@ namespace numerella {
 
 namespace {
 
-struct UnitWalk {
-    int plane;
-    bool across;
+struct UnitFamily {
+    int first; // index of its unit 0 in kUnitCells
     char letter;
 };
 
-constexpr UnitWalk kFamilies[] = {{1, false, 'B'}, {0, false, 'R'}, {0, true, 'C'}};
+constexpr UnitFamily kFamilies[] = {{kBlockUnits, kUnitBlock}, {kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}};
 
 } // namespace
 
@@ -21,40 +20,47 @@ bool FindHiddenSingles(Model& m)
 {
     m.CurrentMethod = kMethodHiddenSingles;
     bool result = false;
-    int count[kSide + 1] = {};
-    int lastCell[kSide + 1] = {};
+    int cellOf[kSide + 1] = {};
 
-    for (const UnitWalk& family : kFamilies) {
-        for (int u = 0; u < kSide; ++u) {
-            bool found;
-            do {
-                for (int p = 0; p < kSide; ++p) {
-                    const int cell = family.across ? m.UnitTable[0][p][u] : m.UnitTable[family.plane][u][p];
-                    const Candidates c = m.CandidateSet[cell];
-                    if (CountOf(c) == 1)
+    for (const UnitFamily& family : kFamilies) {
+        for (int unit = 0; unit < kSide; ++unit) {
+            const UnitCells& cells = kUnitCells[family.first + unit];
+            for (;;) {
+                // Count pass over the open cells: the symbols seen in exactly
+                // one of them are those seen once and never twice.
+                Candidates seenOnce = 0;
+                Candidates seenTwice = 0;
+                for (const int cell : cells) {
+                    const Candidates cand = m.CandidateSet[cell];
+                    const Candidates open = TwoOrMore(cand) ? cand : 0;
+                    seenTwice |= seenOnce & open;
+                    seenOnce |= open;
+                }
+                const Candidates singles = seenOnce & static_cast<Candidates>(~seenTwice);
+                if (singles == 0)
+                    break;
+                // Each single's cell as counted: the placements below do not
+                // refresh the count.
+                for (const int cell : cells) {
+                    const Candidates cand = m.CandidateSet[cell];
+                    if (AtMostOne(cand))
                         continue;
-                    for (Candidates rest = c; rest; rest &= rest - 1) {
-                        const int k = __builtin_ctz(rest) + 1;
-                        ++count[k];
-                        lastCell[k] = cell;
-                    }
+                    for (Candidates hit = cand & singles; hit; hit &= static_cast<Candidates>(hit - 1))
+                        cellOf[FirstSymbol(hit)] = cell;
                 }
-                found = false;
-                for (int k = 1; k <= kSide; ++k) {
-                    if (count[k] == 1) {
-                        m.NoteMethod();
-                        const int cell = lastCell[k];
-                        m.RecordStep(kMethodHiddenSingles, family.letter, cell, k);
-                        result = true;
-                        if (m.HintFound)
-                            return true;
-                        m.CandidateSet[cell] = BitOf(k);
-                        m.PlaceAndPropagate(cell);
-                        found = true;
-                    }
-                    count[k] = 0;
+                // In ascending symbol order; then the unit is counted again.
+                for (Candidates rest = singles; rest; rest &= static_cast<Candidates>(rest - 1)) {
+                    const int symbol = FirstSymbol(rest);
+                    const int cell = cellOf[symbol];
+                    m.NoteMethod();
+                    m.RecordStep(kMethodHiddenSingles, family.letter, cell, symbol);
+                    result = true;
+                    if (m.HintFound)
+                        return true;
+                    m.CandidateSet[cell] = BitOf(symbol);
+                    m.PlaceAndPropagate(cell);
                 }
-            } while (found);
+            }
         }
     }
     return result;

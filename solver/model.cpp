@@ -2,26 +2,32 @@
 
 namespace numerella {
 
-int NthSymbol(Candidates c, int i)
+int NthSymbol(Candidates cand, int i)
 {
-    for (; c; c &= c - 1)
+    for (; cand; cand &= static_cast<Candidates>(cand - 1))
         if (--i == 0)
-            return __builtin_ctz(c) + 1;
+            return __builtin_ctz(cand) + 1;
     return 0;
 }
 
-std::string CandidateText(Candidates c)
+std::string CandidateText(Candidates cand)
 {
     std::string text;
-    for (; c; c &= c - 1)
-        text += SymbolChar(__builtin_ctz(c) + 1);
+    for (; cand; cand &= static_cast<Candidates>(cand - 1))
+        text += SymbolChar(__builtin_ctz(cand) + 1);
     return text;
 }
 
 int SymbolNumber(char ch)
 {
-    const auto pos = kAllSymbols.substr(0, kSide).find(ch);
-    return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+    // By table: every grading loads a puzzle character by character.
+    static constexpr auto kNumbers = [] {
+        std::array<std::uint8_t, 256> numbers{};
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            numbers[static_cast<unsigned char>(kAllSymbols[symbol - 1])] = static_cast<std::uint8_t>(symbol);
+        return numbers;
+    }();
+    return kNumbers[static_cast<unsigned char>(ch)];
 }
 
 void Model::InitGrid()

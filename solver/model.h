@@ -32,14 +32,31 @@ inline constexpr auto kCounts = [] {
 }();
 } // namespace detail
 
-inline int CountOf(Candidates c) { return detail::kCounts[c]; }
+inline int CountOf(Candidates cand) { return detail::kCounts[cand]; }
+// Where a rule only asks whether a set has one candidate, at most one or two
+// or more, a bit test answers without counting.
+constexpr bool AtMostOne(Candidates cand) { return (cand & (cand - 1)) == 0; }
+constexpr bool IsSingle(Candidates cand) { return cand != 0 && AtMostOne(cand); }
+constexpr bool TwoOrMore(Candidates cand) { return !AtMostOne(cand); }
+constexpr Candidates LowestOf(Candidates cand) { return static_cast<Candidates>(cand & -cand); }
+// The symbols that occur in exactly one of `count` sets.
+constexpr Candidates InExactlyOne(const Candidates* sets, int count)
+{
+    Candidates once = 0;
+    Candidates twice = 0;
+    for (int i = 0; i < count; ++i) {
+        twice |= once & sets[i];
+        once |= sets[i];
+    }
+    return static_cast<Candidates>(once & ~twice);
+}
 inline Candidates BitOf(int symbol) { return static_cast<Candidates>(1u << (symbol - 1)); }
 // Symbol number of the lowest candidate; 0 for an empty set.
-inline int FirstSymbol(Candidates c) { return c ? __builtin_ctz(c) + 1 : 0; }
+inline int FirstSymbol(Candidates cand) { return cand ? __builtin_ctz(cand) + 1 : 0; }
 // Symbol number of the i-th candidate (1-based) in alphabet order; 0 if absent.
-int NthSymbol(Candidates c, int i);
+int NthSymbol(Candidates cand, int i);
 // The candidates as the text the player reads, e.g. "37".
-std::string CandidateText(Candidates c);
+std::string CandidateText(Candidates cand);
 // Symbol number of a character of the alphabet, 0 for anything else.
 int SymbolNumber(char ch);
 inline char SymbolChar(int symbol) { return kAllSymbols[symbol - 1]; }
@@ -69,8 +86,122 @@ enum class HintKind : std::int8_t {
     kForcingByTrial,
 };
 
-// Unit letters of a recorded step; kNoUnit is the empty unit "".
+// The number propagation notes itself under (LastNotedMethod), in place of
+// the running method; it has always been the number of guessing.
+inline constexpr std::int16_t kPropagationNote = kMethodGuess;
+
+// Unit letters of a recorded step. A technique's pattern step names its
+// unit; its single-cell step names none (kNoUnit, the empty unit "").
+inline constexpr char kUnitRow = 'R';
+inline constexpr char kUnitColumn = 'C';
+inline constexpr char kUnitBlock = 'B';
 inline constexpr char kNoUnit = '\0';
+
+// Cells are numbered 1 to 81; kNoCell stands for none (no hint target, no
+// cell in focus, and the cell a step passes when it names none). Nothing
+// reads a step's cell then: naked-pair headers pass 0, hidden subsets and
+// rectangles have always passed the first cell.
+inline constexpr int kNoCell = 0;
+inline constexpr int kNoCellFirst = 1;
+
+// The kind of a recorded step is the number of the method that reports it,
+// except for propagation, which records kind 1 whatever method is running.
+inline constexpr int kStepPropagation = 1;
+
+// The weight a step adds to DifficultyScore; `unit` in upper case.
+constexpr int StepWeight(int kind, char unit)
+{
+    const bool line = unit == kUnitRow || unit == kUnitColumn;
+    const bool lineOrBlock = line || unit == kUnitBlock;
+    switch (kind) {
+    case kStepPropagation:
+        return lineOrBlock ? 1 : 0;
+    case kMethodHiddenSingles:
+        return 30;
+    case kMethodLineToBlock:
+        return line ? 100 : 0;
+    case kMethodBlockToLine:
+        return line ? 200 : 100;
+    case kMethodHiddenSubsets:
+        return 80;
+    case kMethodRectangle:
+        return 50;
+    case kMethodNakedPairs:
+        return lineOrBlock ? 50 : 0;
+    case kMethodForcing:
+        return 200;
+    default:
+        return 0;
+    }
+}
+
+// The cells of every unit as constants, for the solver's hot loops: the
+// same cells UnitTable holds, in the order a unit is walked (a row left to
+// right, a column top to bottom, a block by position, row by row).
+// kUnitCells[kRowUnits + r] is row r, [kColumnUnits + c] column c and
+// [kBlockUnits + b] block b.
+using UnitCells = std::array<std::uint8_t, kSide>;
+inline constexpr int kRowUnits = 0;
+inline constexpr int kColumnUnits = kSide;
+inline constexpr int kBlockUnits = 2 * kSide;
+inline constexpr auto kUnitCells = [] {
+    std::array<UnitCells, 3 * kSide> units{};
+    for (int u = 0; u < kSide; ++u)
+        for (int p = 0; p < kSide; ++p) {
+            units[kRowUnits + u][p] = static_cast<std::uint8_t>(u * kSide + p + 1);
+            units[kColumnUnits + u][p] = static_cast<std::uint8_t>(p * kSide + u + 1);
+            const int row = u / kBlockSide * kBlockSide + p / kBlockSide;
+            const int col = u % kBlockSide * kBlockSide + p % kBlockSide;
+            units[kBlockUnits + u][p] = static_cast<std::uint8_t>(row * kSide + col + 1);
+        }
+    return units;
+}();
+
+// A set of cells, one bit per cell: bit cell - 1 of two words.
+struct CellSet {
+    std::uint64_t low = 0;  // cells 1..64
+    std::uint64_t high = 0; // cells 65..81
+
+    static constexpr CellSet Of(int cell)
+    {
+        return cell <= 64 ? CellSet{std::uint64_t{1} << (cell - 1), 0} : CellSet{0, std::uint64_t{1} << (cell - 65)};
+    }
+    constexpr void Add(int cell)
+    {
+        if (cell <= 64)
+            low |= std::uint64_t{1} << (cell - 1);
+        else
+            high |= std::uint64_t{1} << (cell - 65);
+    }
+    constexpr void Remove(int cell)
+    {
+        if (cell <= 64)
+            low &= ~(std::uint64_t{1} << (cell - 1));
+        else
+            high &= ~(std::uint64_t{1} << (cell - 65));
+    }
+    constexpr bool Empty() const { return (low | high) == 0; }
+    constexpr bool Has(int cell) const { return !(*this & Of(cell)).Empty(); }
+    constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
+    constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
+    constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
+    // Calls visit(cell) for every cell of the set in ascending order.
+    template <class Visit>
+    constexpr void ForEach(Visit&& visit) const
+    {
+        for (std::uint64_t bits = low; bits; bits &= bits - 1)
+            visit(__builtin_ctzll(bits) + 1);
+        for (std::uint64_t bits = high; bits; bits &= bits - 1)
+            visit(__builtin_ctzll(bits) + 65);
+    }
+};
+
+// The candidate sets seen the other way round: for every symbol the cells
+// that still hold it, and the open cells (two or more candidates).
+struct CandidateBoards {
+    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
+    CellSet open;
+};
 
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.
@@ -90,6 +221,11 @@ struct Model {
 
     std::array<std::int16_t, kCells> SingleStack{};
     int SingleStackDepth = 0;
+
+    // The candidate sets as bit boards, for the trials of forcing by trial:
+    // LoadBoards builds them, and only trial placements keep them in step,
+    // so they are stale anywhere else.
+    CandidateBoards Boards;
 
     // Solve bookkeeping.
     bool UseGuessing = false;
@@ -123,9 +259,25 @@ struct Model {
     // Placement and propagation.
     void PlaceAndPropagate(int cell);
     void PlaceGivens();
+    // A placement inside a trial of forcing by trial: the candidate sets
+    // change exactly as with PlaceAndPropagate and the method letter is noted
+    // the same way, but no step is recorded, so no score and no hint. Works
+    // on Boards, which must have been loaded from the candidate sets as they
+    // were before the cell was given its symbol.
+    void PlaceForTrial(int cell);
+    void LoadBoards();
 
-    // Step recorder.
-    void RecordStep(int kind, char unit, int cell, int symbol);
+    // Step recorder. Inline: propagation records a step for every peer it
+    // leaves with one candidate, and with constant arguments the weight folds
+    // to a number.
+    void RecordStep(int kind, char unit, int cell, int symbol)
+    {
+        if (unit >= 'a' && unit <= 'z')
+            unit = static_cast<char>(unit - 'a' + 'A');
+        DifficultyScore += StepWeight(kind, unit);
+        if (HintMode)
+            ApplyHintRule(kind, unit, cell, symbol);
+    }
     void AppendMethodLetter();
     void NoteMethod();
 
@@ -141,19 +293,18 @@ struct Model {
     void LoadPuzzle(std::string_view puzzle);
 
     // Cell coordinates, 0-based.
-    static int RowOf(int cell) { return (cell - 1) / kSide; }
-    static int ColOf(int cell) { return (cell - 1) % kSide; }
-    static int BlockOf(int row, int col) { return row / kBlockSide * kBlockSide + col / kBlockSide; }
-    static int CellAt(int row, int col) { return row * kSide + col + 1; }
+    static constexpr int RowOf(int cell) { return (cell - 1) / kSide; }
+    static constexpr int ColOf(int cell) { return (cell - 1) % kSide; }
+    static constexpr int BlockOf(int row, int col) { return row / kBlockSide * kBlockSide + col / kBlockSide; }
+    static constexpr int CellAt(int row, int col) { return row * kSide + col + 1; }
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
-    bool PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit);
+    void NotePropagation();
+    bool RemoveFromPeers(int cell);
+    std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell, HintKind kind, std::string digits);
 };
-
-// The weight a step adds to DifficultyScore.
-int StepWeight(int kind, char unit);
 
 } // namespace numerella

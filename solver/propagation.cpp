@@ -1,71 +1,341 @@
 // Placement and propagation: the naked-single chain that follows every
 // decision of the solver.
+#include <array>
+#include <cstdint>
+
 #include "solver/model.h"
 
 namespace numerella {
 
-void Model::PlaceAndPropagate(int cell)
+namespace {
+
+constexpr int kPeerCount = 3 * (kSide - 1) - 2 * (kBlockSide - 1); // 20
+constexpr int kBlockPeers = kSide - 1;                             // the first 8 share the block
+
+// Every cell's peers in the order a placement visits them: the other cells
+// of its block by position, then the cells of its row left to right and of
+// its column top to bottom. A row or column cell that lies in the block is
+// left out of the line passes: the block pass has already taken the symbol
+// from it (or it is set), so meeting it again could change nothing.
+constexpr auto kPeers = [] {
+    std::array<std::array<std::uint8_t, kPeerCount>, kCells + 1> peers{};
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const int row = Model::RowOf(cell);
+        const int col = Model::ColOf(cell);
+        const int top = row / kBlockSide * kBlockSide;
+        const int left = col / kBlockSide * kBlockSide;
+        int next = 0;
+        auto add = [&](int peerRow, int peerCol) {
+            peers[cell][next++] = static_cast<std::uint8_t>(Model::CellAt(peerRow, peerCol));
+        };
+        for (int p = 0; p < kSide; ++p) {
+            const int peerRow = top + p / kBlockSide;
+            const int peerCol = left + p % kBlockSide;
+            if (peerRow != row || peerCol != col)
+                add(peerRow, peerCol);
+        }
+        for (int peerCol = 0; peerCol < kSide; ++peerCol)
+            if (peerCol / kBlockSide != col / kBlockSide)
+                add(row, peerCol);
+        for (int peerRow = 0; peerRow < kSide; ++peerRow)
+            if (peerRow / kBlockSide != row / kBlockSide)
+                add(peerRow, col);
+    }
+    return peers;
+}();
+
+// The same peers as cell sets, in the three parts the visiting order takes
+// them: the block, the row outside the block, the column outside the block.
+struct PeerSets {
+    CellSet block;
+    CellSet row;
+    CellSet column;
+};
+
+// Filled with Add: GCC 12 evaluates `set = set | other` wrongly in a
+// constant expression (the result overwrites `set` before it is read).
+constexpr auto kPeerSets = [] {
+    std::array<PeerSets, kCells + 1> sets{};
+    constexpr int kLinePeers = (kPeerCount - kBlockPeers) / 2;
+    for (int cell = 1; cell <= kCells; ++cell)
+        for (int i = 0; i < kPeerCount; ++i) {
+            CellSet& part = i < kBlockPeers                ? sets[cell].block
+                            : i < kBlockPeers + kLinePeers ? sets[cell].row
+                                                           : sets[cell].column;
+            part.Add(kPeers[cell][i]);
+        }
+    return sets;
+}();
+
+// The candidate sets as bit boards that also count each cell's candidates,
+// in four bit planes: taking a symbol from any number of cells is then a
+// handful of word operations, with no work per cell. Placing the givens of a
+// fresh grid takes each symbol from up to 20 peers at a time.
+struct CountedBoards {
+    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
+    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
+
+    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
+    {
+        CellSet everything; // cells that hold every symbol, added to every board at once
+        for (int cell = 1; cell <= kCells; ++cell) {
+            const Candidates cand = candidates[cell];
+            if (cand == kAllCandidates) {
+                everything.Add(cell);
+                continue;
+            }
+            for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
+                holding[FirstSymbol(rest)].Add(cell);
+            for (int i = 0; i < 4; ++i)
+                if ((CountOf(cand) >> i) & 1)
+                    countBit[i].Add(cell);
+        }
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            holding[symbol] = holding[symbol] | everything;
+        for (int i = 0; i < 4; ++i)
+            if ((kSide >> i) & 1)
+                countBit[i] = countBit[i] | everything;
+    }
+
+    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
+    CellSet Singles() const { return countBit[0].Without(Open()); }
+
+    // The cell now holds the one symbol, whatever it held before.
+    void SetSingle(int cell, int symbol)
+    {
+        for (CellSet& board : holding)
+            board.Remove(cell);
+        holding[symbol].Add(cell);
+        countBit[0].Add(cell);
+        for (int i = 1; i < 4; ++i)
+            countBit[i].Remove(cell);
+    }
+
+    // Takes the symbol from the cells, which all hold it among others.
+    void Take(int symbol, CellSet cells)
+    {
+        holding[symbol] = holding[symbol].Without(cells);
+        CellSet borrow = cells; // subtract one from each count
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit.low ^= borrow.low;
+            bit.high ^= borrow.high;
+            borrow = borrow.Without(before);
+            if (borrow.Empty())
+                break;
+        }
+    }
+
+    int SymbolOf(int cell) const
+    {
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            if (holding[symbol].Has(cell))
+                return symbol;
+        return 0;
+    }
+
+    void Store(std::array<Candidates, kCells + 1>& candidates) const
+    {
+        for (int cell = 1; cell <= kCells; ++cell)
+            candidates[cell] = 0;
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+    }
+};
+
+// Calls push(peer) for the peers of a placement that it left with one
+// candidate, in the order the peer walk meets them: block, row, column, each
+// in ascending cell order.
+template <class Push>
+void InPeerOrder(CellSet singles, const PeerSets& peers, Push&& push)
 {
-    // Propagation notes itself under the fixed number 99, but the letter
-    // written is the one of the method that is running.
-    if (LastNotedMethod != kMethodGuess) {
-        LastNotedMethod = kMethodGuess;
+    if (singles.Empty())
+        return;
+    (singles & peers.block).ForEach(push);
+    (singles & peers.row).ForEach(push);
+    (singles & peers.column).ForEach(push);
+}
+
+} // namespace
+
+// Propagation notes itself under its own fixed number, but the letter
+// written is the one of the method that is running.
+void Model::NotePropagation()
+{
+    if (LastNotedMethod != kPropagationNote) {
+        LastNotedMethod = kPropagationNote;
         AppendMethodLetter();
     }
-    const int r = RowOf(cell);
-    const int c = ColOf(cell);
-    const int b = BlockOf(r, c);
-    const Candidates symbolBit = CandidateSet[cell];
+}
 
-    RecordStep(1, kNoUnit, cell, FirstSymbol(symbolBit));
+// Takes the cell's symbol from its peers; every peer left with one candidate
+// goes on the stack and is recorded as a step of its unit ("B" for the
+// block, "R" for the row and for the column: the letter only tells a removal
+// record from a placement record). False when a hint has been found.
+bool Model::RemoveFromPeers(int cell)
+{
+    const Candidates symbolBit = CandidateSet[cell];
+    const auto& peers = kPeers[cell];
+    for (int i = 0; i < kPeerCount; ++i) {
+        const int peer = peers[i];
+        Candidates cand = CandidateSet[peer];
+        if ((cand & symbolBit) == 0 || AtMostOne(cand))
+            continue;
+        cand &= static_cast<Candidates>(~symbolBit);
+        CandidateSet[peer] = cand;
+        if (!IsSingle(cand))
+            continue;
+        PushSingle(peer);
+        RecordStep(kStepPropagation, i < kBlockPeers ? kUnitBlock : kUnitRow, peer, FirstSymbol(symbolBit));
+        if (HintFound)
+            return false;
+    }
+    return true;
+}
+
+// The cell is set and its symbol leaves its peers; the peers left with one
+// candidate are set in turn, the last found first, until nothing follows.
+// This is the chain of nested placements written as one loop over the shared
+// stack: a nested placement drained the whole stack before it returned.
+void Model::PlaceAndPropagate(int cell)
+{
+    NotePropagation();
+    RecordStep(kStepPropagation, kNoUnit, cell, FirstSymbol(CandidateSet[cell]));
     if (HintFound)
         return;
 
-    if (PropagateThroughUnit(1, b, false, 'B', symbolBit))
+    if (!RemoveFromPeers(cell))
         return;
-    if (PropagateThroughUnit(0, r, false, 'R', symbolBit))
-        return;
-    // Columns are recorded as "R" too: the letter only tells a placement
-    // record from a removal record.
-    if (PropagateThroughUnit(0, c, true, 'R', symbolBit))
-        return;
-
-    while (SingleStackDepth > 0)
-        PlaceAndPropagate(SingleStack[--SingleStackDepth]);
-}
-
-// One pass over a unit's peers; true when a hint has been found. Each peer
-// that still holds the symbol loses it (RemoveCandidate), and one left with
-// a single candidate goes on the stack. The removal is written out here, as
-// this loop is the solver's hottest.
-bool Model::PropagateThroughUnit(int plane, int unit, bool across, char letter, Candidates symbolBit)
-{
-    for (int p = 0; p < kSide; ++p) {
-        const int m = across ? UnitTable[plane][p][unit] : UnitTable[plane][unit][p];
-        Candidates c = CandidateSet[m];
-        if ((c & symbolBit) == 0 || CountOf(c) <= 1)
-            continue;
-        c &= static_cast<Candidates>(~symbolBit);
-        CandidateSet[m] = c;
-        if (CountOf(c) == 1) {
-            PushSingle(m);
-            RecordStep(1, letter, m, FirstSymbol(symbolBit));
-            if (HintFound)
-                return true;
+    while (SingleStackDepth > 0) {
+        const int next = SingleStack[--SingleStackDepth];
+        RecordStep(kStepPropagation, kNoUnit, next, FirstSymbol(CandidateSet[next]));
+        if (!RemoveFromPeers(next)) {
+            // A hint inside a nested placement: every enclosing placement
+            // still took its remaining cells off the stack, and did nothing
+            // with them.
+            SingleStackDepth = 0;
+            return;
         }
     }
-    return false;
+}
+
+void Model::LoadBoards()
+{
+    Boards = CandidateBoards{};
+    // Cells that still hold every symbol are added to every board at once.
+    CellSet everything;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const Candidates cand = CandidateSet[cell];
+        if (TwoOrMore(cand))
+            Boards.open.Add(cell);
+        if (cand == kAllCandidates) {
+            everything.Add(cell);
+            continue;
+        }
+        for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
+            Boards.holding[FirstSymbol(rest)].Add(cell);
+    }
+    for (int symbol = 1; symbol <= kSide; ++symbol)
+        Boards.holding[symbol] = Boards.holding[symbol] | everything;
+}
+
+// The placement of PlaceAndPropagate without records, on the bit boards:
+// the peers that lose the symbol are found at once, and those left with one
+// candidate go on the stack in the order the peer walk meets them (block,
+// row, column, each in ascending cell order), so the chain runs as it does
+// there.
+void Model::PlaceForTrial(int cell)
+{
+    // The cell was just given its symbol: bring its boards up to date.
+    for (int symbol = 1; symbol <= kSide; ++symbol)
+        Boards.holding[symbol].Remove(cell);
+    for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
+        Boards.holding[FirstSymbol(rest)].Add(cell);
+    if (TwoOrMore(CandidateSet[cell]))
+        Boards.open.Add(cell);
+    else
+        Boards.open.Remove(cell);
+
+    NotePropagation();
+    if (HintFound)
+        return;
+
+    int next = cell;
+    for (;;) {
+        const Candidates symbolBit = CandidateSet[next];
+        CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
+        const PeerSets& peers = kPeerSets[next];
+        const CellSet losing = (peers.block | peers.row | peers.column) & holding & Boards.open;
+        const CellSet singles{TakeFromCells(losing.low, 1, symbolBit), TakeFromCells(losing.high, 65, symbolBit)};
+        holding = holding.Without(losing);
+        if (!singles.Empty()) {
+            Boards.open = Boards.open.Without(singles);
+            InPeerOrder(singles, peers, [this](int peer) { PushSingle(peer); });
+        }
+        if (SingleStackDepth == 0)
+            return;
+        next = SingleStack[--SingleStackDepth];
+    }
+}
+
+// Takes the symbol from the cells of one word of a cell set (bit i stands
+// for cell firstCell + i); returns those left with one candidate.
+std::uint64_t Model::TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit)
+{
+    std::uint64_t singles = 0;
+    for (; cells; cells &= cells - 1) {
+        const int cell = firstCell + __builtin_ctzll(cells);
+        const auto cand = static_cast<Candidates>(CandidateSet[cell] & ~symbolBit);
+        CandidateSet[cell] = cand;
+        singles |= AtMostOne(cand) ? cells & -cells : 0;
+    }
+    return singles;
 }
 
 void Model::PlaceGivens()
 {
     CurrentMethod = kMethodGivens;
+    // In hint mode every step must be looked at in its order.
+    if (HintMode) {
+        for (int cell = 1; cell <= kCells; ++cell) {
+            if (TwoOrMore(CandidateSet[cell]) && CellValues[cell] != 0) {
+                CandidateSet[cell] = BitOf(CellValues[cell]);
+                PlaceAndPropagate(cell);
+            }
+        }
+        return;
+    }
+
+    // Otherwise a step only adds its weight, and the givens go through
+    // counted bit boards: the same placements, the peers left single pushed
+    // in the order the peer walk meets them, the grid written back at the end.
+    constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
+    CountedBoards boards(CandidateSet);
     for (int cell = 1; cell <= kCells; ++cell) {
-        if (CountOf(CandidateSet[cell]) >= 2 && CellValues[cell] != 0) {
-            CandidateSet[cell] = BitOf(CellValues[cell]);
-            PlaceAndPropagate(cell);
+        if (CellValues[cell] == 0 || !boards.Open().Has(cell))
+            continue;
+        boards.SetSingle(cell, CellValues[cell]);
+        NotePropagation();
+        if (HintFound)
+            continue;
+        int next = cell;
+        int symbol = CellValues[cell];
+        for (;;) {
+            const PeerSets& peers = kPeerSets[next];
+            const CellSet losing = (peers.block | peers.row | peers.column) & boards.holding[symbol] & boards.Open();
+            boards.Take(symbol, losing);
+            const CellSet singles = losing & boards.Singles();
+            InPeerOrder(singles, peers, [this](int peer) {
+                PushSingle(peer);
+                DifficultyScore += kStepWeight;
+            });
+            if (SingleStackDepth == 0)
+                break;
+            next = SingleStack[--SingleStackDepth];
+            symbol = boards.SymbolOf(next);
         }
     }
+    boards.Store(CandidateSet);
 }
 
 } // namespace numerella

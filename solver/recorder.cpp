@@ -6,52 +6,19 @@ namespace numerella {
 
 namespace {
 
-bool IsLineOrBlock(char unit) { return unit == 'R' || unit == 'C' || unit == 'B'; }
-bool IsLine(char unit) { return unit == 'R' || unit == 'C'; }
+bool IsLineOrBlock(char unit) { return unit == kUnitRow || unit == kUnitColumn || unit == kUnitBlock; }
 
 } // namespace
 
-int StepWeight(int kind, char unit)
-{
-    switch (kind) {
-    case 1:
-        return IsLineOrBlock(unit) ? 1 : 0;
-    case 2:
-        return 30;
-    case 3:
-        return IsLine(unit) ? 100 : 0;
-    case 4:
-        return IsLine(unit) ? 200 : 100;
-    case 5:
-        return 80;
-    case 6:
-        return 50;
-    case 7:
-        return IsLineOrBlock(unit) ? 50 : 0;
-    case 8:
-        return 200;
-    default:
-        return 0;
-    }
-}
-
-void Model::RecordStep(int kind, char unit, int cell, int symbol)
-{
-    if (unit >= 'a' && unit <= 'z')
-        unit = static_cast<char>(unit - 'a' + 'A');
-    DifficultyScore += StepWeight(kind, unit);
-    if (HintMode)
-        ApplyHintRule(kind, unit, cell, symbol);
-}
-
 void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
 {
-    const bool worthAHint = (kind == 1 && IsLineOrBlock(unit)) || (kind == 2 && IsLineOrBlock(unit))
-                            || ((kind == 3 || kind == 4) && unit == kNoUnit) || (kind == 7 && unit == kNoUnit)
-                            || kind == 8;
+    const bool worthAHint = (kind == kStepPropagation && IsLineOrBlock(unit))
+                            || (kind == kMethodHiddenSingles && IsLineOrBlock(unit))
+                            || ((kind == kMethodLineToBlock || kind == kMethodBlockToLine) && unit == kNoUnit)
+                            || (kind == kMethodNakedPairs && unit == kNoUnit) || kind == kMethodForcing;
     if (!worthAHint)
         return;
-    if (kind != 8 && CellValues[cell] != 0)
+    if (kind != kMethodForcing && CellValues[cell] != 0)
         return;
 
     const int row = (cell - 1) / kSide + 1;
@@ -61,7 +28,7 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
     const Candidates cand = CandidateSet[cell];
 
     switch (kind) {
-    case 1:
+    case kStepPropagation:
         SetHint("Il numero da mettere nella casella di riga " + std::to_string(row) + " e colonna "
                     + std::to_string(col) + " e' " + CandidateText(cand) + "\r\nScrivo il numero?",
                 cell, HintKind::kPropagation, CandidateText(cand));
@@ -69,20 +36,20 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
         HintValue = static_cast<std::int16_t>(FirstSymbol(cand));
         HintOffer = true;
         break;
-    case 2:
+    case kMethodHiddenSingles:
         SetHint("Row " + where + symbolText, cell, HintKind::kHiddenSingle, symbolText);
         break;
-    case 3:
-    case 4:
-        SetHint("Row " + where + CandidateText(cand), cell, kind == 3 ? HintKind::kLineToBlock : HintKind::kBlockToLine,
-                CandidateText(cand));
+    case kMethodLineToBlock:
+    case kMethodBlockToLine:
+        SetHint("Row " + where + CandidateText(cand), cell,
+                kind == kMethodLineToBlock ? HintKind::kLineToBlock : HintKind::kBlockToLine, CandidateText(cand));
         break;
-    case 7:
-        if (CountOf(cand) == 1)
+    case kMethodNakedPairs:
+        if (IsSingle(cand))
             SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell, HintKind::kNakedPair,
                     CandidateText(cand));
         break;
-    case 8:
+    case kMethodForcing:
         SetHint("By making certain assumptions in a field it seems that row " + where + symbolText, cell,
                 HintKind::kForcingByTrial, symbolText);
         break;

@@ -1,15 +1,15 @@
 // Method 4, pointing: when every open cell of a block that lists a symbol
 // lies in one row (or column), the symbol leaves the rest of that line.
 #include "solver/model.h"
+#include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
 
 namespace numerella {
 
 namespace {
 
-// Removes symbol s from the open cells of the line outside block b; returns
-// false when a hint stopped the call.
-bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool& result)
+// Removes symbol s from the open cells of the line outside block b.
+Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool& result)
 {
     bool headerDone = false;
     const Candidates bit = BitOf(s);
@@ -18,24 +18,24 @@ bool ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bool&
         if (i / kBlockSide == ownSegment)
             continue;
         const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
-        const Candidates c = m.CandidateSet[cell];
-        if (CountOf(c) < 2 || (c & bit) == 0)
+        const Candidates cand = m.CandidateSet[cell];
+        if (AtMostOne(cand) || (cand & bit) == 0)
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodBlockToLine, columns ? 'C' : 'R', m.UnitTable[1][b][0], s);
+            m.RecordStep(kMethodBlockToLine, columns ? kUnitColumn : kUnitRow, kUnitCells[kBlockUnits + b][0], s);
             headerDone = true;
             result = true;
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
         m.RecordStep(kMethodBlockToLine, kNoUnit, cell, s);
-        if (CountOf(m.CandidateSet[cell]) == 1) {
+        if (IsSingle(m.CandidateSet[cell])) {
             if (m.HintFound)
-                return false;
+                return Cleared::kStoppedByHint;
             m.PlaceAndPropagate(cell);
         }
     }
-    return true;
+    return headerDone ? Cleared::kSomething : Cleared::kNothing;
 }
 
 } // namespace
@@ -44,26 +44,48 @@ bool ReduceBlockToLine(Model& m)
 {
     m.CurrentMethod = kMethodBlockToLine;
     bool result = false;
+    LineSegments segments;
+    segments.Take(m);
     for (int b = 0; b < kSide; ++b) {
-        std::uint16_t rowsOf[kSide + 1] = {};
-        std::uint16_t colsOf[kSide + 1] = {};
-        for (int p = 0; p < kSide; ++p) {
-            const int cell = m.UnitTable[1][b][p];
-            const Candidates c = m.CandidateSet[cell];
-            if (CountOf(c) < 2)
-                continue;
-            for (Candidates rest = c; rest; rest &= rest - 1) {
-                const int s = __builtin_ctz(rest) + 1;
-                rowsOf[s] |= static_cast<std::uint16_t>(1u << Model::RowOf(cell));
-                colsOf[s] |= static_cast<std::uint16_t>(1u << Model::ColOf(cell));
+        const int band = b / kBlockSide;
+        const int stack = b % kBlockSide;
+        // The candidates of the block's open cells, by the row and by the
+        // column of the block they lie in. Taken once, before the block's
+        // removals.
+        Candidates byLine[2][kBlockSide];
+        for (int i = 0; i < kBlockSide; ++i) {
+            byLine[0][i] = segments.open[0][band * kBlockSide + i][stack];
+            byLine[1][i] = segments.open[1][stack * kBlockSide + i][band];
+        }
+        for (const bool columns : {false, true}) {
+            const int ownSegment = columns ? band : stack;
+            const int firstLine = (columns ? stack : band) * kBlockSide;
+            const Candidates inOneLine = InExactlyOne(byLine[columns], kBlockSide);
+            for (Candidates rest = inOneLine; rest; rest &= static_cast<Candidates>(rest - 1)) {
+                const int s = FirstSymbol(rest);
+                int offset = 0;
+                while ((byLine[columns][offset] & BitOf(s)) == 0)
+                    ++offset;
+                const int line = firstLine + offset;
+                // Nothing to remove when no open cell of the line outside
+                // the block holds s.
+                Candidates outside = 0;
+                for (int segment = 0; segment < kBlockSide; ++segment)
+                    if (segment != ownSegment)
+                        outside |= segments.open[columns][line][segment];
+                if ((outside & BitOf(s)) == 0)
+                    continue;
+                switch (ClearLineOutsideBlock(m, b, s, columns, line, result)) {
+                case Cleared::kStoppedByHint:
+                    return true;
+                case Cleared::kSomething:
+                    segments.Take(m);
+                    break;
+                case Cleared::kNothing:
+                    break;
+                }
             }
         }
-        for (int s = 1; s <= kSide; ++s)
-            if (CountOf(rowsOf[s]) == 1 && !ClearLineOutsideBlock(m, b, s, false, __builtin_ctz(rowsOf[s]), result))
-                return true;
-        for (int s = 1; s <= kSide; ++s)
-            if (CountOf(colsOf[s]) == 1 && !ClearLineOutsideBlock(m, b, s, true, __builtin_ctz(colsOf[s]), result))
-                return true;
     }
     return result;
 }

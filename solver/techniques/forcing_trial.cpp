@@ -1,7 +1,7 @@
 // Method 8, a cell forcing chain: every candidate of an open cell is tried
 // in turn and propagated; a cell that ends with the same single symbol in
-// every trial must hold it. Each trial is undone, score included, so only
-// the conclusion counts.
+// every trial must hold it. Each trial is undone, so only the conclusion
+// counts.
 #include <array>
 
 #include "solver/model.h"
@@ -13,79 +13,91 @@ namespace {
 
 using Grid = std::array<Candidates, kCells + 1>;
 
-// Runs the trials of cell a; trials[i] holds the grid after trial i + 1 for
-// all but the last, which stays in the model. Trials are hypotheses: the
-// hint rule is off while they run.
-void RunTrials(Model& m, int a, const Grid& start, std::int32_t savedScore, Grid* trials)
-{
-    const Candidates candidates = start[a];
-    const int b = CountOf(candidates);
-    const bool hintMode = m.HintMode;
-    m.HintMode = false;
-    for (int i = 1; i <= b; ++i) {
-        m.CandidateSet[a] = BitOf(NthSymbol(candidates, i));
-        m.PlaceAndPropagate(a);
-        if (i < b) {
-            trials[i - 1] = m.CandidateSet;
-            m.CandidateSet = start;
-            m.DifficultyScore = savedScore;
-        }
-    }
-    m.HintMode = hintMode;
-}
+// The cells that can still be the conclusion for the tried cell, in cell
+// order, each with the text the first trial left it: open at the start, at
+// most one candidate after every trial so far, the same text in each. The
+// tried cell itself is never one: each trial gives it another symbol.
+struct PossibleConclusions {
+    std::array<std::int8_t, kCells> cells;
+    std::array<Candidates, kCells> texts;
+    int count = 0;
 
-// First cell, open at the start, that every trial leaves with the same text
-// of at most one symbol; 0 when there is none. The common text goes to v.
-int FindCommonConclusion(const Model& m, const Grid& start, const Grid* trials, int b, Candidates& v)
-{
-    for (int j = 1; j <= kCells; ++j) {
-        if (CountOf(start[j]) < 2)
-            continue;
-        const Candidates last = m.CandidateSet[j];
-        bool same = CountOf(last) <= 1;
-        for (int i = 0; same && i < b - 1; ++i)
-            same = trials[i][j] == last;
-        if (same) {
-            v = last;
-            return j;
-        }
+    // After the first trial: the cells it set, as the boards show them
+    // (propagation leaves no cell empty).
+    void Start(const Model& m, const CandidateBoards& startBoards, int triedCell)
+    {
+        count = 0;
+        startBoards.open.Without(m.Boards.open).Without(CellSet::Of(triedCell)).ForEach([&](int cell) {
+            cells[count] = static_cast<std::int8_t>(cell);
+            texts[count++] = m.CandidateSet[cell];
+        });
     }
-    return 0;
-}
+
+    // After each later trial: keeps the cells this trial left the same.
+    void Keep(const Grid& trial)
+    {
+        int kept = 0;
+        for (int i = 0; i < count; ++i)
+            if (trial[cells[i]] == texts[i]) {
+                cells[kept] = cells[i];
+                texts[kept++] = texts[i];
+            }
+        count = kept;
+    }
+};
 
 } // namespace
 
 bool ForceByTrial(Model& m)
 {
     const Grid start = m.CandidateSet;
-    const std::int32_t savedScore = m.DifficultyScore;
-    Grid trials[kSide];
+    m.LoadBoards();
+    const CandidateBoards startBoards = m.Boards;
+    PossibleConclusions possible;
 
-    for (int a = 1; a <= kCells; ++a) {
+    for (int triedCell = 1; triedCell <= kCells; ++triedCell) {
         // Set cells, and cells left without candidates, have nothing to try.
-        if (CountOf(start[a]) < 2)
+        const Candidates options = start[triedCell];
+        if (AtMostOne(options))
             continue;
-        const int b = CountOf(start[a]);
-        RunTrials(m, a, start, savedScore, trials);
 
+        // Trials place without recording: no score to take back, and no
+        // hint from a hypothesis. They still note the method letter as any
+        // placement does. Once no cell can be the conclusion, the remaining
+        // trials of this cell cannot make one.
+        bool firstTrial = true;
+        for (Candidates untried = options; untried; untried &= static_cast<Candidates>(untried - 1)) {
+            m.CandidateSet[triedCell] = LowestOf(untried);
+            m.PlaceForTrial(triedCell);
+            if (firstTrial)
+                possible.Start(m, startBoards, triedCell);
+            else
+                possible.Keep(m.CandidateSet);
+            firstTrial = false;
+            m.CandidateSet = start;
+            m.Boards = startBoards;
+            if (possible.count == 0)
+                break;
+        }
+
+        // The first cell in cell order that every trial left with the same
+        // text is the conclusion; if every trial emptied it, this tried cell
+        // concludes nothing.
         m.HintFound = false;
-        Candidates v = 0;
-        const int j = FindCommonConclusion(m, start, trials, b, v);
-        m.CandidateSet = start;
-        m.DifficultyScore = savedScore;
-        if (j == 0 || v == 0)
+        if (possible.count == 0 || possible.texts[0] == 0)
             continue;
+        const int concludedCell = possible.cells[0];
+        const Candidates conclusion = possible.texts[0];
 
         m.CurrentMethod = kMethodForcing;
         m.NoteMethod();
-        m.RecordStep(kMethodForcing, kNoUnit, j, FirstSymbol(v));
+        m.RecordStep(kMethodForcing, kNoUnit, concludedCell, FirstSymbol(conclusion));
         if (!m.HintFound) {
-            m.CandidateSet[j] = v;
-            m.PlaceAndPropagate(j);
+            m.CandidateSet[concludedCell] = conclusion;
+            m.PlaceAndPropagate(concludedCell);
         }
         return true;
     }
-    m.DifficultyScore = savedScore;
     return false;
 }
 

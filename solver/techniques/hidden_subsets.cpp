@@ -8,78 +8,118 @@ namespace numerella {
 
 namespace {
 
+constexpr int kMinSubset = 2;
 constexpr int kMaxSubset = 4;
 
-struct Occurrence {
-    int count = 0;
-    int cells[kMaxSubset] = {}; // the first four cells, in unit order
-};
+// Positions within a unit, as a bit set: bit p stands for the unit's cell at
+// position p, so the lowest bit is the first cell in unit order.
+using Positions = std::uint16_t;
 
-struct Group {
-    int firstCell = 0;
-    int members[kSide] = {};
-    int size = 0;
-};
+// How many cells of a unit hold each symbol, counted for all nine symbols
+// at once: bit s-1 of `ones`, `twos`, `fours` and `eights` are the binary
+// digits of the count of symbol s.
+struct SymbolCounts {
+    Candidates ones = 0;
+    Candidates twos = 0;
+    Candidates fours = 0;
+    Candidates eights = 0;
 
-bool SameCells(const Occurrence& a, const Occurrence& b, int k)
-{
-    for (int i = 0; i < k; ++i)
-        if (a.cells[i] != b.cells[i])
-            return false;
-    return true;
-}
-
-bool ApplyGroup(Model& m, const Group& group, const Occurrence* occ, int k)
-{
-    const Occurrence& first = occ[group.members[0]];
-    Candidates subset = 0;
-    for (int i = 0; i < group.size; ++i) {
-        if (!SameCells(first, occ[group.members[i]], k))
-            return false;
-        subset |= BitOf(group.members[i]);
+    void Add(Candidates cand)
+    {
+        const Candidates carryTwo = ones & cand;
+        ones ^= cand;
+        const Candidates carryFour = twos & carryTwo;
+        twos ^= carryTwo;
+        eights |= fours & carryFour;
+        fours ^= carryFour;
     }
+
+    // The symbols counted exactly `count` times (count below 16).
+    Candidates Exactly(int count) const
+    {
+        auto digit = [count](Candidates bits, int value) {
+            return (count & value) ? bits : static_cast<Candidates>(~bits);
+        };
+        return static_cast<Candidates>(digit(ones, 1) & digit(twos, 2) & digit(fours, 4) & digit(eights, 8)
+                                       & kAllCandidates);
+    }
+};
+
+// A group gathers the symbols of one subset size whose first cell is the
+// same; only a group of exactly that many members whose members all share
+// their cells is a subset.
+struct Group {
+    Positions positions; // the cells of its first member
+    Candidates symbols;
+    int size;
+    bool sameCells;
+};
+
+bool ApplyGroup(Model& m, const Group& group, const UnitCells& cells)
+{
     bool nothingToRemove = true;
-    for (int i = 0; i < k; ++i)
-        nothingToRemove = nothingToRemove && m.CandidateSet[first.cells[i]] == subset;
+    for (Positions rest = group.positions; rest; rest &= static_cast<Positions>(rest - 1))
+        nothingToRemove = nothingToRemove && m.CandidateSet[cells[__builtin_ctz(rest)]] == group.symbols;
     if (nothingToRemove)
         return false;
 
-    m.RecordStep(kMethodHiddenSubsets, kNoUnit, 1, 0);
-    for (int i = 0; i < k; ++i)
-        m.CandidateSet[first.cells[i]] = subset;
+    m.RecordStep(kMethodHiddenSubsets, kNoUnit, kNoCellFirst, 0);
+    for (Positions rest = group.positions; rest; rest &= static_cast<Positions>(rest - 1))
+        m.CandidateSet[cells[__builtin_ctz(rest)]] = group.symbols;
     m.NoteMethod();
     return true;
 }
 
-bool ReduceUnit(Model& m, const int (&cells)[kSide])
+bool ReduceUnit(Model& m, const UnitCells& cells)
 {
-    Occurrence occ[kSide + 1];
+    // Every cell of the unit is counted, set or open. The counts and cells
+    // are taken once, before the unit's pairs are applied; triples and
+    // quads are formed from the same counts.
+    SymbolCounts counts;
     for (const int cell : cells)
-        for (Candidates rest = m.CandidateSet[cell]; rest; rest &= rest - 1) {
-            Occurrence& o = occ[__builtin_ctz(rest) + 1];
-            if (++o.count <= kMaxSubset)
-                o.cells[o.count - 1] = cell;
-        }
+        counts.Add(m.CandidateSet[cell]);
+    Candidates bySize[kMaxSubset + 1] = {};
+    Candidates anySize = 0;
+    for (int size = kMinSubset; size <= kMaxSubset; ++size) {
+        // A subset of k symbols needs k symbols counted k times; with fewer
+        // every group of that size is passed over.
+        bySize[size] = counts.Exactly(size);
+        if (CountOf(bySize[size]) < size)
+            bySize[size] = 0;
+        anySize |= bySize[size];
+    }
+    if (anySize == 0)
+        return false;
+
+    Positions positionsOf[kSide + 1] = {};
+    for (int p = 0; p < kSide; ++p)
+        for (Candidates rest = m.CandidateSet[cells[p]] & anySize; rest; rest &= static_cast<Candidates>(rest - 1))
+            positionsOf[FirstSymbol(rest)] |= static_cast<Positions>(1u << p);
 
     bool applied = false;
-    for (int k = 2; k <= kMaxSubset; ++k) {
+    for (int size = kMinSubset; size <= kMaxSubset; ++size) {
+        // Groups in creation order, keyed by the position of their first
+        // cell; only the first groupCount entries are ever read.
         Group groups[kSide];
         int groupCount = 0;
-        for (int s = 1; s <= kSide; ++s) {
-            if (occ[s].count != k)
-                continue;
-            Group* group = nullptr;
-            for (int g = 0; g < groupCount && !group; ++g)
-                if (groups[g].firstCell == occ[s].cells[0])
-                    group = &groups[g];
-            if (!group) {
-                group = &groups[groupCount++];
-                group->firstCell = occ[s].cells[0];
+        int groupAt[kSide];
+        for (int& index : groupAt)
+            index = -1;
+        for (Candidates rest = bySize[size]; rest; rest &= static_cast<Candidates>(rest - 1)) {
+            const int symbol = FirstSymbol(rest);
+            const Positions positions = positionsOf[symbol];
+            int& index = groupAt[__builtin_ctz(positions)];
+            if (index < 0) {
+                index = groupCount++;
+                groups[index] = Group{positions, 0, 0, true};
             }
-            group->members[group->size++] = s;
+            Group& group = groups[index];
+            group.symbols |= BitOf(symbol);
+            ++group.size;
+            group.sameCells = group.sameCells && positions == group.positions;
         }
-        for (int g = 0; g < groupCount; ++g)
-            if (groups[g].size == k && ApplyGroup(m, groups[g], occ, k))
+        for (int index = 0; index < groupCount; ++index)
+            if (groups[index].size == size && groups[index].sameCells && ApplyGroup(m, groups[index], cells))
                 applied = true;
     }
     return applied;
@@ -91,14 +131,10 @@ bool FindHiddenSubsets(Model& m)
 {
     m.CurrentMethod = kMethodHiddenSubsets;
     bool result = false;
-    int cells[kSide];
-    for (int family = 0; family < 3; ++family)
-        for (int u = 0; u < kSide; ++u) {
-            for (int p = 0; p < kSide; ++p)
-                cells[p] = family == 0 ? m.UnitTable[0][p][u] : m.UnitTable[family == 1 ? 0 : 1][u][p];
-            if (ReduceUnit(m, cells))
+    for (const int family : {kColumnUnits, kRowUnits, kBlockUnits})
+        for (int unit = 0; unit < kSide; ++unit)
+            if (ReduceUnit(m, kUnitCells[family + unit]))
                 result = true;
-        }
     return result;
 }
 

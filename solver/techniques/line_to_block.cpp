@@ -1,59 +1,77 @@
 // Method 3, claiming: when every open cell of a row (or column) that lists a
 // symbol lies in one block, the symbol leaves the rest of that block.
 #include "solver/model.h"
+#include "solver/techniques/line_segments.h"
 #include "solver/techniques/techniques.h"
 
 namespace numerella {
 
 namespace {
 
-// Removes symbol s from the cells of block b outside the line; returns false
-// when a hint stopped the call.
-bool ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, char header, bool& result)
+// Removes symbol s from the cells of block b outside the line.
+Cleared ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, bool& result)
 {
     bool headerDone = false;
     const Candidates bit = BitOf(s);
+    const UnitCells& block = kUnitCells[kBlockUnits + b];
+    // The line crosses the block in one row (or column) of its positions.
+    const int crossing = line % kBlockSide;
     for (int p = 0; p < kSide; ++p) {
-        const int cell = m.UnitTable[1][b][p];
-        const bool onLine = columns ? (cell - 1) % kBlockSide == line % kBlockSide : (cell - 1) / kSide == line;
+        const bool onLine = (columns ? p % kBlockSide : p / kBlockSide) == crossing;
+        const int cell = block[p];
         if (onLine || (m.CandidateSet[cell] & bit) == 0)
             continue;
         m.NoteMethod();
         if (!headerDone) {
-            m.RecordStep(kMethodLineToBlock, header, m.UnitTable[1][b][0], s);
+            m.RecordStep(kMethodLineToBlock, columns ? kUnitColumn : kUnitRow, block[0], s);
             headerDone = true;
             result = true;
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
-        if (CountOf(m.CandidateSet[cell]) == 1) {
+        if (IsSingle(m.CandidateSet[cell])) {
             m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
             if (m.HintFound)
-                return false;
+                return Cleared::kStoppedByHint;
             m.PlaceAndPropagate(cell);
         }
     }
-    return true;
+    return headerDone ? Cleared::kSomething : Cleared::kNothing;
 }
 
-// One line: which stacks (or bands) hold each symbol's open cells.
-bool ReduceLine(Model& m, bool columns, int line, bool& result)
+// One line: the symbols whose open cells in the line all lie in one block.
+// False when a hint stopped the call.
+bool ReduceLine(Model& m, LineSegments& segments, bool columns, int line, bool& result)
 {
-    std::uint8_t blocksOf[kSide + 1] = {};
-    for (int i = 0; i < kSide; ++i) {
-        const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
-        const Candidates c = m.CandidateSet[cell];
-        if (CountOf(c) < 2)
+    // The candidates of the line's open cells, by stack (or band). Taken
+    // once, before the line's removals.
+    Candidates bySegment[kBlockSide];
+    for (int d = 0; d < kBlockSide; ++d)
+        bySegment[d] = segments.open[columns][line][d];
+    const Candidates inOneBlock = InExactlyOne(bySegment, kBlockSide);
+    const int firstOfBand = line / kBlockSide * kBlockSide;
+    for (Candidates rest = inOneBlock; rest; rest &= static_cast<Candidates>(rest - 1)) {
+        const int s = FirstSymbol(rest);
+        int d = 0;
+        while ((bySegment[d] & BitOf(s)) == 0)
+            ++d;
+        // Nothing to remove when no cell of the block off the line holds s:
+        // those cells are the block's segments of the band's other lines.
+        Candidates offLine = 0;
+        for (int other = firstOfBand; other < firstOfBand + kBlockSide; ++other)
+            if (other != line)
+                offLine |= segments.all[columns][other][d];
+        if ((offLine & BitOf(s)) == 0)
             continue;
-        for (Candidates rest = c; rest; rest &= rest - 1)
-            blocksOf[__builtin_ctz(rest) + 1] |= static_cast<std::uint8_t>(1u << (i / kBlockSide));
-    }
-    for (int s = 1; s <= kSide; ++s) {
-        if (CountOf(blocksOf[s]) != 1)
-            continue;
-        const int d = __builtin_ctz(blocksOf[s]);
         const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
-        if (!ClearBlockOutsideLine(m, b, s, columns, line, columns ? 'C' : 'R', result))
+        switch (ClearBlockOutsideLine(m, b, s, columns, line, result)) {
+        case Cleared::kStoppedByHint:
             return false;
+        case Cleared::kSomething:
+            segments.Take(m);
+            break;
+        case Cleared::kNothing:
+            break;
+        }
     }
     return true;
 }
@@ -64,9 +82,11 @@ bool ReduceLineToBlock(Model& m)
 {
     m.CurrentMethod = kMethodLineToBlock;
     bool result = false;
+    LineSegments segments;
+    segments.Take(m);
     for (const bool columns : {false, true})
         for (int line = 0; line < kSide; ++line)
-            if (!ReduceLine(m, columns, line, result))
+            if (!ReduceLine(m, segments, columns, line, result))
                 return true;
     return result;
 }

@@ -8,13 +8,13 @@ namespace numerella {
 namespace {
 
 // Returns false when a hint stopped the call.
-bool ClearPairsInUnit(Model& m, const int (&u)[kSide], char header, bool& result)
+bool ClearPairsInUnit(Model& m, const UnitCells& u, char header, bool& result)
 {
     for (int j = 0; j <= kSide - 2; ++j) {
         const Candidates pair = m.CandidateSet[u[j]];
         if (CountOf(pair) != 2)
             continue;
-        const int symbols[2] = {FirstSymbol(pair), NthSymbol(pair, 2)};
+        const int symbols[2] = {FirstSymbol(pair), FirstSymbol(static_cast<Candidates>(pair & (pair - 1)))};
         for (int k = j + 1; k < kSide; ++k) {
             if (m.CandidateSet[u[k]] != pair)
                 continue;
@@ -27,13 +27,13 @@ bool ClearPairsInUnit(Model& m, const int (&u)[kSide], char header, bool& result
                         continue;
                     m.NoteMethod();
                     if (!headerDone) {
-                        m.RecordStep(kMethodNakedPairs, header, 0, 0);
+                        m.RecordStep(kMethodNakedPairs, header, kNoCell, 0);
                         headerDone = true;
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
                     result = true;
                     m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
-                    if (CountOf(m.CandidateSet[u[l]]) == 1) {
+                    if (IsSingle(m.CandidateSet[u[l]])) {
                         if (m.HintFound)
                             return false;
                         m.PlaceAndPropagate(u[l]);
@@ -51,15 +51,14 @@ bool FindNakedPairs(Model& m)
 {
     m.CurrentMethod = kMethodNakedPairs;
     bool result = false;
-    constexpr char kHeaders[] = {'R', 'C', 'B'};
-    int cells[kSide];
-    for (int family = 0; family < 3; ++family)
-        for (int unit = 0; unit < kSide; ++unit) {
-            for (int p = 0; p < kSide; ++p)
-                cells[p] = family == 1 ? m.UnitTable[0][p][unit] : m.UnitTable[family == 0 ? 0 : 1][unit][p];
-            if (!ClearPairsInUnit(m, cells, kHeaders[family], result))
+    constexpr struct {
+        int first;
+        char header;
+    } kFamilies[] = {{kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}, {kBlockUnits, kUnitBlock}};
+    for (const auto& family : kFamilies)
+        for (int unit = 0; unit < kSide; ++unit)
+            if (!ClearPairsInUnit(m, kUnitCells[family.first + unit], family.header, result))
                 return true;
-        }
     return result;
 }
 

@@ -31,7 +31,7 @@ bool SettleRectangles(Model& m, bool columns, bool& result)
                         || m.CandidateSet[CellOf(columns, i + l, j + k)] != m.CandidateSet[a])
                         continue;
                     m.NoteMethod();
-                    m.RecordStep(kMethodRectangle, kNoUnit, 1, 0);
+                    m.RecordStep(kMethodRectangle, kNoUnit, kNoCellFirst, 0);
                     m.CandidateSet[a] = BitOf(FirstSymbol(m.CandidateSet[a]));
                     if (m.HintFound)
                         return false;

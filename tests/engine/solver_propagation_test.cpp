@@ -1,6 +1,11 @@
 // Placement of givens and the naked-single chain that follows every placement.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "grid_fixture.h"
 #include "solver/model.h"
 
@@ -225,6 +230,76 @@ TEST(Propagation, NoHintForACellWithAValue)
     EXPECT_EQ(m.CandidateTextOf(9), "9");
     EXPECT_EQ(m.CandidateTextOf(CellAt(2, 9)), "123456");
     EXPECT_EQ(m.DifficultyScore, 1);
+}
+
+// Outside hint mode the givens, and the trials of forcing by trial, are
+// placed on bit boards instead of walking the peers one by one. A chain that
+// meets a contradiction ends differently when its steps come in another
+// order, so the boards must take the peers' steps in the same order: every
+// candidate set, the score, the letters and the stack must come out as the
+// recorded placement leaves them. Checked on consistent, contradictory and
+// random grids, and for every trial their placed givens allow.
+TEST(Propagation, BitBoardPlacementsFollowThePeerWalk)
+{
+    std::vector<std::string> grids = {
+        std::string(kSolution),
+        Without(kSolution, {1, 2, 3, 10, 11, 12, 19, 20, 21, 41, 81}),
+        "123456780" + std::string(72, '0'),
+        ShiftedRows(),
+        "110000000" + std::string(63, '0') + "000000022",
+        "000003100200860009600094003000056020000000000000928000000005038580010046003000910",
+    };
+    // Random givens, most of them contradictory: raw engine output, so the
+    // grids are the same with every standard library.
+    std::mt19937 draw(20240601u);
+    for (int g = 0; g < 150; ++g) {
+        std::string grid(kCells, '0');
+        const int givens = 5 + static_cast<int>(draw() % 40);
+        for (int i = 0; i < givens; ++i)
+            grid[draw() % kCells] = static_cast<char>('1' + draw() % 9);
+        grids.push_back(grid);
+    }
+
+    for (const std::string& grid : grids) {
+        SCOPED_TRACE(grid);
+        Model onBoards;
+        Fresh(onBoards);
+        Givens(onBoards, grid);
+        Model walked = onBoards;
+        onBoards.PlaceGivens();
+        walked.CurrentMethod = 1;
+        for (int cell = 1; cell <= kCells; ++cell)
+            if (CountOf(walked.CandidateSet[cell]) >= 2 && walked.CellValues[cell] != 0) {
+                walked.CandidateSet[cell] = BitOf(walked.CellValues[cell]);
+                walked.PlaceAndPropagate(cell);
+            }
+        ASSERT_EQ(Texts(onBoards), Texts(walked));
+        EXPECT_EQ(onBoards.DifficultyScore, walked.DifficultyScore);
+        EXPECT_EQ(onBoards.MethodLetters, walked.MethodLetters);
+        EXPECT_EQ(onBoards.SingleStackDepth, walked.SingleStackDepth);
+
+        // Trials run while another method is current: the first placement
+        // writes its letter.
+        walked.CurrentMethod = 7;
+        walked.LastNotedMethod = 7;
+        for (int cell = 1; cell <= kCells; ++cell) {
+            if (CountOf(walked.CandidateSet[cell]) < 2)
+                continue;
+            for (Candidates rest = walked.CandidateSet[cell]; rest; rest = static_cast<Candidates>(rest & (rest - 1))) {
+                const auto symbol = static_cast<Candidates>(rest & -rest);
+                Model trial = walked;
+                trial.LoadBoards();
+                trial.CandidateSet[cell] = symbol;
+                trial.PlaceForTrial(cell);
+                Model recorded = walked;
+                recorded.CandidateSet[cell] = symbol;
+                recorded.PlaceAndPropagate(cell);
+                ASSERT_EQ(trial.CandidateSet, recorded.CandidateSet) << "trial of cell " << cell;
+                EXPECT_EQ(trial.MethodLetters, recorded.MethodLetters);
+                EXPECT_EQ(trial.DifficultyScore, walked.DifficultyScore);
+            }
+        }
+    }
 }
 
 } // namespace

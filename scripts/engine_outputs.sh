@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Writes every output of numerella-cli that a change to the engine's speed
+# must leave byte for byte the same, one file per command and puzzle set:
+#
+#   solve --json, solve --no-guess --json, hint --json,
+#   grade --no-transform --json, grade --seed S --json, transform --seed S --json
+#     on bench/data/mixed-1000.txt, bench/data/expert-200.txt and on random
+#     sparse and contradictory grids (scripts/random_grids.py, made afresh in
+#     a temporary folder);
+#   generate --seed S --count K --level L --json for every level, without the
+#     "ms" key (a time).
+#
+#   scripts/engine_outputs.sh CLI OUTDIR
+#
+# ENGINE_OUTPUTS_GRIDS sets how many random grids (default 3000).
+# scripts/compare_engine_outputs.sh runs this on two builds and compares.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ $# -ne 2 ]; then
+    echo "usage: $0 CLI OUTDIR" >&2
+    exit 2
+fi
+cli="$(realpath "$1")"
+out="$2"
+grids=${ENGINE_OUTPUTS_GRIDS:-3000}
+seed=7
+mkdir -p "$out"
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+python3 "$root/scripts/random_grids.py" "$grids" 1 "$root/bench/data/mixed-1000.txt" \
+    "$root/bench/data/expert-200.txt" >"$tmp/random.txt"
+
+declare -A sets=(
+    [mixed]="$root/bench/data/mixed-1000.txt"
+    [expert]="$root/bench/data/expert-200.txt"
+    [random]="$tmp/random.txt"
+)
+for set in mixed expert random; do
+    input="${sets[$set]}"
+    "$cli" solve --json <"$input" >"$out/$set.solve.jsonl"
+    "$cli" solve --no-guess --json <"$input" >"$out/$set.solve-no-guess.jsonl"
+    "$cli" hint --json <"$input" >"$out/$set.hint.jsonl"
+    "$cli" grade --no-transform --json <"$input" >"$out/$set.grade-no-transform.jsonl"
+    "$cli" grade --seed "$seed" --json <"$input" >"$out/$set.grade-seed.jsonl"
+    "$cli" transform --seed "$seed" --json <"$input" >"$out/$set.transform-seed.jsonl"
+done
+
+# A few runs per level; each run makes several puzzles from one random
+# source, so later puzzles start from wherever the earlier ones left it.
+for level in 0 1 2 3 4 5 6; do
+    for run in 1 2 3 4; do
+        "$cli" generate --level "$level" --count 3 --seed "$run" --json
+    done | sed -E 's/, "ms": [^,}]*\}$/}/' >"$out/generate-$level.jsonl"
+done
+
+wc -l "$out"/*.jsonl | tail -n 1
