@@ -110,14 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Model model;
     model.InitGrid();
-    int pumped = 0;
-    model.ProcessEvents = [&pumped] { ++pumped; };
 
     const SolveOutcome logical = Timed("Solve without guessing", [&] { return SolveGrid(model, grid, false, true); });
-    Check(pumped == 0, "a silent solve processed events");
-
     const SolveOutcome guessed = Timed("Solve with guessing", [&] { return SolveGrid(model, grid, true, false); });
-    Check(pumped == 2, "a solve that is not silent did not process events once at its start and once at its end");
     // Guessing only starts where the methods stall, so it cannot change a
     // solve that never stalls.
     if (logical.solved)

@@ -4,10 +4,17 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cmath>
 
 namespace numerella::art {
 
@@ -24,6 +31,76 @@ struct Scatter {
     }
 };
 
+// Text the pictures draw at many sizes is drawn from one font per style, at
+// one size, scaled: a font at each size drawn would cost a font lookup
+// each, more than all of the painting, and the window paints its pictures
+// as it starts. The glyphs of each text are looked up once.
+constexpr int kGlyphPixels = 64;
+
+// Scaled glyphs take nothing from the hinting of one size.
+QFont GlyphFont(QFont font)
+{
+    font.setPixelSize(kGlyphPixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double GlyphScale(const QFont& font) { return static_cast<double>(font.pixelSize()) / kGlyphPixels; }
+
+// The glyphs of a text in a font's family and style, laid along a baseline
+// from the origin. The pictures are painted on the window's thread only.
+const QGlyphRun& GlyphsOf(const QFont& font, const QString& text)
+{
+    static QHash<QString, QGlyphRun> runs;
+    const QFont glyphFont = GlyphFont(font);
+    const QString key = glyphFont.key() + u'\n' + text;
+    auto found = runs.find(key);
+    if (found == runs.end()) {
+        const QRawFont raw = QRawFont::fromFont(glyphFont);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        QPointF pen;
+        for (const QPointF& advance : advances) {
+            positions << pen;
+            pen += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        found = runs.insert(key, run);
+    }
+    return *found;
+}
+
+// Text at the pixel size of font, its baseline starting at origin, in the
+// pen's colour.
+void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QString& text)
+{
+    const double scale = GlyphScale(font);
+    p.save();
+    p.translate(origin);
+    p.scale(scale, scale);
+    p.drawGlyphRun(QPointF(), GlyphsOf(font, text));
+    p.restore();
+}
+
+// One line of text centred in area, as drawText with Qt::AlignCenter.
+void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QString& text)
+{
+    const QGlyphRun& run = GlyphsOf(font, text);
+    const QRawFont raw = run.rawFont();
+    double width = 0;
+    for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes()))
+        width += advance.x();
+    const double scale = GlyphScale(font);
+    const double height = raw.ascent() + raw.descent();
+    DrawScaledText(
+        p, QPointF(area.center().x() - width * scale / 2, area.center().y() + (raw.ascent() - height / 2) * scale),
+        font, text);
+}
+
 void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, const QColor& ink)
 {
     const double cell = area.width() / 3;
@@ -34,14 +111,13 @@ void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, const QCo
     }
     p.setPen(QPen(QColor(30, 50, 120), 2));
     p.drawRect(area);
-    QFont f = ui::DesignFont(QStringLiteral("Arial"), cell * 0.45, true);
-    p.setFont(f);
+    const QFont f = ui::DesignFont(QStringLiteral("Arial"), cell * 0.45, true);
     p.setPen(ink);
     for (int i = 0; i < 9; ++i) {
         if (digits[i] == '0')
             continue;
         const QRectF r(area.left() + (i % 3) * cell, area.top() + (i / 3) * cell, cell, cell);
-        p.drawText(r, Qt::AlignCenter, QString(QChar::fromLatin1(digits[i])));
+        DrawScaledText(p, r, f, QString(QChar::fromLatin1(digits[i])));
     }
 }
 
@@ -159,29 +235,37 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
 
 QPixmap BackgroundPicture(QSize size, qreal dpr)
 {
-    QPixmap pixmap = Canvas(size, dpr);
+    // Opaque: the sky covers all of it, so nothing need be cleared first,
+    // and it is copied to the screen without blending.
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, size.width(), size.height());
     sky.setColorAt(0, QColor(232, 240, 252));
     sky.setColorAt(0.55, QColor(186, 206, 238));
     sky.setColorAt(1, QColor(120, 152, 212));
     p.fillRect(QRect(QPoint(), size), sky);
 
-    // A faint squared paper under everything.
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    // A faint squared paper under everything, in lines a pixel wide that
+    // need no smoothing.
+    QList<QLine> paper;
     for (int x = 0; x < size.width(); x += 24)
-        p.drawLine(x, 0, x, size.height());
+        paper << QLine(x, 0, x, size.height());
     for (int y = 0; y < size.height(); y += 24)
-        p.drawLine(0, y, size.width(), y);
+        paper << QLine(0, y, size.width(), y);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.drawLines(paper);
+    p.setRenderHint(QPainter::Antialiasing);
 
     Scatter scatter;
+    // The draws come in the order the picture has always taken them.
     for (int i = 0; i < 46; ++i) {
         const int px = 24 + scatter.next(60) * 12;
-        QFont f = ui::DesignFont(QStringLiteral("Trebuchet MS"), 14 + scatter.next(40), true, scatter.next(2) == 1);
-        p.setFont(f);
+        const bool italic = scatter.next(2) == 1;
+        const QFont f = ui::DesignFont(QStringLiteral("Trebuchet MS"), 14 + scatter.next(40), true, italic);
         p.setPen(QColor(255, 255, 255, 40 + scatter.next(50)));
-        p.drawText(QPointF(px % size.width(), 30 + scatter.next(size.height())), QString::number(1 + scatter.next(9)));
+        const QString digit = QString::number(1 + scatter.next(9));
+        DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit);
     }
     return pixmap;
 }
@@ -196,10 +280,9 @@ QPixmap DecorationPicture(int which, QSize size, qreal dpr)
         FillCard(p, card, QColor(255, 255, 255, 230), QColor(214, 226, 248, 230), 10);
         const double side = card.height() - 20;
         DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", QColor(0, 0, 255));
-        p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true));
         p.setPen(QColor(30, 50, 130));
-        p.drawText(QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
-                   Qt::AlignCenter, QStringLiteral("Numerella"));
+        DrawScaledText(p, QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
+                       ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"));
     } else {
         FillCard(p, card, QColor(255, 252, 236, 230), QColor(246, 234, 200, 230), 10);
         // A notebook corner with a few pencilled digits and the pencil.
@@ -254,13 +337,13 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
             p.drawLine(QPointF(board.left(), board.top() + i * cell), QPointF(board.right(), board.top() + i * cell));
         }
         const char* digits = "5300700006001950000980000603";
-        p.setFont(ui::DesignFont(QStringLiteral("Arial"), cell * 0.5, true));
+        const QFont digitFont = ui::DesignFont(QStringLiteral("Arial"), cell * 0.5, true);
         for (int i = 0; digits[i]; ++i) {
             if (digits[i] == '0')
                 continue;
             p.setPen(i % 4 == 0 ? QColor(0, 0, 255) : QColor(20, 20, 20));
-            p.drawText(QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell), Qt::AlignCenter,
-                       QString(QChar::fromLatin1(digits[i])));
+            DrawScaledText(p, QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell),
+                           digitFont, QString(QChar::fromLatin1(digits[i])));
         }
         DrawPencil(p, sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle);
         p.setFont(sketch.captionFont);
@@ -293,18 +376,51 @@ QImage IconPicture(int side)
             p.drawLine(QPointF(inner.left(), y), QPointF(inner.right(), y));
         }
         p.setPen(Qt::white);
-        p.setFont(ui::DesignFont(QStringLiteral("Arial"), side * 0.42, true));
-        p.drawText(inner, Qt::AlignCenter, QStringLiteral("9"));
+        DrawScaledText(p, inner, ui::DesignFont(QStringLiteral("Arial"), side * 0.42, true), QStringLiteral("9"));
     }
     return image;
 }
 
-QIcon AppIcon()
-{
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(IconPicture(side)));
-    return icon;
-}
+namespace {
+
+// The icon, each size painted when it is first asked for.
+class PaintedIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64, 128, 256})
+            sizes << QSize(side, side);
+        return sizes;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const int side = static_cast<int>(std::lround(std::min(size.width(), size.height()) * scale));
+        if (side <= 0)
+            return QPixmap();
+        auto found = painted_.find(side);
+        if (found == painted_.end())
+            found = painted_.insert(side, QPixmap::fromImage(IconPicture(side)));
+        QPixmap pixmap = *found;
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    QHash<int, QPixmap> painted_;
+};
+
+} // namespace
+
+QIcon AppIcon() { return QIcon(new PaintedIconEngine); }
 
 } // namespace numerella::art

@@ -27,6 +27,7 @@ CreditsSketchParts CreditsSketchLayout(QSize size);
 // The icon drawn side pixels square; the desktop theme's icons are made
 // from it at build time.
 QImage IconPicture(int side);
+// The window's icon in the theme's sizes, each painted when first asked for.
 QIcon AppIcon();
 
 } // namespace numerella::art

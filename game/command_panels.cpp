@@ -4,6 +4,7 @@
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +25,7 @@ constexpr int kColumnMaxButtonHeight = 42;
 constexpr int kColumnGapShare = 6;
 
 // "Opzioni per la creazione di una nuova partita".
-constexpr QSize kOptionsSize{430, 250};
+constexpr QSize kOptionsSize{430, 278};
 constexpr QRect kLevelsPanel{85, 38, 260, 148};
 constexpr int kLevelLeft = 40;
 constexpr int kLevelTopBelowHeader = 8;
@@ -33,8 +34,10 @@ constexpr int kLevelStep = 28;
 // The best time of a level, right-aligned at the end of its option's row.
 constexpr int kBestTimeLeft = 184;
 constexpr int kBestTimeWidth = 64;
+// "Una sola soluzione", under the levels, its mark under theirs.
+constexpr QRect kOneSolutionBox{kLevelsPanel.left() + kLevelLeft, kLevelsPanel.bottom() + 7, 200, 24};
 constexpr QSize kCreateSize{120, 36};
-constexpr int kCreateTop = 198;
+constexpr int kCreateTop = 226;
 
 // "Crediti...".
 constexpr QSize kCreditsSize{465, 400};
@@ -156,6 +159,14 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
         levels_.append({index, option, bestTime});
     }
     levels_.front().option->setChecked(true);
+
+    oneSolution_ = new QCheckBox(tr("Una sola soluzione"), this);
+    oneSolution_->setObjectName(QStringLiteral("CHK_Una_Sola_Soluzione"));
+    oneSolution_->setAccessibleName(oneSolution_->text());
+    oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
+                                "accettato solo se ne ha una sola"));
+    oneSolution_->setFont(timeFont);
+    oneSolution_->setGeometry(kOneSolutionBox);
 
     create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -49,8 +50,8 @@ private:
     QList<QPushButton*> buttons_;
 };
 
-// "Opzioni per la creazione di una nuova partita": the difficulty options
-// and "Crea!".
+// "Opzioni per la creazione di una nuova partita": the difficulty options,
+// "Una sola soluzione" and "Crea!".
 class NewGameOptionsPanel : public CaptionPanel {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ public:
     // The level index of the selected option: 0, 2, 4 or 6.
     bool isSelected(int index) const;
     QPushButton* createButton() const { return create_; }
+    QCheckBox* oneSolutionBox() const { return oneSolution_; }
     // Puts the keyboard focus on the selected option, where the arrow keys
     // change the choice.
     void focusSelected();
@@ -74,6 +76,7 @@ private:
         QLabel* bestTime;
     };
     QList<Level> levels_;
+    QCheckBox* oneSolution_;
     QPushButton* create_;
 };
 

@@ -8,7 +8,6 @@
 #include "game/message_panel.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
-#include "game/window_shared.h"
 
 namespace numerella {
 
@@ -95,14 +94,17 @@ void F_Principale::EnterOwnPuzzle()
     FocusFirstOpenCell();
 }
 
+// The verdict comes back from the worker in OwnPuzzleChecked.
 void F_Principale::UseOwnPuzzle()
 {
-    BusyScope busy(*this);
-
     ShowProgress(tr("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego..."));
-    const bool accepted = session_.AcceptOwnPuzzle();
-    if (quitRequested_)
-        return;
+    session_.RequestOwnPuzzleCheck();
+    RefreshEnabled();
+}
+
+void F_Principale::OwnPuzzleChecked(bool accepted)
+{
+    RefreshEnabled();
     if (!accepted) {
         ShowNotice(tr("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple..."));
         return;

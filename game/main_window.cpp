@@ -9,7 +9,6 @@
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
-#include "game/window_shared.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,6 +77,7 @@ constexpr int kClockTickMs = 250;
 const QString kSettingsFile = QStringLiteral("numerella.ini");
 const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
 const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
+const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 QColor ColourOf(EntryColour colour)
@@ -107,13 +107,11 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
 {
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
-    setWindowIcon(art::AppIcon());
     // The givens are drawn in the disabled-text colour; the theme's is too
     // pale to read on the tints of the board.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, ui::kGivenText);
     setPalette(palette);
-    session_.setEventPump([] { QCoreApplication::processEvents(); });
 
     BuildPanels();
     setFixedSize(kInnerWidth, kInnerHeight);
@@ -163,7 +161,7 @@ template <typename... Args>
 auto F_Principale::Command(void (F_Principale::*command)(Args...))
 {
     return [this, command](Args... args) {
-        if (busy_)
+        if (session_.working())
             return;
         (this->*command)(args...);
     };
@@ -218,6 +216,8 @@ void F_Principale::LoadSettings()
     session_.SetConflictMarks(settings_->value(kConflictMarksKey, true).toBool());
     aids_->autoCleanBox()->setChecked(session_.autoClean());
     aids_->conflictMarksBox()->setChecked(session_.conflictMarks());
+    session_.SetOneSolutionOnly(settings_->value(kOneSolutionKey, false).toBool());
+    options_->oneSolutionBox()->setChecked(session_.oneSolutionOnly());
     for (int level = 0; level < kLevelCount; ++level) {
         bool valid = false;
         const qlonglong time = settings_->value(BestTimeKey(level)).toLongLong(&valid);
@@ -241,7 +241,11 @@ void F_Principale::PlaceInGamePanel() { inGame_->setGeometry(menu_->x(), menu_->
 void F_Principale::ConnectCommands()
 {
     connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
+    connect(options_->oneSolutionBox(), &QCheckBox::clicked, this, Command(&F_Principale::ChangeOneSolutionOnly));
     connect(credits_->closeButton(), &QPushButton::clicked, this, Command(&F_Principale::CloseCredits));
+    connect(&session_, &GameSession::gameMade, this, &F_Principale::GameMade);
+    connect(&session_, &GameSession::gameNotMade, this, &F_Principale::GameNotMade);
+    connect(&session_, &GameSession::ownPuzzleChecked, this, &F_Principale::OwnPuzzleChecked);
 
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     connect(message_, &MessagePanel::no, this, Command(&F_Principale::AnswerNo));
@@ -288,31 +292,26 @@ void F_Principale::ConnectShortcuts()
     on({QKeySequence(Qt::Key_P)}, Command(&F_Principale::PauseByKey));
 }
 
-// While a game is made or a solve runs, the window still handles events
-// between steps of the work: every command is refused then (see Command),
-// and the controls that would start one are shut off so that the player
-// sees it. Only "Esci" and closing the window stay.
-void F_Principale::setBusy(bool busy)
-{
-    busy_ = busy;
-    RefreshEnabled();
-}
-
+// While a game is made or an own puzzle checked, on the worker's thread, the
+// window handles its events as ever: every command is refused then (see
+// Command), and the controls that would start one are shut off so that the
+// player sees it. Only "Esci" and closing the window stay.
 void F_Principale::RefreshEnabled()
 {
+    const bool busy = session_.working();
     const bool paused = session_.paused();
-    grid_->setInputBlocked(busy_ || paused);
+    grid_->setInputBlocked(busy || paused);
     for (QWidget* w :
          std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, message_->yesButton(),
                                          message_->noButton(), message_->closeButton()})
-        w->setEnabled(!busy_);
-    pad_->setEnabled(!busy_ && !paused);
-    aids_->setEnabled(!busy_ && !paused);
+        w->setEnabled(!busy);
+    pad_->setEnabled(!busy && !paused);
+    aids_->setEnabled(!busy && !paused);
     for (const char* name : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Controlla"})
         inGame_->button(QLatin1String(name))->setEnabled(!paused);
     for (QPushButton* b : menu_->buttons())
         if (b != exitButton_)
-            b->setEnabled(!busy_);
+            b->setEnabled(!busy);
 }
 
 // The clock runs only while the window shows the game: not while it is
@@ -328,6 +327,13 @@ void F_Principale::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     UpdateShown();
+    // The icon comes once the window is on screen: a window system that
+    // takes every size of it at once would otherwise hold up the first
+    // paint.
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(art::AppIcon()); });
+    }
 }
 
 void F_Principale::hideEvent(QHideEvent* event)
@@ -343,10 +349,10 @@ void F_Principale::UpdateShown()
 
 void F_Principale::closeEvent(QCloseEvent* event)
 {
-    // Work under way is not interrupted; it finds the flag when it comes
-    // back and leaves the window alone, and the event loop ends then.
-    if (busy_)
-        quitRequested_ = true;
+    // The program ends at once: the work under way is stopped, and what it
+    // would have brought is thrown away.
+    session_.CancelWork();
+    RefreshEnabled();
     event->accept();
 }
 
@@ -712,8 +718,6 @@ void F_Principale::ShowNewGameOptions()
 
 void F_Principale::CreateGame()
 {
-    BusyScope busy(*this);
-
     session_.BeginNewGame();
     StartNewBoard();
     PlaceInGamePanel();
@@ -721,26 +725,42 @@ void F_Principale::CreateGame()
     ShowProgress(tr("Creazione gioco in corso...\r\nAttendere prego..."));
     Visualizza_Griglia_Numeri();
 
-    for (int level : {0, 2, 4, 6}) {
+    for (int level : {0, 2, 4, 6})
         if (options_->isSelected(level))
             LevelCommand(level);
-        if (quitRequested_)
-            return;
-    }
-
-    message_->hide();
-    grid_->show();
-    session_.LockGivens();
-    FocusFirstOpenCell();
 }
 
+// The game comes back from the worker in GameMade; a game made ready
+// before comes back before this returns.
 void F_Principale::LevelCommand(int level)
 {
     session_.ClearGrid();
-    const GeneratedPuzzle generated = session_.MakePuzzle(level);
-    if (quitRequested_)
-        return;
-    session_.StartGeneratedGame(generated, level);
+    session_.RequestGame(level);
+    RefreshEnabled();
+}
+
+void F_Principale::GameMade()
+{
+    message_->hide();
+    grid_->show();
+    session_.LockGivens();
+    RefreshEnabled();
+    FocusFirstOpenCell();
+}
+
+// Nothing came of the work: the player may ask again.
+void F_Principale::GameNotMade()
+{
+    RefreshEnabled();
+    ShowNewGameOptions();
+}
+
+// The player's choice, kept for the next run.
+void F_Principale::ChangeOneSolutionOnly()
+{
+    session_.SetOneSolutionOnly(options_->oneSolutionBox()->isChecked());
+    settings_->setValue(kOneSolutionKey, session_.oneSolutionOnly());
+    settings_->sync();
 }
 
 void F_Principale::ShowCredits()

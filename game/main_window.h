@@ -35,6 +35,7 @@ class F_Principale : public QWidget {
     Q_OBJECT
 public:
     using PuzzleSource = GameSession::PuzzleSource;
+    using BoardSolver = GameSession::BoardSolver;
 
     // Without a seed the random source is seeded from the clock. The saved
     // game is kept in saveFolder, and with it the player's settings and best
@@ -44,6 +45,7 @@ public:
     ~F_Principale() override;
 
     void setPuzzleSource(PuzzleSource source) { session_.setPuzzleSource(std::move(source)); }
+    void setBoardSolver(BoardSolver solver) { session_.setBoardSolver(std::move(solver)); }
     void setTimeSource(TimeSource now) { session_.setTimeSource(std::move(now)); }
 
     const GameSession& session() const { return session_; }
@@ -53,8 +55,8 @@ public:
     Message messageKind() const { return session_.messageKind(); }
     bool solved() const { return session_.solved(); }
     const BoardHistory& history() const { return session_.history(); }
-    // True while a game is being made or a solve runs.
-    bool busy() const { return busy_; }
+    // True while a game is being made or an own puzzle checked.
+    bool busy() const { return session_.working(); }
     const QString& savedGamePath() const { return savedGamePath_; }
     const QString& savedNotesPath() const { return savedNotesPath_; }
 
@@ -71,8 +73,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    class BusyScope;
-
     // The screens the window shows, each a fixed set of panels.
     enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle };
 
@@ -89,7 +89,6 @@ private:
     // busy.
     template <typename... Args>
     auto Command(void (F_Principale::*command)(Args...));
-    void setBusy(bool busy);
     // Which controls take input: none that would start work while busy, and
     // none that reads or changes the board while the game is paused.
     void RefreshEnabled();
@@ -155,6 +154,11 @@ private:
     void ShowNewGameOptions();
     void CreateGame();
     void LevelCommand(int level);
+    // The worker's answers.
+    void GameMade();
+    void GameNotMade();
+    void OwnPuzzleChecked(bool accepted);
+    void ChangeOneSolutionOnly();
     void ShowCredits();
     void CloseCredits();
     void Quit();
@@ -181,9 +185,8 @@ private:
     QString savedGamePath_;
     QString savedNotesPath_;
     std::unique_ptr<QSettings> settings_;
-    bool busy_ = false;
-    bool quitRequested_ = false;
     Screen shownScreen_ = Screen::Menu;
+    bool iconGiven_ = false;
 
     QPixmap background_;
     QPixmap decorations_[2];

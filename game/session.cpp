@@ -1,8 +1,7 @@
 #include "game/session.h"
 
+#include "puzzles/solution_count.h"
 #include "solver/full_grid.h"
-
-#include <exception>
 
 namespace numerella {
 
@@ -66,25 +65,67 @@ const BoardStep* BoardHistory::undo() { return canUndo() ? &steps_[static_cast<s
 
 const BoardStep* BoardHistory::redo() { return canRedo() ? &steps_[static_cast<std::size_t>(done_++)] : nullptr; }
 
-// ---- Solving a board ----------------------------------------------------------
+// ---- Work for the worker ----------------------------------------------------------
 
 BoardSolution SolveBoard(Model& model, std::string_view board)
 {
-    // A solve that fails half-way counts as no solution.
+    model.UseGuessing = true;
+    model.ResetModel();
+    model.LoadPuzzle(board);
+    if (!model.Solve(false))
+        return {};
+    // After a successful solve every candidate set is the one symbol.
+    BoardSolution result{true, std::string(kCells, ' ')};
+    for (int k = 1; k <= kCells; ++k) {
+        const std::string symbol = model.CandidateTextOf(k);
+        result.solution[static_cast<std::size_t>(k - 1)] = symbol.empty() ? ' ' : symbol.front();
+    }
+    return result;
+}
+
+GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
+                               const std::stop_token& stop)
+{
+    // What NewPuzzle(model, ...) grades with, and a way out before each
+    // grading: the generator itself never gives up.
+    const Grader grade = [&](const std::string& puzzle) {
+        if (stop.stop_requested())
+            throw WorkStopped{};
+        return GradePuzzle(model, puzzle, rng);
+    };
+    return NewPuzzle(level, rng, grade, options);
+}
+
+MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOptions& options,
+                  const PuzzleSource& source, const BoardSolver& solver, const std::stop_token& stop)
+{
+    MadeGame made{source(model, level, rng, options, stop), {}};
+    if (stop.stop_requested())
+        throw WorkStopped{};
     try {
-        model.UseGuessing = true;
-        model.ResetModel();
-        model.LoadPuzzle(board);
-        if (!model.Solve(false))
+        made.solve = solver(model, made.generated.puzzle, stop);
+    } catch (...) {
+        made.solve = {};
+    }
+    return made;
+}
+
+BoardSolution CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
+                             const std::stop_token& stop)
+{
+    try {
+        const BoardSolution solved = solver(model, board, stop);
+        if (solved.solved && !oneSolutionOnly)
+            return solved;
+        // One level of guessing is not enough for every puzzle, and cannot
+        // tell one solution from several: the complete count can. Asked for
+        // one solution only, it looks for a second; otherwise the first it
+        // finds will do.
+        const SolutionCount count = CountSolutions(board, oneSolutionOnly ? 2 : 1);
+        if (count.count != 1)
             return {};
-        // After a successful solve every candidate set is the one symbol.
-        BoardSolution result{true, std::string(kCells, ' ')};
-        for (int k = 1; k <= kCells; ++k) {
-            const std::string symbol = model.CandidateTextOf(k);
-            result.solution[static_cast<std::size_t>(k - 1)] = symbol.empty() ? ' ' : symbol.front();
-        }
-        return result;
-    } catch (const std::exception&) {
+        return solved.solved ? solved : BoardSolution{true, count.solution};
+    } catch (...) {
         return {};
     }
 }
@@ -95,18 +136,18 @@ GameSession::GameSession(std::optional<std::uint64_t> seed, QObject* parent)
     : QObject(parent),
       GameSolution(Spaces(kSolutionLength)),
       rng_(seed ? RandomSource(*seed) : RandomSource::FromClock()),
-      puzzleSource_([](Model& model, int level, RandomSource& rng, const EventPump& pump) {
-          return NewPuzzle(model, level, rng, pump);
-      }),
-      pump_([] {})
+      puzzleSource_(GeneratePuzzle),
+      boardSolver_(
+          [](Model& model, std::string_view board, const std::stop_token&) { return SolveBoard(model, board); }),
+      worker_(std::make_unique<PuzzleWorker>())
 {
     model_.InitGrid();
 }
 
-void GameSession::setEventPump(EventPump pump)
+GameSession::~GameSession()
 {
-    pump_ = pump ? pump : [] {};
-    model_.ProcessEvents = std::move(pump);
+    CancelWork();
+    worker_.reset();
 }
 
 QString GameSession::BoardText() const
@@ -291,8 +332,6 @@ void GameSession::ClearGrid()
         Write(k, QString());
 }
 
-GeneratedPuzzle GameSession::MakePuzzle(int level) { return puzzleSource_(model_, level, rng_, pump_); }
-
 void GameSession::FillFromPuzzle(const std::string& puzzle)
 {
     // A "0" is removed again by the validation, so open cells end up empty.
@@ -316,28 +355,27 @@ void GameSession::LoadModelFromBoard()
     model_.LoadPuzzle(BoardText().toStdString());
 }
 
-void GameSession::SolveGrid()
-{
-    // GameSolution is written only once the whole solution is known.
-    const BoardSolution result = SolveBoard(model_, BoardText().toStdString());
-    solved_ = result.solved;
-    if (!solved_)
-        return;
-    QString solution = (GameSolution + Spaces(kSolutionLength)).left(kSolutionLength);
-    for (int k = 1; k <= kCells; ++k)
-        solution[k - 1] = QLatin1Char(result.solution[static_cast<std::size_t>(k - 1)]);
-    GameSolution = solution;
-}
-
 void GameSession::StartGeneratedGame(const GeneratedPuzzle& generated, int level)
 {
-    FillFromPuzzle(generated.puzzle);
+    MadeGame made{generated, {}};
+    try {
+        made.solve = boardSolver_(model_, generated.puzzle, {});
+    } catch (...) {
+        made.solve = {};
+    }
+    StartMadeGame(made, level);
+}
+
+void GameSession::StartMadeGame(const MadeGame& made, int level)
+{
+    FillFromPuzzle(made.generated.puzzle);
     BuildGamePuzzle();
-    SolveGrid();
-    // Guessing has a single level and can run out on the hardest puzzles;
-    // the grid the puzzle was made from always solves it.
-    if (!solved_)
-        GameSolution = (QString::fromStdString(generated.solution) + Spaces(kSolutionLength)).left(kSolutionLength);
+    // GameSolution is written only once the whole solution is known. One
+    // level of guessing can run out on the hardest puzzles; the grid the
+    // puzzle was made from always solves it.
+    solved_ = made.solve.solved;
+    const std::string& solution = solved_ ? made.solve.solution : made.generated.solution;
+    GameSolution = (QString::fromStdString(solution) + Spaces(kSolutionLength)).left(kSolutionLength);
     // The clock starts once the board is ready, not while it is made.
     phase_ = Phase::Playing;
     level_ = level;
@@ -372,18 +410,157 @@ void GameSession::BeginOwnPuzzle()
 
 bool GameSession::AcceptOwnPuzzle()
 {
+    return AcceptOwnPuzzle(CheckOwnPuzzle(model_, BoardText().toStdString(), oneSolutionOnly_, boardSolver_));
+}
+
+bool GameSession::AcceptOwnPuzzle(const BoardSolution& verdict)
+{
     BuildGamePuzzle();
     GameSolution = Spaces(kSolutionLength);
-    solved_ = false;
-    SolveGrid();
+    solved_ = verdict.solved;
     if (!solved_)
         return false;
+    for (int k = 1; k <= kCells; ++k)
+        GameSolution[k - 1] = QLatin1Char(verdict.solution[static_cast<std::size_t>(k - 1)]);
     // The typed digits become the givens, and play starts afresh.
     LockGivens();
     StartBoard(Phase::Playing);
     level_ = kOwnPuzzleLevel;
     emit clockChanged();
     return true;
+}
+
+// ---- Work on the worker's thread ----------------------------------------------------
+
+std::uint64_t GameSession::DrawSeed()
+{
+    // The 53 bits of one draw.
+    return static_cast<std::uint64_t>(rng_.Next() * 0x1.0p53);
+}
+
+void GameSession::SetOneSolutionOnly(bool on)
+{
+    oneSolutionOnly_ = on;
+    if (prepared_ && prepared_->work.oneSolutionOnly != on)
+        DiscardPrepared();
+}
+
+void GameSession::setPuzzleSource(PuzzleSource source)
+{
+    puzzleSource_ = std::move(source);
+    DiscardPrepared();
+}
+
+void GameSession::setBoardSolver(BoardSolver solver)
+{
+    boardSolver_ = std::move(solver);
+    DiscardPrepared();
+}
+
+void GameSession::DiscardPrepared()
+{
+    if (prepared_)
+        prepared_->work.stop.request_stop();
+    prepared_.reset();
+}
+
+void GameSession::CancelWork()
+{
+    if (request_)
+        request_->stop.request_stop();
+    request_.reset();
+    DiscardPrepared();
+}
+
+GameSession::Work GameSession::PostGame(int level)
+{
+    Work work{++lastTicket_, level, oneSolutionOnly_, {}};
+    const GenerationOptions options{work.oneSolutionOnly};
+    // The job takes its own copies: the session's may change while it runs.
+    work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed = DrawSeed(), source = puzzleSource_,
+                               solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
+        tools.rng.Seed(seed);
+        std::optional<MadeGame> made;
+        try {
+            made = MakeGame(tools.model, tools.rng, level, options, source, solver, stop);
+        } catch (...) {
+            made.reset();
+        }
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, ticket, made] { GameWorkDone(ticket, made); }, Qt::QueuedConnection);
+    });
+    return work;
+}
+
+void GameSession::RequestGame(int level)
+{
+    if (prepared_ && (prepared_->work.level != level || prepared_->work.oneSolutionOnly != oneSolutionOnly_))
+        DiscardPrepared();
+    if (!prepared_) {
+        request_ = PostGame(level);
+        return;
+    }
+    // The game made ready is the one asked for: at once when it is made,
+    // otherwise when its work ends.
+    request_ = prepared_->work;
+    const std::optional<MadeGame> made = std::move(prepared_->game);
+    prepared_.reset();
+    if (made)
+        StartRequestedGame(*made, level);
+}
+
+void GameSession::StartRequestedGame(const MadeGame& made, int level)
+{
+    request_.reset();
+    StartMadeGame(made, level);
+    prepared_ = Prepared{PostGame(level), std::nullopt};
+    emit gameMade();
+}
+
+void GameSession::GameWorkDone(std::uint64_t ticket, const std::optional<MadeGame>& made)
+{
+    if (request_ && request_->ticket == ticket) {
+        if (made) {
+            StartRequestedGame(*made, request_->level);
+        } else {
+            request_.reset();
+            emit gameNotMade();
+        }
+    } else if (prepared_ && prepared_->work.ticket == ticket) {
+        // A game that could not be made is made again when it is asked for.
+        if (made)
+            prepared_->game = made;
+        else
+            prepared_.reset();
+    }
+}
+
+void GameSession::RequestOwnPuzzleCheck()
+{
+    BuildGamePuzzle();
+    GameSolution = Spaces(kSolutionLength);
+    solved_ = false;
+    Work work{++lastTicket_, kOwnPuzzleLevel, oneSolutionOnly_, {}};
+    work.stop =
+        worker_->Post([this, ticket = work.ticket, board = BoardText().toStdString(), oneOnly = work.oneSolutionOnly,
+                       solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
+            const BoardSolution verdict = CheckOwnPuzzle(tools.model, board, oneOnly, solver, stop);
+            if (stop.stop_requested())
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, ticket, verdict] { OwnPuzzleWorkDone(ticket, verdict); }, Qt::QueuedConnection);
+        });
+    request_ = work;
+}
+
+void GameSession::OwnPuzzleWorkDone(std::uint64_t ticket, const BoardSolution& verdict)
+{
+    if (!request_ || request_->ticket != ticket)
+        return;
+    request_.reset();
+    emit ownPuzzleChecked(AcceptOwnPuzzle(verdict));
 }
 
 QByteArray GameSession::SavedRecord() const { return EncodeSavedGame(GamePuzzle, GameSolution, BoardText()); }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "game/game_clock.h"
+#include "game/puzzle_worker.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "puzzles/generator.h"
@@ -33,7 +34,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,14 +107,44 @@ private:
 };
 
 // A solve of a board, as plain values so that it can run away from the
-// session: with guessing on (which it leaves on), the model's event pump
-// running at the solve's start and end. An error during the solve counts as
-// no solution.
+// session, on the worker's thread: with guessing on (which it leaves on).
 struct BoardSolution {
     bool solved = false;
     std::string solution; // 81 symbols when solved
 };
 BoardSolution SolveBoard(Model& model, std::string_view board);
+
+// Where a new game comes from: NewPuzzle with the worker's model and random
+// source, unless a test puts its own. It runs on the worker's thread; stop
+// is asked for between gradings, and once it is, whatever the source
+// returns or throws is thrown away.
+using PuzzleSource = std::function<GeneratedPuzzle(Model& model, int level, RandomSource& rng,
+                                                   const GenerationOptions& options, const std::stop_token& stop)>;
+// How a board is solved: SolveBoard, unless a test puts its own. It runs on
+// the worker's thread too.
+using BoardSolver = std::function<BoardSolution(Model& model, std::string_view board, const std::stop_token& stop)>;
+
+// The game's source: NewPuzzle, ended by throwing WorkStopped at the first
+// grading after stop was asked for.
+struct WorkStopped {};
+GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
+                               const std::stop_token& stop);
+
+// A new game as the worker makes it: the puzzle, and the solve of it with
+// guessing; a solve that fails counts as no solution.
+struct MadeGame {
+    GeneratedPuzzle generated;
+    BoardSolution solve;
+};
+MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOptions& options,
+                  const PuzzleSource& source, const BoardSolver& solver, const std::stop_token& stop = {});
+
+// What "Usa schema" makes of a typed board: the solver's solution, or when
+// the solver cannot finish, the one the complete count of solutions finds.
+// Refused (not solved) without a solution, with several when oneSolutionOnly,
+// and when the work fails.
+BoardSolution CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
+                             const std::stop_token& stop = {});
 
 // What "Controlla" found.
 struct CheckOutcome {
@@ -123,17 +156,20 @@ struct CheckOutcome {
 class GameSession : public QObject {
     Q_OBJECT
 public:
-    // Where a new game comes from; NewPuzzle unless a test puts its own.
-    using PuzzleSource =
-        std::function<GeneratedPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)>;
+    using PuzzleSource = numerella::PuzzleSource;
+    using BoardSolver = numerella::BoardSolver;
 
-    // Without a seed the random source is seeded from the clock.
+    // Without a seed the random source is seeded from the clock. The
+    // worker's random source is seeded for each of its jobs with a draw from
+    // this one, so that a seeded session makes the same games whenever its
+    // worker runs.
     explicit GameSession(std::optional<std::uint64_t> seed = std::nullopt, QObject* parent = nullptr);
+    // Stops the work under way and waits for the worker to end.
+    ~GameSession() override;
 
-    void setPuzzleSource(PuzzleSource source) { puzzleSource_ = std::move(source); }
-    // Lets the user interface handle its events while a puzzle is made or a
-    // board is solved.
-    void setEventPump(EventPump pump);
+    // A new source or solver throws away the game made ready with the old.
+    void setPuzzleSource(PuzzleSource source);
+    void setBoardSolver(BoardSolver solver);
 
     // ---- The game state -----------------------------------------------
     const QString& gamePuzzle() const { return GamePuzzle; }
@@ -165,12 +201,12 @@ public:
     void BeginNewGame();
     // Resets the solver model and empties every cell.
     void ClearGrid();
-    // A puzzle of the level from the puzzle source.
-    GeneratedPuzzle MakePuzzle(int level);
-    // The made puzzle on the board and its solution worked out; when the
-    // solver cannot finish it, the grid it was made from is the solution.
-    // The level is the one it was made for.
+    // The made puzzle on the board and its solution worked out here; when
+    // the solver cannot finish it, the grid it was made from is the
+    // solution. The level is the one it was made for.
     void StartGeneratedGame(const GeneratedPuzzle& generated, int level = kUnknownLevel);
+    // The same with the solve the worker did.
+    void StartMadeGame(const MadeGame& made, int level);
     // Opens exactly the cells that GamePuzzle leaves open ("0").
     void LockGivens();
     // A saved game on the board: its puzzle, solution and the player's
@@ -178,9 +214,11 @@ public:
     void StartLoadedGame(const SavedGame& game);
     // An empty board, every cell open, for the player's own puzzle.
     void BeginOwnPuzzle();
-    // The typed puzzle becomes the game when the solver solves it; false
-    // leaves it on the board to be corrected.
+    // The typed puzzle becomes the game when CheckOwnPuzzle accepts it;
+    // false leaves it on the board to be corrected.
     bool AcceptOwnPuzzle();
+    // The same with the verdict the worker found for the board.
+    bool AcceptOwnPuzzle(const BoardSolution& verdict);
     // The saved-game record of the game in play.
     QByteArray SavedRecord() const;
     // What the saved game keeps besides its record.
@@ -188,6 +226,27 @@ public:
     // Puts back what a saved game kept besides its record, when it belongs
     // to the board in play; false leaves the game as it is.
     bool RestoreNotes(const SavedNotes& saved);
+
+    // ---- Work on the worker's thread --------------------------------------
+    // "Una sola soluzione": new games have one solution, and so must an own
+    // puzzle to be accepted. Off unless the player turns it on.
+    bool oneSolutionOnly() const { return oneSolutionOnly_; }
+    void SetOneSolutionOnly(bool on);
+    // A game or an own puzzle's verdict is being worked out; the board is
+    // not to be touched until gameMade, gameNotMade or ownPuzzleChecked.
+    bool working() const { return request_.has_value(); }
+    // A game of the level made on the worker, after ClearGrid. A game made
+    // ready in the background for the same level and settings is used at
+    // once, before this returns, and only once. Once a game is on the board
+    // the next one of its level and settings is made ready.
+    void RequestGame(int level);
+    // The typed puzzle checked on the worker, then accepted or not.
+    void RequestOwnPuzzleCheck();
+    // The work under way is stopped and its result will be thrown away; the
+    // game made ready goes too.
+    void CancelWork();
+    // A game is ready for the next request of its level and settings.
+    bool nextGameReady() const { return prepared_ && prepared_->game; }
 
     // ---- Play ------------------------------------------------------------
     // 1-9 or kPadBlank.
@@ -278,6 +337,12 @@ signals:
     void cellChanged(int k);
     // The clock started, stopped or was set.
     void clockChanged();
+    // The requested game is on the board, its givens not yet locked.
+    void gameMade();
+    // The requested game could not be made; the board stays empty.
+    void gameNotMade();
+    // The typed puzzle was accepted and is the game in play, or was refused.
+    void ownPuzzleChecked(bool accepted);
 
 private:
     struct Cell {
@@ -310,7 +375,20 @@ private:
     void FillFromPuzzle(const std::string& puzzle);
     void BuildGamePuzzle();
     void LoadModelFromBoard();
-    void SolveGrid();
+    // Work for the worker, one piece of it: what it is for, and how to stop
+    // it.
+    struct Work {
+        std::uint64_t ticket = 0;
+        int level = kUnknownLevel;
+        bool oneSolutionOnly = false;
+        std::stop_source stop;
+    };
+    Work PostGame(int level);
+    void GameWorkDone(std::uint64_t ticket, const std::optional<MadeGame>& made);
+    void OwnPuzzleWorkDone(std::uint64_t ticket, const BoardSolution& verdict);
+    void StartRequestedGame(const MadeGame& made, int level);
+    void DiscardPrepared();
+    std::uint64_t DrawSeed();
     // Runs a change of the player's and records it as one step.
     template <typename Change>
     void Record(Change change);
@@ -343,7 +421,19 @@ private:
     Model model_;
     RandomSource rng_;
     PuzzleSource puzzleSource_;
-    EventPump pump_;
+    BoardSolver boardSolver_;
+    bool oneSolutionOnly_ = false;
+    std::uint64_t lastTicket_ = 0;
+    // The work the window waits for.
+    std::optional<Work> request_;
+    // The next game of a level and settings, being made or made.
+    struct Prepared {
+        Work work;
+        std::optional<MadeGame> game;
+    };
+    std::optional<Prepared> prepared_;
+    // Last: it is stopped and joined before anything its jobs report to goes.
+    std::unique_ptr<PuzzleWorker> worker_;
 };
 
 } // namespace numerella

@@ -171,16 +171,15 @@ GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, con
         level, [&rng] { return rng.Next(); }, grade, options);
 }
 
-GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump)
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng)
 {
-    return NewPuzzle(model, level, rng, GenerationOptions{}, pump);
+    return NewPuzzle(model, level, rng, GenerationOptions{});
 }
 
-GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
-                          const EventPump& pump)
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options)
 {
     return NewPuzzle(
-        level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng, pump); }, options);
+        level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng); }, options);
 }
 
 } // namespace numerella

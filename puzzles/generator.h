@@ -51,9 +51,8 @@ int SeedIndexOf(double u);
 
 // The game's generator: grades with GradePuzzle on `model`, drawing the
 // transforms from the same `rng`.
-GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const EventPump& pump = {});
-GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
-                          const EventPump& pump = {});
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng);
+GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options);
 
 // The grid the unique mode thins: TransformGrid of `grid`, then its digits
 // relabelled by a shuffle of the nine (eight draws, Fisher-Yates from the

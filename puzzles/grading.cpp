@@ -64,10 +64,8 @@ double GradingValue(std::int64_t points, std::int64_t letterScore)
     return static_cast<double>(points) * static_cast<double>(letterScore) / 100.0;
 }
 
-Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, const EventPump& pump)
+Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng)
 {
-    if (pump)
-        pump();
     const bool savedGuessing = model.UseGuessing;
     model.UseGuessing = false;
 
@@ -86,9 +84,9 @@ Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, 
     return grading;
 }
 
-int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng, const EventPump& pump)
+int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng)
 {
-    return GradeDetailed(model, puzzle, &rng, pump).level;
+    return GradeDetailed(model, puzzle, &rng).level;
 }
 
 } // namespace numerella

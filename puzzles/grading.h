@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@
 namespace numerella {
 
 inline constexpr int kLevelCount = 7;
-
-// "Let the window process pending events"; empty when there is no window.
-using EventPump = std::function<void()>;
 
 // "Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest";
 // nullptr outside 0-6.
@@ -44,12 +40,12 @@ struct Grading {
 };
 
 // Grades `puzzle`; with rng == nullptr it grades the puzzle as given,
-// without the transform, so that a grade can be reproduced. The pump runs
-// once, first. UseGuessing is cleared for the solve and then restored.
-Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng, const EventPump& pump = {});
+// without the transform, so that a grade can be reproduced. UseGuessing is
+// cleared for the solve and then restored.
+Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng);
 
 // The grader the generator calls after every change: the level of a
 // transformed copy of `puzzle`.
-int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng, const EventPump& pump = {});
+int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng);
 
 } // namespace numerella

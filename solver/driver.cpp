@@ -25,11 +25,8 @@ bool AnyMethodApplies(Model& m)
 
 } // namespace
 
-bool Model::Solve(bool silent)
+bool Model::Solve(bool /*silent*/)
 {
-    if (!silent && ProcessEvents)
-        ProcessEvents();
-
     SingleStackDepth = 0;
     bool result = false;
     bool snapshotTaken = false;
@@ -73,8 +70,6 @@ bool Model::Solve(bool silent)
         PlaceAndPropagate(cell);
     }
 
-    if (!silent && ProcessEvents)
-        ProcessEvents();
     return result;
 }
 

@@ -246,10 +246,6 @@ struct Model {
     HintKind HintStepKind = HintKind::kNone;
     std::string HintDigits;
 
-    // Lets a user interface handle its pending events; called by a solve that
-    // is not silent, once at its start and once at its end.
-    std::function<void()> ProcessEvents;
-
     // Grid model.
     void InitGrid();
     void ResetModel();
@@ -281,7 +277,9 @@ struct Model {
     void AppendMethodLetter();
     void NoteMethod();
 
-    // Solve driver.
+    // Solve driver. A solve runs to its end without yielding: the game runs
+    // its long solves on a thread of its own. `silent` says whether the
+    // caller shows the solve to anyone; it changes nothing in the solve.
     bool Solve(bool silent);
     bool IsSolved() const;
     void SaveSnapshot();

@@ -492,6 +492,14 @@ Please wait...</translation>
         <source>Miglior tempo %1: %2</source>
         <translation>Best time for %1: %2</translation>
     </message>
+    <message>
+        <source>Una sola soluzione</source>
+        <translation>One solution only</translation>
+    </message>
+    <message>
+        <source>Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà accettato solo se ne ha una sola</source>
+        <translation>Every new game will have exactly one solution, and a puzzle you enter will be accepted only if it has exactly one</translation>
+    </message>
 </context>
 <context>
     <name>numerella::NumberPad</name>

@@ -287,7 +287,7 @@ TEST(NewPuzzle, SameSeedSamePuzzle)
 
 // With the real grader: the grading that ended the generation gave the
 // target level, and the game's overload does exactly what the recording
-// wrapper does, pump included.
+// wrapper does.
 TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
 {
     Model model;
@@ -311,13 +311,10 @@ TEST(NewPuzzle, GradePuzzleEndsAtTheTargetLevel)
             EXPECT_TRUE(AgreesWith(g.puzzle, g.solution));
             EXPECT_GT(OpenCells(g.puzzle), 0);
 
-            // The window's events are let through once per grading.
             RandomSource again(seed);
-            int pumps = 0;
-            const GeneratedPuzzle viaModel = NewPuzzle(model, target, again, [&] { ++pumps; });
+            const GeneratedPuzzle viaModel = NewPuzzle(model, target, again);
             EXPECT_EQ(viaModel.puzzle, g.puzzle);
             EXPECT_EQ(viaModel.gradings, g.gradings);
-            EXPECT_EQ(pumps, g.gradings);
         }
 }
 

@@ -144,22 +144,5 @@ TEST(GradePuzzle, SolvesTheTransformedCopyAndDrawsOnlyForIt)
     }
 }
 
-TEST(GradePuzzle, PumpsEventsOnceBeforeTouchingTheModel)
-{
-    Model model;
-    model.InitGrid();
-    model.UseGuessing = true;
-    RandomSource rng(3);
-    int pumps = 0;
-    bool guessingAtPump = false;
-    GradePuzzle(model, "004051060006070430100000079000000000000800300000069000080010006600005000030400907", rng, [&] {
-        ++pumps;
-        guessingAtPump = model.UseGuessing;
-    });
-    EXPECT_EQ(pumps, 1);
-    EXPECT_TRUE(guessingAtPump);
-    EXPECT_TRUE(model.UseGuessing);
-}
-
 } // namespace
 } // namespace numerella

@@ -199,19 +199,6 @@ TEST(SolveDriver, HintModeStopsTheSolveInsidePlaceGivens)
     EXPECT_EQ(m.HintText, PropagationHint(1, 9, "9"));
 }
 
-TEST(SolveDriver, YieldsToTheEventLoopOnlyWhenNotSilent)
-{
-    for (const bool silent : {false, true}) {
-        Model m;
-        Fresh(m);
-        Givens(m, kSolution);
-        int calls = 0;
-        m.ProcessEvents = [&calls] { ++calls; };
-        EXPECT_TRUE(m.Solve(silent));
-        EXPECT_EQ(calls, silent ? 0 : 2);
-    }
-}
-
 TEST(SolveDriver, IsSolvedNeedsEveryRowColumnAndBlockComplete)
 {
     struct Case {

@@ -80,6 +80,7 @@ private:
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle), int level = 0)
     {
         source_.puzzle = puzzle;
+        w_->setPuzzleSource(source_.bind());
         CreateGame(*w_, level);
     }
 
@@ -300,7 +301,7 @@ private slots:
         for (int k = 1; k <= 81; ++k)
             if (kPuzzle[k - 1] != '0')
                 QTest::keyClick(Cell(*w_, k), kPuzzle[k - 1]);
-        Click(*w_, u"CMD_Usa_Schema"_s);
+        UseTypedPuzzle(*w_);
         QCOMPARE(LabelText(u"LBL_Livello"_s), u"Schema personale"_s);
         time_.now += 3'723'000;
         QTRY_COMPARE(LabelText(u"LBL_Tempo"_s), u"1:02:03"_s);

@@ -52,6 +52,7 @@ private:
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
     {
         source_.puzzle = puzzle;
+        w_->setPuzzleSource(source_.bind());
         CreateGame(*w_);
     }
 
@@ -193,7 +194,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("OPT_Difficolta_0")));
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
-        QCOMPARE(source_.levels, QList<int>{2});
+        QVERIFY(WaitWhileBusy(*w_));
+        // The game's puzzle, and the next one of the level made ready.
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{2, 2}));
         QCOMPARE(FocusedCell(), OpenCell(source_.puzzle));
 
         // A notice: Enter does nothing, Esc closes it.
@@ -226,18 +230,24 @@ private slots:
         StartGame();
         Type(QLatin1Char('3'));
         Press(Qt::Key_N, Qt::ControlModifier);
-        source_.during = [this](const numerella::EventPump& pump) {
-            QVERIFY(w_->busy());
-            for (Qt::Key key : {Qt::Key_N, Qt::Key_H, Qt::Key_S, Qt::Key_Z, Qt::Key_Y})
-                Press(key, Qt::ControlModifier);
-            Press(Qt::Key_Escape);
-            Press(Qt::Key_Return);
-            pump();
-        };
+        // Binding again throws away the game made ready, so that the next
+        // one is made while the keys are pressed.
+        QVERIFY(WaitForNextGame(*w_));
+        w_->setPuzzleSource(source_.bind());
+        source_.gate().Hold();
         Press(Qt::Key_Return);
+        QVERIFY(source_.gate().WaitForCalls(3));
+        QVERIFY(w_->busy());
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_H, Qt::Key_S, Qt::Key_Z, Qt::Key_Y})
+            Press(key, Qt::ControlModifier);
+        Press(Qt::Key_Escape);
+        Press(Qt::Key_Return);
+        QVERIFY(w_->busy());
+        source_.gate().Release();
+        QVERIFY(WaitWhileBusy(*w_));
 
-        QCOMPARE(source_.levels, (QList<int>{0, 0}));
-        QVERIFY(!w_->busy());
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
@@ -277,7 +287,7 @@ private slots:
         Type(QLatin1Char('7'));
         Press(Qt::Key_Return);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(source_.levels.isEmpty());
+        QVERIFY(source_.Levels().isEmpty());
         QCOMPARE(Board(*w_), WithCell(QString(81, QLatin1Char('0')), 1, QLatin1Char('7')));
 
         // Round the whole focus chain, Space pressed on every button it
@@ -293,7 +303,7 @@ private slots:
             if (qobject_cast<QAbstractButton*>(focused) && panel->objectName() != QLatin1String("PNL_Nuovo_Schema"))
                 Press(Qt::Key_Space);
         }
-        QVERIFY(source_.levels.isEmpty());
+        QVERIFY(source_.Levels().isEmpty());
         QCOMPARE(VisiblePanels(*w_), ownPuzzleScreen);
 
         if (leave == QLatin1String("CMD_Usa_Schema")) {
@@ -302,7 +312,7 @@ private slots:
             for (int k = 1; k <= 81; ++k)
                 if (puzzle.at(k - 1) != QLatin1Char('0'))
                     QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
-            Click(*w_, leave);
+            UseTypedPuzzle(*w_);
             QVERIFY(w_->solved());
             QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"),
                                                       QStringLiteral("PNL_Griglia"), QStringLiteral("PNL_Numeri")}));
@@ -423,7 +433,7 @@ private slots:
                     if (puzzle.at(k - 1) != QLatin1Char('0'))
                         QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
                 QCOMPARE(w_->history().count(), puzzle.count(QRegularExpression(QStringLiteral("[1-9]"))));
-                Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+                UseTypedPuzzle(*w_);
                 QVERIFY(w_->solved());
             }
         }
@@ -608,7 +618,9 @@ private slots:
         const QString solution = QString::fromLatin1(kSolution);
         Press(Qt::Key_N, Qt::ControlModifier);
         Press(Qt::Key_Return);
-        QCOMPARE(source_.levels, QList<int>{0});
+        QVERIFY(WaitWhileBusy(*w_));
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{0, 0}));
         QCOMPARE(FocusedCell(), OpenCell(puzzle));
 
         // Right along each row, Tab on to the next row. On the way a slip

@@ -4,8 +4,11 @@
 
 #include "game/main_window.h"
 #include "test_puzzles.h"
+#include "worker_test_support.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -48,9 +51,10 @@ inline QLineEdit* Cell(const QWidget& window, int k)
 inline void Click(const QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton)
 {
     QAbstractButton* b = Button(window, name);
-    // An option answers a click on its mark or its text, not on the empty
-    // rest of its row.
-    const QPoint where = qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+    // An option or a check box answers a click on its mark or its text, not
+    // on the empty rest of its row.
+    const bool marked = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    const QPoint where = marked ? QPoint(8, b->height() / 2) : b->rect().center();
     QTest::mouseClick(b, button, {}, where);
 }
 
@@ -151,31 +155,46 @@ inline QString SolutionOpenAt(std::initializer_list<int> cells)
     return grid;
 }
 
-// A source of new games that always hands out the same puzzle and notes
-// which level it was asked for.
-struct FixedSource {
-    QString puzzle = QString::fromLatin1(kPuzzle);
-    QString solution = QString::fromLatin1(kSolution);
-    QList<int> levels;
-    std::function<void(const numerella::EventPump&)> during; // runs while the game is being created
-
-    F_Principale::PuzzleSource bind()
+// Counts the paint events of a widget for as long as it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        return [this](numerella::Model&, int level, numerella::RandomSource&, const numerella::EventPump& pump) {
-            levels << level;
-            if (during)
-                during(pump);
-            return numerella::GeneratedPuzzle{puzzle.toStdString(), solution.toStdString(), 1};
-        };
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
     }
+    int count = 0;
 };
 
-// "Nuova partita", the option of the level index, "Crea!".
-inline void CreateGame(const QWidget& window, int level = 0)
+// Handles the window's events until it has the worker's answer.
+inline bool WaitWhileBusy(const F_Principale& window)
+{
+    return QTest::qWaitFor([&] { return !window.busy(); }, kWorkTimeoutMs);
+}
+
+// Handles the window's events until the next game of the level in play
+// has been made ready.
+inline bool WaitForNextGame(const F_Principale& window)
+{
+    return QTest::qWaitFor([&] { return window.session().nextGameReady(); }, kWorkTimeoutMs);
+}
+
+// "Nuova partita", the option of the level index, "Crea!", and the game
+// the worker brings.
+inline void CreateGame(const F_Principale& window, int level = 0)
 {
     Click(window, QStringLiteral("CMD_Nuova_Partita"));
     Click(window, QStringLiteral("OPT_Difficolta_%1").arg(level));
     Click(window, QStringLiteral("CMD_Crea"));
+    QVERIFY(WaitWhileBusy(window));
+}
+
+// "Usa schema", and the worker's verdict.
+inline void UseTypedPuzzle(const F_Principale& window)
+{
+    Click(window, QStringLiteral("CMD_Usa_Schema"));
+    QVERIFY(WaitWhileBusy(window));
 }
 
 // The first open box of the puzzle from cell `from` on.

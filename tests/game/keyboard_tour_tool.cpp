@@ -4,6 +4,7 @@
 // can be checked by eye, at any QT_SCALE_FACTOR.
 #include "game/grid_panel.h"
 #include "game/main_window.h"
+#include "game_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,6 +106,10 @@ int main(int argc, char* argv[])
     tour.Key(Qt::Key_Down);
     tour.Save("01-options-by-keyboard");
     tour.Key(Qt::Key_Return);
+    if (!gametest::WaitWhileBusy(window)) {
+        std::fprintf(stderr, "no game was made\n");
+        return 1;
+    }
     const QString solution = window.gameSolution();
     tour.Save("02-start-focus-highlight");
 

@@ -100,6 +100,7 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
              expect(u"Scegli la difficoltà"_s, u"Choose the difficulty"_s));
     QCOMPARE(Button(w, u"OPT_Difficolta_0"_s)->text(), expect(u"Facile"_s, u"Easy"_s));
     QCOMPARE(Button(w, u"OPT_Difficolta_6"_s)->text(), expect(u"Molto difficile!!!"_s, u"Very hard!!!"_s));
+    QCOMPARE(Button(w, u"CHK_Una_Sola_Soluzione"_s)->text(), expect(u"Una sola soluzione"_s, u"One solution only"_s));
     QCOMPARE(Button(w, u"CMD_Crea"_s)->text(), expect(u"Crea!"_s, u"Create!"_s));
 
     // A saved game with one open cell, r5c5, to play.

@@ -1,5 +1,6 @@
 // Times a new game as the player waits for it: from the click on "Crea!" to
-// the playable grid, for each of the four difficulties.
+// the playable grid, for each of the four difficulties. Games follow one
+// another at once, so the next game is often still being made ready.
 //   numerella_game_measure [games per level, default 50] [seed]
 // Not a test; run it headless with QT_QPA_PLATFORM=offscreen.
 #include "game/main_window.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,9 @@ int main(int argc, char* argv[])
         QTest::mouseClick(b, Qt::LeftButton, {}, qobject_cast<QRadioButton*>(b) ? QPoint(8, 10) : b->rect().center());
     };
 
+    QEventLoop done;
+    QObject::connect(&window.session(), &numerella::GameSession::gameMade, &done, &QEventLoop::quit);
+
     std::printf("level  games  median ms  mean ms  worst ms\n");
     for (int level : {0, 2, 4, 6}) {
         std::vector<double> ms;
@@ -38,6 +43,9 @@ int main(int argc, char* argv[])
             QElapsedTimer timer;
             timer.start();
             click("CMD_Crea");
+            // The game comes from the worker, unless it was made ready.
+            if (window.busy())
+                done.exec();
             ms.push_back(timer.nsecsElapsed() / 1e6);
         }
         std::sort(ms.begin(), ms.end());

@@ -3,10 +3,14 @@
 // panel, and "Crea!" at every difficulty.
 #include "game_test_support.h"
 
+#include "game/artwork.h"
 #include "game/caption_panel.h"
+#include "puzzles/solution_count.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -48,6 +52,8 @@ private:
 private slots:
     void init()
     {
+        // Every test starts with the settings of a first run.
+        QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("numerella.ini")));
         source_ = FixedSource{};
         w_ = std::make_unique<F_Principale>(1234, dir_.path());
         w_->setPuzzleSource(source_.bind());
@@ -65,6 +71,11 @@ private slots:
         QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
         QVERIFY(w_->gamePuzzle().isEmpty());
         QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+        // The icon comes once the window is on screen, in the theme's sizes.
+        QVERIFY(QTest::qWaitFor([this] { return !w_->windowIcon().isNull(); }, kWorkTimeoutMs));
+        for (int side : {16, 32, 256})
+            QCOMPARE(w_->windowIcon().pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     numerella::art::IconPicture(side));
     }
 
     // Centred on the screen when it fits; otherwise, as at a large scale
@@ -92,9 +103,10 @@ private slots:
         QTest::newRow("main menu") << u"PNL_Menu_Principale"_s << u"Menù principale"_s
                                    << QStringList{u"Nuova partita"_s, u"Inserisci schema"_s, u"Carica partita"_s,
                                                   u"Crediti"_s, u"Esci"_s};
-        QTest::newRow("new game") << u"PNL_Opzioni_Partita"_s << u"Opzioni per la creazione di una nuova partita"_s
-                                  << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s,
-                                                 u"Crea!"_s};
+        QTest::newRow("new game")
+            << u"PNL_Opzioni_Partita"_s << u"Opzioni per la creazione di una nuova partita"_s
+            << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s, u"Una sola soluzione"_s,
+                           u"Crea!"_s};
         QTest::newRow("difficulty") << u"PNL_Difficolta"_s << u"Scegli la difficoltà"_s
                                     << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s};
         QTest::newRow("in game") << u"PNL_Opzioni_InGame"_s << u"Gestione partita"_s
@@ -207,8 +219,8 @@ private slots:
                  (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita")}));
         Click(*w_, QStringLiteral("OPT_Difficolta_%1").arg(level));
         Click(*w_, QStringLiteral("CMD_Crea"));
+        QVERIFY(WaitWhileBusy(*w_));
 
-        QCOMPARE(source_.levels, QList<int>{level});
         QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
@@ -217,27 +229,46 @@ private slots:
         QCOMPARE(w_->gameSolution(), source_.solution + QString(19, QLatin1Char(' ')));
         QVERIFY(w_->solved());
         QCOMPARE(w_->padChoice(), 10);
+        // The game's puzzle, then the next one of the level, made ready.
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{level, level}));
     }
 
-    void realGeneratorGivesPlayableGames_data() { createAsksForTheChosenLevel_data(); }
+    void realGeneratorGivesPlayableGames_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("oneSolutionOnly");
+        for (const auto& [level, name] : {std::pair{0, "Facile"}, std::pair{2, "Moderato"}, std::pair{4, "Difficile"},
+                                          std::pair{6, "Molto difficile!!!"}}) {
+            QTest::addRow("%s", name) << level << false;
+            QTest::addRow("%s, one solution", name) << level << true;
+        }
+    }
 
     void realGeneratorGivesPlayableGames()
     {
         QFETCH(int, level);
-        QList<int> asked;
-        w_->setPuzzleSource(
-            [&asked](numerella::Model& m, int l, numerella::RandomSource& rng, const numerella::EventPump& pump) {
-                asked << l;
-                return numerella::NewPuzzle(m, l, rng, pump);
-            });
+        QFETCH(bool, oneSolutionOnly);
+        auto log = std::make_shared<SourceLog>();
+        w_->setPuzzleSource([log](numerella::Model& m, int l, numerella::RandomSource& rng,
+                                  const numerella::GenerationOptions& options, const std::stop_token& stop) {
+            log->Note(l, options);
+            return numerella::GeneratePuzzle(m, l, rng, options, stop);
+        });
+        if (oneSolutionOnly)
+            Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
         CreateGame(*w_, level);
 
-        QCOMPARE(asked, QList<int>{level});
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(log->Levels(), (QList<int>{level, level}));
+        QCOMPARE(log->OneSolutionOnly(), (QList<bool>{oneSolutionOnly, oneSolutionOnly}));
         const QString puzzle = w_->gamePuzzle().left(81);
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
         QVERIFY(puzzle.count(QLatin1Char('0')) > 0);
         QVERIFY2(SolvesPuzzle(w_->gameSolution(), puzzle), qPrintable(w_->gameSolution()));
+        if (oneSolutionOnly)
+            QCOMPARE(numerella::CountSolutions(puzzle.toStdString()).count, 1);
     }
 
     void unsolvedPuzzleTakesTheSeedGrid()
@@ -249,6 +280,7 @@ private slots:
         source_.puzzle = QString(81, QLatin1Char('0'));
         source_.solution =
             QStringLiteral("752489361649317258381625749913748625264951837875236194538192476496873512127564983");
+        w_->setPuzzleSource(source_.bind());
         CreateGame(*w_);
         QVERIFY(!w_->solved());
         QCOMPARE(w_->gameSolution().left(81), source_.solution);
@@ -368,25 +400,42 @@ private slots:
         QCOMPARE(w_->children().last(), panel);
     }
 
-    void commandsDuringCreationDoNothing()
+    // While the worker makes the game the window paints and handles its
+    // events, shows the progress message, and refuses every command.
+    void windowAnswersButRefusesCommandsWhileAGameIsMade()
     {
-        source_.during = [this](const numerella::EventPump& pump) {
-            QVERIFY(w_->busy());
-            for (const char* name : {"CMD_Suggerimento", "CMD_Mostra_Soluzione", "CMD_Resetta", "CMD_Controlla",
-                                     "CMD_Salva_Partita", "CMD_Esci_Partita", "CMD_Colora_Caselle", "CMD_Numero_5"})
-                Click(*w_, QString::fromLatin1(name));
-            ClickCell(*w_, 1);
-            QTest::keyClick(Cell(*w_, 3), '5');
-            // Commands on panels out of sight, as a stray click might reach them.
-            for (const char* name : {"CMD_Crea", "CMD_Nuova_Partita", "CMD_Inserisci_Schema", "CMD_Carica_Partita",
-                                     "CMD_Crediti", "CMD_Usa_Schema", "CMD_Si"})
-                Button(*w_, QString::fromLatin1(name))->click();
-            pump();
-        };
-        CreateGame(*w_, 4);
+        source_.gate().Hold();
+        Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+        Click(*w_, QStringLiteral("OPT_Difficolta_4"));
+        Click(*w_, QStringLiteral("CMD_Crea"));
+        QVERIFY(source_.gate().WaitForCalls(1));
 
-        QCOMPARE(source_.levels, QList<int>{4});
-        QVERIFY(!w_->busy());
+        QVERIFY(w_->busy());
+        QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+        QCOMPARE(MessageText(*w_), QStringLiteral("Creazione gioco in corso...\r\nAttendere prego..."));
+        QCOMPARE(MessageButtons(*w_), QString());
+        PaintCounter paints(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio")));
+        Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->update();
+        QVERIFY(QTest::qWaitFor([&paints] { return paints.count > 0; }, kWorkTimeoutMs));
+
+        for (const char* name :
+             {"CMD_Suggerimento", "CMD_Mostra_Soluzione", "CMD_Resetta", "CMD_Controlla", "CMD_Salva_Partita",
+              "CMD_Esci_Partita", "CMD_Colora_Caselle", "CMD_Numero_5", "CHK_Una_Sola_Soluzione"})
+            Click(*w_, QString::fromLatin1(name));
+        ClickCell(*w_, 1);
+        QTest::keyClick(Cell(*w_, 3), '5');
+        // Commands on panels out of sight, as a stray click might reach them.
+        for (const char* name : {"CMD_Crea", "CMD_Nuova_Partita", "CMD_Inserisci_Schema", "CMD_Carica_Partita",
+                                 "CMD_Crediti", "CMD_Usa_Schema", "CMD_Si", "CHK_Una_Sola_Soluzione"})
+            Button(*w_, QString::fromLatin1(name))->click();
+        QVERIFY(w_->busy());
+        QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
+        QVERIFY(!w_->session().oneSolutionOnly());
+        source_.gate().Release();
+        QVERIFY(WaitWhileBusy(*w_));
+
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{4, 4}));
         QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
@@ -398,6 +447,111 @@ private slots:
         QVERIFY(Button(*w_, QStringLiteral("CMD_Numero_5"))->isEnabled());
     }
 
+    // The next game of the same level and settings is on the board as soon
+    // as "Crea!" is pressed; it is not shown again.
+    void nextGameOfTheLevelIsThereAtOnce()
+    {
+        source_.vary = true;
+        w_->setPuzzleSource(source_.bind());
+        CreateGame(*w_, 2);
+        QCOMPARE(Board(*w_), source_.PuzzleOfCall(0));
+        QVERIFY(WaitForNextGame(*w_));
+
+        Click(*w_, QStringLiteral("CMD_Esci_Partita"));
+        Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+        Click(*w_, QStringLiteral("CMD_Crea"));
+        QVERIFY(!w_->busy());
+        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+        QCOMPARE(Board(*w_), source_.PuzzleOfCall(1));
+        QCOMPARE(EnabledMask(*w_), OpenMask(source_.PuzzleOfCall(1)));
+        QCOMPARE(w_->gameSolution().left(81), source_.SolutionOfCall(1));
+
+        CreateGame(*w_, 2);
+        QCOMPARE(Board(*w_), source_.PuzzleOfCall(2));
+        QVERIFY(WaitForNextGame(*w_));
+        QCOMPARE(source_.Levels(), (QList<int>{2, 2, 2, 2}));
+    }
+
+    // "Una sola soluzione" starts off, asks the generator for games with one
+    // solution when ticked, and is kept for the next run in the settings.
+    void oneSolutionOnlyIsKept()
+    {
+        auto box = [this] { return Find<QCheckBox>(*w_, QStringLiteral("CHK_Una_Sola_Soluzione")); };
+        QVERIFY(!box()->isChecked());
+        QVERIFY(!w_->session().oneSolutionOnly());
+        CreateGame(*w_);
+        Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        QVERIFY(w_->session().oneSolutionOnly());
+        CreateGame(*w_);
+        QCOMPARE(source_.OneSolutionOnly().value(0), false);
+        QCOMPARE(source_.OneSolutionOnly().last(), true);
+
+        for (const bool on : {true, false}) {
+            w_ = std::make_unique<F_Principale>(1234, dir_.path());
+            w_->show();
+            QCOMPARE(box()->isChecked(), on);
+            QCOMPARE(w_->session().oneSolutionOnly(), on);
+            Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+            Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        }
+        QSettings settings(QDir(dir_.path()).filePath(QStringLiteral("numerella.ini")), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("newGame/oneSolutionOnly")).toBool(), true);
+    }
+
+    // What "Usa schema" makes of a typed puzzle, with "Una sola soluzione"
+    // off and on: one solution is enough even where guessing cannot reach
+    // it, none is refused, and several are refused only when one was asked.
+    void ownPuzzleIsAcceptedWithASolution_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<bool>("oneSolutionOnly");
+        QTest::addColumn<bool>("accepted");
+        const QString beyond = QString::fromLatin1(kBeyondGuessingPuzzle);
+        // Two 5s in the first row; kPuzzle without the 4 of r1c3.
+        QString clash(81, QLatin1Char('0'));
+        clash[0] = clash[8] = QLatin1Char('5');
+        QString several = QString::fromLatin1(kPuzzle);
+        several[2] = QLatin1Char('0');
+        for (const bool on : {false, true}) {
+            const char* box = on ? "one solution only" : "any solution";
+            QTest::addRow("one solution beyond guessing, %s", box) << beyond << on << true;
+            QTest::addRow("no solution, %s", box) << clash << on << false;
+            QTest::addRow("several solutions, %s", box) << several << on << !on;
+            QTest::addRow("empty grid, %s", box) << QString(81, QLatin1Char('0')) << on << !on;
+        }
+    }
+
+    void ownPuzzleIsAcceptedWithASolution()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(bool, oneSolutionOnly);
+        QFETCH(bool, accepted);
+        if (oneSolutionOnly) {
+            Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+            Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        }
+        Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
+        for (int k = 1; k <= 81; ++k)
+            if (puzzle.at(k - 1) != QLatin1Char('0'))
+                QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
+        UseTypedPuzzle(*w_);
+
+        QCOMPARE(w_->solved(), accepted);
+        QCOMPARE(Board(*w_), puzzle);
+        if (!accepted) {
+            QCOMPARE(MessageText(*w_), QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure "
+                                                      "avere soluzioni multiple..."));
+            QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Nuovo_Schema"))->isVisible());
+            QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
+            return;
+        }
+        QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Opzioni_InGame"))->isVisible());
+        QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
+        QVERIFY2(SolvesPuzzle(w_->gameSolution(), puzzle), qPrintable(w_->gameSolution()));
+        if (puzzle == QString::fromLatin1(kBeyondGuessingPuzzle))
+            QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kBeyondGuessingSolution));
+    }
+
     void closingDuringCreationEndsCleanly_data()
     {
         QTest::addColumn<bool>("byEsci");
@@ -405,23 +559,31 @@ private slots:
         QTest::newRow("Esci") << true;
     }
 
+    // The program ends at once: the source that was still making the game
+    // is stopped, and nothing it made reaches the board.
     void closingDuringCreationEndsCleanly()
     {
         QFETCH(bool, byEsci);
-        source_.during = [&](const numerella::EventPump& pump) {
+        source_.gate().Hold();
+        const int code = RunUntilQuit([&] {
+            Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
+            Click(*w_, QStringLiteral("OPT_Difficolta_6"));
+            Click(*w_, QStringLiteral("CMD_Crea"));
+            QVERIFY(source_.gate().WaitForCalls(1));
             if (byEsci)
                 Button(*w_, QStringLiteral("CMD_Esci"))->click();
             else
                 w_->close();
-            pump();
-        };
-        QCOMPARE(RunUntilQuit([this] { CreateGame(*w_, 6); }), 0);
+        });
+        QCOMPARE(code, 0);
         QVERIFY(!w_->isVisible());
         QVERIFY(!w_->busy());
-        QCOMPARE(source_.levels.size(), 1);
+        QCOMPARE(source_.Levels(), QList<int>{6});
         // The game was abandoned: nothing was written into the board.
         QVERIFY(w_->gamePuzzle().isEmpty());
         QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
+        w_.reset();
+        QVERIFY(source_.gate().stopped());
     }
 
     void esciEndsTheProgram()

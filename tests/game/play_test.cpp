@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -59,6 +58,7 @@ private:
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
     {
         source_.puzzle = puzzle;
+        w_->setPuzzleSource(source_.bind());
         CreateGame(*w_);
     }
 
@@ -306,7 +306,7 @@ private slots:
             QCOMPARE(colour(k), blue);
         }
 
-        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        UseTypedPuzzle(*w_);
         QVERIFY(w_->solved());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
         const int a = OpenCell(puzzle);
@@ -493,7 +493,7 @@ private slots:
                 QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
         QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '0'); // never reaches the puzzle
 
-        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        UseTypedPuzzle(*w_);
         QVERIFY(w_->solved());
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), puzzle);
@@ -513,7 +513,7 @@ private slots:
         QTest::keyClick(Cell(*w_, 1), '5');
         QTest::keyClick(Cell(*w_, 9), '5');
         const QString typed = Board(*w_);
-        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        UseTypedPuzzle(*w_);
 
         QVERIFY(!w_->solved());
         QCOMPARE(MessageText(*w_), kOwnRefused);
@@ -534,12 +534,11 @@ private slots:
 
     void aSolveStoppedByAnErrorFindsNoSolution()
     {
-        // The solver stops with an error the first time it lets the window
-        // handle events, in the solve of a new game and of an own puzzle.
+        // The solver stops with an error, in the solve of a new game and of
+        // an own puzzle.
         const QString puzzle = QString::fromLatin1(kPuzzle);
-        w_->setPuzzleSource([](numerella::Model& model, int, numerella::RandomSource&, const numerella::EventPump&) {
-            model.ProcessEvents = [] { throw std::runtime_error("solver stopped"); };
-            return numerella::GeneratedPuzzle{kPuzzle, kSolution, 1};
+        w_->setBoardSolver([](numerella::Model&, std::string_view, const std::stop_token&) -> numerella::BoardSolution {
+            throw std::runtime_error("solver stopped");
         });
         CreateGame(*w_);
         QVERIFY(!w_->solved());
@@ -554,7 +553,7 @@ private slots:
         for (int k = 1; k <= 81; ++k)
             if (puzzle.at(k - 1) != QLatin1Char('0'))
                 QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
-        Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        UseTypedPuzzle(*w_);
         QVERIFY(!w_->solved());
         QVERIFY(!w_->busy());
         QCOMPARE(MessageText(*w_), kOwnRefused);
@@ -567,27 +566,32 @@ private slots:
     void commandsDuringTheOwnPuzzleSolveAreIgnored()
     {
         const QString puzzle = QString::fromLatin1(kPuzzle);
+        auto gate = std::make_shared<Gate>();
+        w_->setBoardSolver([gate](numerella::Model& model, std::string_view board, const std::stop_token& stop) {
+            gate->Pass(stop);
+            return numerella::SolveBoard(model, board);
+        });
         Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
         for (int k = 1; k <= 81; ++k)
             if (puzzle.at(k - 1) != QLatin1Char('0'))
                 QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
 
-        // Runs from the first pending-events point of the solve.
-        bool ran = false;
-        QTimer::singleShot(0, w_.get(), [&] {
-            ran = true;
-            QVERIFY(w_->busy());
-            Button(*w_, QStringLiteral("CMD_Usa_Schema"))->click();
-            Button(*w_, QStringLiteral("CMD_Torna_Menu"))->click();
-            Button(*w_, QStringLiteral("CMD_Suggerimento"))->click();
-            QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '5');
-            Click(*w_, QStringLiteral("CMD_Numero_5"));
-            ClickCell(*w_, OpenCell(puzzle));
-        });
+        gate->Hold();
         Click(*w_, QStringLiteral("CMD_Usa_Schema"));
+        QVERIFY(gate->WaitForCalls(1));
+        QVERIFY(w_->busy());
+        QCOMPARE(MessageText(*w_), QStringLiteral("Controllo della griglia e generazione della soluzione in "
+                                                  "corso...\r\nAttendere prego..."));
+        Button(*w_, QStringLiteral("CMD_Usa_Schema"))->click();
+        Button(*w_, QStringLiteral("CMD_Torna_Menu"))->click();
+        Button(*w_, QStringLiteral("CMD_Suggerimento"))->click();
+        QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '5');
+        Click(*w_, QStringLiteral("CMD_Numero_5"));
+        ClickCell(*w_, OpenCell(puzzle));
+        gate->Release();
+        QVERIFY(WaitWhileBusy(*w_));
 
-        QVERIFY(ran);
-        QVERIFY(!w_->busy());
+        QCOMPARE(gate->calls(), 1);
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kSolution));

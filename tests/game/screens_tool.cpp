@@ -5,6 +5,7 @@
 #include "game/grid_panel.h"
 #include "game/language.h"
 #include "game/main_window.h"
+#include "game_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,14 @@ void Save(QWidget& window, const QString& folder, const char* name)
     window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
+// "Usa schema", and the worker's verdict.
+void UseTypedPuzzle(F_Principale& window)
+{
+    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    if (!gametest::WaitWhileBusy(window))
+        std::fprintf(stderr, "no verdict on the typed puzzle\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -60,22 +69,21 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
     Save(window, folder, "03-new-game-options");
 
-    // The progress message is caught while the real generator runs.
-    F_Principale::PuzzleSource real = [](numerella::Model& m, int level, numerella::RandomSource& rng,
-                                         const numerella::EventPump& pump) {
-        return numerella::NewPuzzle(m, level, rng, pump);
-    };
-    bool caught = false;
-    window.setPuzzleSource(
-        [&](numerella::Model& m, int level, numerella::RandomSource& rng, const numerella::EventPump& pump) {
-            if (!caught) {
-                caught = true;
-                Save(window, folder, "04-creating");
-            }
-            return real(m, level, rng, pump);
-        });
+    // The progress message is caught while the real generator is held.
+    auto gate = std::make_shared<gametest::Gate>();
+    window.setPuzzleSource([gate](numerella::Model& m, int level, numerella::RandomSource& rng,
+                                  const numerella::GenerationOptions& options, const std::stop_token& stop) {
+        gate->Pass(stop);
+        return numerella::GeneratePuzzle(m, level, rng, options, stop);
+    });
+    gate->Hold();
     QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
-    window.setPuzzleSource(real);
+    if (!gate->WaitForCalls(1))
+        return 1;
+    Save(window, folder, "04-creating");
+    gate->Release();
+    if (!gametest::WaitWhileBusy(window))
+        return 1;
     Save(window, folder, "05-game-start");
 
     // Ask for hints until one offers its number, filling the cell a notice
@@ -161,11 +169,11 @@ int main(int argc, char* argv[])
             QTest::keyClick(Cell(window, k), own[k - 1]);
     Save(window, folder, "13-own-puzzle");
     QTest::keyClick(Cell(window, 3), '5');
-    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    UseTypedPuzzle(window);
     Save(window, folder, "14-own-puzzle-refused");
     QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
     QTest::keyClick(Cell(window, 3), Qt::Key_Backspace);
-    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    UseTypedPuzzle(window);
     Save(window, folder, "15-own-puzzle-accepted");
 
     // Note mode, the candidates filled in, and a few notes taken away.
@@ -196,7 +204,7 @@ int main(int argc, char* argv[])
     for (int k = 1; k <= 81; ++k)
         if (nearlyFull[k - 1] != '0')
             QTest::keyClick(Cell(window, k), nearlyFull[k - 1]);
-    QTest::mouseClick(Button(window, "CMD_Usa_Schema"), Qt::LeftButton);
+    UseTypedPuzzle(window);
     QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
     Save(window, folder, "19-hint-above-its-cell");
     QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
@@ -206,6 +214,8 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
     QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
     QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
+    if (!gametest::WaitWhileBusy(window))
+        return 1;
     const QString easy = window.gameSolution();
     for (int k = 1; k <= 81; ++k)
         if (Cell(window, k)->isEnabled())

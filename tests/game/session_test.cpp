@@ -6,11 +6,15 @@
 #include "aid_test_support.h"
 #include "game/session.h"
 #include "game/storage/saved_notes.h"
+#include "solver/full_grid.h"
 #include "test_puzzles.h"
+#include "worker_test_support.h"
 
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(numerella::EntryColour)
 Q_DECLARE_METATYPE(numerella::Message)
@@ -879,6 +883,203 @@ private slots:
         third.now += 5'000;
         QCOMPARE(v.elapsed(), 754'321);
         QVERIFY(!v.clockRunning());
+    }
+
+    // ---- Work on the worker's thread ------------------------------------------
+
+    // What "Usa schema" makes of a typed puzzle, with "Una sola soluzione"
+    // off and on: the solver's solution, or the count's where one level of
+    // guessing cannot finish; no solution, several when one was asked for,
+    // and a solver that fails are refused.
+    void ownPuzzleVerdicts_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<bool>("oneSolutionOnly");
+        QTest::addColumn<bool>("solverFails");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("solution"); // when there is only one
+        const QString empty(81, QLatin1Char('0'));
+        const QString beyond = QString::fromLatin1(kBeyondGuessingPuzzle);
+        const QString clash = WithCell(WithCell(empty, 1, QLatin1Char('5')), 9, QLatin1Char('5'));
+        // Without the 4 of r1c3, kPuzzle has other solutions; the solver
+        // still finishes it.
+        const QString several = OpenAt(kGivenPuzzle, {3});
+        for (const bool on : {false, true}) {
+            const char* box = on ? "one solution only" : "any solution";
+            QTest::addRow("one solution, %s", box) << kGivenPuzzle << on << false << true << kFullSolution;
+            QTest::addRow("one solution beyond guessing, %s", box)
+                << beyond << on << false << true << QString::fromLatin1(kBeyondGuessingSolution);
+            QTest::addRow("no solution, %s", box) << clash << on << false << false << QString();
+            QTest::addRow("several solutions the solver finds one of, %s", box)
+                << several << on << false << !on << QString();
+            QTest::addRow("several solutions beyond guessing, %s", box) << empty << on << false << !on << QString();
+            QTest::addRow("solver fails, %s", box) << kGivenPuzzle << on << true << false << QString();
+        }
+    }
+
+    void ownPuzzleVerdicts()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(bool, oneSolutionOnly);
+        QFETCH(bool, solverFails);
+        QFETCH(bool, accepted);
+        QFETCH(QString, solution);
+        GameSession s(1);
+        s.SetOneSolutionOnly(oneSolutionOnly);
+        if (solverFails)
+            s.setBoardSolver(
+                [](numerella::Model&, std::string_view, const std::stop_token&) -> numerella::BoardSolution {
+                    throw std::runtime_error("solver stopped");
+                });
+        s.BeginOwnPuzzle();
+        TypeGivens(s, puzzle);
+        QCOMPARE(s.AcceptOwnPuzzle(), accepted);
+
+        QCOMPARE(s.solved(), accepted);
+        QCOMPARE(s.BoardText(), puzzle);
+        QCOMPARE(s.phase(), accepted ? Phase::Playing : Phase::OwnPuzzleEntry);
+        if (!accepted) {
+            QCOMPARE(s.gameSolution(), QString(100, QLatin1Char(' ')));
+            return;
+        }
+        QCOMPARE(OpenMask(s), MaskOf(puzzle));
+        const std::string grid = s.gameSolution().left(81).toStdString();
+        QVERIFY2(numerella::IsCompleteGrid(grid) && numerella::KeepsGivens(grid, puzzle.toStdString()), grid.c_str());
+        if (!solution.isEmpty())
+            QCOMPARE(s.gameSolution(), solution.leftJustified(100));
+    }
+
+    // A game asked for comes from the worker; once it is on the board the
+    // next game of its level and settings is made there, and is on the board
+    // as soon as it is asked for, once. Another level, other settings or
+    // another source throw it away.
+    void gamesMadeReady_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("nextCall"); // of the source, for the second game
+        QTest::newRow("same level and settings") << u"none"_s << 1;
+        QTest::newRow("another level") << u"level"_s << 2;
+        QTest::newRow("one solution only") << u"one solution"_s << 2;
+        QTest::newRow("another source") << u"source"_s << 2;
+    }
+
+    void gamesMadeReady()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, nextCall);
+        GameSession s(3);
+        FixedSource source;
+        source.vary = true;
+        s.setPuzzleSource(source.bind());
+        QSignalSpy made(&s, &GameSession::gameMade);
+        auto request = [&s](int level) {
+            s.BeginNewGame();
+            s.ClearGrid();
+            s.RequestGame(level);
+        };
+
+        request(2);
+        QVERIFY(s.working());
+        QVERIFY(made.wait(kWorkTimeoutMs));
+        QVERIFY(!s.working());
+        QCOMPARE(s.BoardText(), source.PuzzleOfCall(0));
+        QCOMPARE(s.level(), 2);
+        QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
+
+        int level = 2;
+        if (change == QLatin1String("level"))
+            level = 4;
+        else if (change == QLatin1String("one solution"))
+            s.SetOneSolutionOnly(true);
+        else if (change == QLatin1String("source"))
+            s.setPuzzleSource(source.bind());
+        request(level);
+        if (change == QLatin1String("none")) {
+            // Before the request returns.
+            QCOMPARE(made.count(), 2);
+        } else {
+            QVERIFY(s.working());
+            QVERIFY(made.wait(kWorkTimeoutMs));
+        }
+        QVERIFY(!s.working());
+        QCOMPARE(s.BoardText(), source.PuzzleOfCall(nextCall));
+        QCOMPARE(s.gameSolution().left(81), source.SolutionOfCall(nextCall));
+        QVERIFY(s.solved());
+        QCOMPARE(s.level(), level);
+        QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
+        QCOMPARE(source.Levels().size(), nextCall + 2);
+        QCOMPARE(source.Levels().mid(nextCall), (QList<int>{level, level}));
+        QCOMPARE(source.OneSolutionOnly().last(), change == QLatin1String("one solution"));
+        QCOMPARE(made.count(), 2);
+    }
+
+    // Work stopped brings nothing back: the next request's game is the
+    // first to reach the board.
+    void stoppedWorkBringsNothing()
+    {
+        GameSession s(3);
+        FixedSource source;
+        source.vary = true;
+        s.setPuzzleSource(source.bind());
+        QSignalSpy made(&s, &GameSession::gameMade);
+        QSignalSpy notMade(&s, &GameSession::gameNotMade);
+        source.gate().Hold();
+        s.BeginNewGame();
+        s.RequestGame(6);
+        QVERIFY(source.gate().WaitForCalls(1));
+        s.CancelWork();
+        QVERIFY(!s.working());
+        QVERIFY(QTest::qWaitFor([&source] { return source.gate().stopped(); }, kWorkTimeoutMs));
+
+        source.gate().Release();
+        s.BeginNewGame();
+        s.RequestGame(6);
+        QVERIFY(made.wait(kWorkTimeoutMs));
+        QCOMPARE(made.count(), 1);
+        QCOMPARE(notMade.count(), 0);
+        QCOMPARE(s.BoardText(), source.PuzzleOfCall(1));
+    }
+
+    // A source that fails makes no game: the board stays empty and the
+    // session is ready for the next request.
+    void aFailingSourceMakesNoGame()
+    {
+        GameSession s(3);
+        s.setPuzzleSource(
+            [](numerella::Model&, int, numerella::RandomSource&, const numerella::GenerationOptions&,
+               const std::stop_token&) -> numerella::GeneratedPuzzle { throw std::runtime_error("no puzzle"); });
+        QSignalSpy made(&s, &GameSession::gameMade);
+        QSignalSpy notMade(&s, &GameSession::gameNotMade);
+        s.BeginNewGame();
+        s.RequestGame(0);
+        QVERIFY(notMade.wait(kWorkTimeoutMs));
+        QCOMPARE(made.count(), 0);
+        QVERIFY(!s.working());
+        QVERIFY(!s.nextGameReady());
+        QCOMPARE(s.BoardText(), QString(81, QLatin1Char('0')));
+        QVERIFY(s.gamePuzzle().isEmpty());
+    }
+
+    // The worker draws its seeds from the session's random source: two
+    // sessions with the same seed make the same games, the one asked for and
+    // the one made ready after it.
+    void seededSessionsMakeTheSameGames()
+    {
+        QStringList games[2];
+        for (QStringList& played : games) {
+            GameSession s(2024);
+            QSignalSpy made(&s, &GameSession::gameMade);
+            for (int game = 0; game < 2; ++game) {
+                if (game > 0)
+                    QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
+                s.BeginNewGame();
+                s.RequestGame(2);
+                QVERIFY(made.count() > game || made.wait(kWorkTimeoutMs));
+                played << s.gamePuzzle();
+            }
+        }
+        QCOMPARE(games[0], games[1]);
+        QVERIFY(games[0][0] != games[0][1]);
     }
 };
 

@@ -15,4 +15,11 @@ inline const char* const kDifficilePuzzle =
 inline const char* const kDifficileSolution =
     "283714596971265384654938217412689753739451628865327941546893172128576439397142865";
 
+// A puzzle with one solution that one level of guessing cannot finish, and
+// that solution.
+inline const char* const kBeyondGuessingPuzzle =
+    "800000000003600000070090200050007000000045700000100030001000068008500010090000400";
+inline const char* const kBeyondGuessingSolution =
+    "812753649943682175675491283154237896369845721287169534521974368438526917796318452";
+
 } // namespace gametest
