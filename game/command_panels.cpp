@@ -3,6 +3,7 @@
 #include "game/artwork.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
+#include "numerella/version.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ constexpr int kCreditsFirstPictureBelowHeader = 10;
 constexpr int kCreditsPictureGap = 11;
 constexpr QSize kCreditsCloseSize{100, 34};
 constexpr int kCreditsCloseAboveBottom = 46;
+// The version stands at the left of the band of "Chiudi", under the pictures.
+constexpr int kCreditsVersionWidth = 150;
 
 // One of the credits pictures, painted for the pixel density of the screen
 // the window is on.
@@ -216,6 +219,14 @@ CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_C
     close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
     close_->setGeometry(QRect(QPoint((width() - kCreditsCloseSize.width()) / 2, height() - kCreditsCloseAboveBottom),
                               kCreditsCloseSize));
+
+    // Which release is running is what a player is asked first when reporting a fault.
+    auto* version = new QLabel(tr("Versione %1").arg(QStringLiteral(NUMERELLA_VERSION)), this);
+    version->setObjectName(QStringLiteral("LBL_Versione"));
+    version->setFont(ui::DesignFont(QStringLiteral("Arial"), 8));
+    version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    version->setGeometry(QRect(QPoint(kCreditsPictureLeft, close_->geometry().top()),
+                               QSize(kCreditsVersionWidth, kCreditsCloseSize.height())));
 }
 
 } // namespace numerella

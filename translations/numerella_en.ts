@@ -326,6 +326,10 @@ Shall I write it in?</translation>
         <source>Chiudi</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>numerella::F_Principale</name>

@@ -5,7 +5,9 @@
 #include "game/language.h"
 #include "game/storage/saved_game.h"
 #include "game_test_support.h"
+#include "numerella/version.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -90,6 +92,9 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
     Click(w, u"CMD_Crediti"_s);
     QCOMPARE(Find<QWidget>(w, u"PNL_Crediti"_s)->accessibleName(), expect(u"Crediti..."_s, u"Credits..."_s));
     QCOMPARE(Button(w, u"CMD_Chiudi_Crediti"_s)->text(), expect(u"Chiudi"_s, u"Close"_s));
+    // The release, from the project's one version number.
+    QCOMPARE(Find<QLabel>(w, u"LBL_Versione"_s)->text(),
+             expect(u"Versione "_s, u"Version "_s) + QStringLiteral(NUMERELLA_VERSION));
     Click(w, u"CMD_Chiudi_Crediti"_s);
 
     // New-game options.
