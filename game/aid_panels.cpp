@@ -32,9 +32,6 @@ constexpr QRect kCandidatesRect{110, 78, 80, 32};
 constexpr int kCoverTitleHeight = 60;
 constexpr int kCoverLineHeight = 24;
 
-const QString kPauseCaption = QStringLiteral("Pausa");
-const QString kResumeCaption = QStringLiteral("Riprendi");
-
 void SetCaption(QPushButton* button, const QString& caption, const QString& tip)
 {
     button->setText(caption);
@@ -55,8 +52,7 @@ QCheckBox* MakeOption(const QString& caption, const QString& objectName, const Q
 
 } // namespace
 
-ClockPanel::ClockPanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Tempo"), QStringLiteral("Tempo di gioco"), parent)
+ClockPanel::ClockPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Tempo"), tr("Tempo di gioco"), parent)
 {
     resize(kClockSize);
     time_ = new QLabel(this);
@@ -68,7 +64,7 @@ ClockPanel::ClockPanel(QWidget* parent)
     level_->setObjectName(QStringLiteral("LBL_Livello"));
     level_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true, true));
     level_->setGeometry(kLevelRect);
-    pause_ = ui::MakeThemedButton(kPauseCaption, QStringLiteral("CMD_Pausa"), this, true);
+    pause_ = ui::MakeThemedButton(tr("Pausa"), QStringLiteral("CMD_Pausa"), this, true);
     pause_->setGeometry(kPauseRect);
     showPaused(false);
     showTime(0);
@@ -80,7 +76,7 @@ void ClockPanel::showTime(std::int64_t milliseconds)
     if (time_->text() == text)
         return;
     time_->setText(text);
-    time_->setAccessibleName(QStringLiteral("Tempo di gioco: ") + text);
+    time_->setAccessibleName(tr("Tempo di gioco: %1").arg(text));
 }
 
 void ClockPanel::showLevel(const QString& level) { level_->setText(level); }
@@ -89,40 +85,38 @@ void ClockPanel::showPaused(bool paused)
 {
     pause_->setChecked(paused);
     if (paused)
-        SetCaption(pause_, kResumeCaption, QStringLiteral("Riprende la partita (P)"));
+        SetCaption(pause_, tr("Riprendi"), tr("Riprende la partita (P)"));
     else
-        SetCaption(pause_, kPauseCaption, QStringLiteral("Ferma il tempo e copre la griglia (P)"));
+        SetCaption(pause_, tr("Pausa"), tr("Ferma il tempo e copre la griglia (P)"));
 }
 
-AidsPanel::AidsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Aiuti"), QStringLiteral("Aiuti"), parent)
+AidsPanel::AidsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Aiuti"), tr("Aiuti"), parent)
 {
     resize(kAidsSize);
-    autoClean_ =
-        MakeOption(QStringLiteral("Pulisci le note"), QStringLiteral("CHK_Pulisci_Note"),
-                   QStringLiteral("Una cifra inserita sparisce dalle note della sua riga, colonna e riquadro"), this);
+    autoClean_ = MakeOption(tr("Pulisci le note"), QStringLiteral("CHK_Pulisci_Note"),
+                            tr("Una cifra inserita sparisce dalle note della sua riga, colonna e riquadro"), this);
     autoClean_->setGeometry(kAutoCleanRect);
-    conflictMarks_ =
-        MakeOption(QStringLiteral("Segna i conflitti"), QStringLiteral("CHK_Segna_Conflitti"),
-                   QStringLiteral("Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro"), this);
+    conflictMarks_ = MakeOption(tr("Segna i conflitti"), QStringLiteral("CHK_Segna_Conflitti"),
+                                tr("Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro"), this);
     conflictMarks_->setGeometry(kConflictMarksRect);
 
-    noteMode_ = ui::MakeThemedButton(QStringLiteral("Note"), QStringLiteral("CMD_Note"), this, true);
+    noteMode_ = ui::MakeThemedButton(tr("Note"), QStringLiteral("CMD_Note"), this, true);
     noteMode_->setGeometry(kNoteModeRect);
-    noteMode_->setToolTip(QStringLiteral("Modalità note: una cifra scritta o scelta sul tastierino diventa una nota "
-                                         "(N; Maiusc+cifra scrive una nota in ogni modalità)"));
-    noteMode_->setAccessibleDescription(QStringLiteral("Modalità note"));
+    noteMode_->setToolTip(tr("Modalità note: una cifra scritta o scelta sul tastierino diventa una nota "
+                             "(N; Maiusc+cifra scrive una nota in ogni modalità)"));
+    noteMode_->setAccessibleDescription(tr("Modalità note"));
     ui::ShowToggleState(noteMode_);
-    candidates_ = ui::MakeThemedButton(QStringLiteral("Candidati"), QStringLiteral("CMD_Candidati"), this);
+    candidates_ = ui::MakeThemedButton(tr("Candidati"), QStringLiteral("CMD_Candidati"), this);
     candidates_->setGeometry(kCandidatesRect);
-    candidates_->setToolTip(QStringLiteral(
-        "Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)"));
+    candidates_->setToolTip(
+        tr("Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)"));
 }
 
 PauseCover::PauseCover(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("COV_Pausa"));
-    setAccessibleName(QStringLiteral("Pausa"));
-    setAccessibleDescription(QStringLiteral("Premi P o fai clic per riprendere"));
+    setAccessibleName(tr("Pausa"));
+    setAccessibleDescription(tr("Premi P o fai clic per riprendere"));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -141,10 +135,10 @@ void PauseCover::paintEvent(QPaintEvent*)
     painter.setPen(ui::kCaptionBlue);
     painter.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 30, true, true));
     painter.drawText(QRectF(area.left(), middle.y() - kCoverTitleHeight, area.width(), kCoverTitleHeight),
-                     Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Pausa"));
+                     Qt::AlignHCenter | Qt::AlignBottom, tr("Pausa"));
     painter.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25));
     painter.drawText(QRectF(area.left(), middle.y() + kCoverLineHeight / 2, area.width(), kCoverLineHeight),
-                     Qt::AlignCenter, QStringLiteral("Premi P o fai clic per riprendere"));
+                     Qt::AlignCenter, tr("Premi P o fai clic per riprendere"));
 }
 
 void PauseCover::mousePressEvent(QMouseEvent* event)

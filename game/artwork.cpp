@@ -2,6 +2,7 @@
 
 #include "game/ui_style.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -204,7 +205,8 @@ struct CreditsSketch {
 };
 
 constexpr double kSketchPencilAngle = -10;
-const QString kSketchCaption = QStringLiteral("Buon divertimento!");
+// Read when the picture is painted, so that it is in the game's language.
+QString SketchCaption() { return QCoreApplication::translate("Credits", "Buon divertimento!"); }
 
 CreditsSketch SketchLayout(QSize size)
 {
@@ -227,7 +229,7 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
 {
     const CreditsSketch sketch = SketchLayout(size);
     const QRectF caption = QFontMetricsF(sketch.captionFont)
-                               .boundingRect(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, kSketchCaption);
+                               .boundingRect(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, SketchCaption());
     return {caption, PencilOutline(sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle)};
 }
 
@@ -319,7 +321,7 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
         p.drawText(text, Qt::AlignCenter, QStringLiteral("Numerella"));
         p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 12, false, true));
         p.drawText(text.translated(0, text.height()), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Il Sudoku da giocare con la testa"));
+                   QCoreApplication::translate("Credits", "Il Sudoku da giocare con la testa"));
     } else {
         FillCard(p, card, QColor(255, 252, 236), QColor(240, 226, 190), 14);
         // A half-filled board on squared paper, with the pencil that fills it.
@@ -346,7 +348,7 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
         DrawPencil(p, sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle);
         p.setFont(sketch.captionFont);
         p.setPen(QColor(90, 60, 20));
-        p.drawText(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, kSketchCaption);
+        p.drawText(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, SketchCaption());
     }
     return pixmap;
 }

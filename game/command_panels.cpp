@@ -3,8 +3,10 @@
 #include "game/artwork.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
+#include "numerella/version.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -46,6 +48,8 @@ constexpr int kCreditsFirstPictureBelowHeader = 10;
 constexpr int kCreditsPictureGap = 11;
 constexpr QSize kCreditsCloseSize{100, 34};
 constexpr int kCreditsCloseAboveBottom = 46;
+// The version stands at the left of the band of "Chiudi", under the pictures.
+constexpr int kCreditsVersionWidth = 150;
 
 // One of the credits pictures, painted for the pixel density of the screen
 // the window is on.
@@ -68,14 +72,15 @@ private:
     QPixmap picture_;
 };
 
-// The levels the new-game options offer, by level index.
-const QList<std::pair<int, QString>>& LevelOptions()
+// The levels the new-game options offer, by level index, with their names
+// untranslated.
+const QList<std::pair<int, const char*>>& LevelOptions()
 {
-    static const QList<std::pair<int, QString>> options = {
-        {0, QStringLiteral("Facile")},
-        {2, QStringLiteral("Moderato")},
-        {4, QStringLiteral("Difficile")},
-        {6, QStringLiteral("Molto difficile!!!")},
+    static const QList<std::pair<int, const char*>> options = {
+        {0, QT_TRANSLATE_NOOP("Levels", "Facile")},
+        {2, QT_TRANSLATE_NOOP("Levels", "Moderato")},
+        {4, QT_TRANSLATE_NOOP("Levels", "Difficile")},
+        {6, QT_TRANSLATE_NOOP("Levels", "Molto difficile!!!")},
     };
     return options;
 }
@@ -85,10 +90,10 @@ const QList<std::pair<int, QString>>& LevelOptions()
 QString LevelCaption(int level)
 {
     if (level == kOwnPuzzleLevel)
-        return QStringLiteral("Schema personale");
+        return QCoreApplication::translate("Levels", "Schema personale");
     for (const auto& [index, name] : LevelOptions())
         if (index == level)
-            return name;
+            return QCoreApplication::translate("Levels", name);
     return QString();
 }
 
@@ -127,18 +132,19 @@ void ButtonColumnPanel::resizeEvent(QResizeEvent* event)
 }
 
 NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Opzioni_Partita"),
-                   QStringLiteral("Opzioni per la creazione di una nuova partita"), parent)
+    : CaptionPanel(QStringLiteral("PNL_Opzioni_Partita"), tr("Opzioni per la creazione di una nuova partita"), parent)
 {
     resize(kOptionsSize);
-    auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), QStringLiteral("Scegli la difficoltà"), this);
+    auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), tr("Scegli la difficoltà"), this);
     levels->setGradientEnd(ui::kLightGradient);
     levels->setGeometry(kLevelsPanel);
 
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
     const QFont timeFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
     int y = levels->headerHeight() + kLevelTopBelowHeader;
-    for (const auto& [index, name] : LevelOptions()) {
+    for (const auto& entry : LevelOptions()) {
+        const int index = entry.first;
+        const QString name = LevelCaption(index);
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
         option->setAccessibleName(name);
@@ -157,15 +163,15 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     }
     levels_.front().option->setChecked(true);
 
-    oneSolution_ = new QCheckBox(QStringLiteral("Una sola soluzione"), this);
+    oneSolution_ = new QCheckBox(tr("Una sola soluzione"), this);
     oneSolution_->setObjectName(QStringLiteral("CHK_Una_Sola_Soluzione"));
     oneSolution_->setAccessibleName(oneSolution_->text());
-    oneSolution_->setToolTip(QStringLiteral("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
-                                            "accettato solo se ne ha una sola"));
+    oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
+                                "accettato solo se ne ha una sola"));
     oneSolution_->setFont(timeFont);
     oneSolution_->setGeometry(kOneSolutionBox);
 
-    create_ = ui::MakeThemedButton(QStringLiteral("Crea!"), QStringLiteral("CMD_Crea"), this);
+    create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
     connect(create_, &QPushButton::clicked, this, &NewGameOptionsPanel::create);
 }
@@ -192,14 +198,13 @@ void NewGameOptionsPanel::showBestTime(int index, std::optional<std::int64_t> mi
             continue;
         const QString time = milliseconds ? ui::ClockText(*milliseconds) : QString();
         level.bestTime->setText(time);
-        level.bestTime->setToolTip(time.isEmpty() ? QString() : QStringLiteral("Miglior tempo: ") + time);
-        level.bestTime->setAccessibleName(
-            time.isEmpty() ? QString() : QStringLiteral("Miglior tempo %1: %2").arg(level.option->text(), time));
+        level.bestTime->setToolTip(time.isEmpty() ? QString() : tr("Miglior tempo: %1").arg(time));
+        level.bestTime->setAccessibleName(time.isEmpty() ? QString()
+                                                         : tr("Miglior tempo %1: %2").arg(level.option->text(), time));
     }
 }
 
-CreditsPanel::CreditsPanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Crediti"), QStringLiteral("Crediti..."), parent)
+CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Crediti"), tr("Crediti..."), parent)
 {
     resize(kCreditsSize);
     auto* first = new CreditsPictureView(0, this);
@@ -211,9 +216,17 @@ CreditsPanel::CreditsPanel(QWidget* parent)
     second->setGeometry(
         QRect(QPoint(kCreditsPictureLeft, first->geometry().bottom() + kCreditsPictureGap), kCreditsPictureSize));
 
-    close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
+    close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
     close_->setGeometry(QRect(QPoint((width() - kCreditsCloseSize.width()) / 2, height() - kCreditsCloseAboveBottom),
                               kCreditsCloseSize));
+
+    // Which release is running is what a player is asked first when reporting a fault.
+    auto* version = new QLabel(tr("Versione %1").arg(QStringLiteral(NUMERELLA_VERSION)), this);
+    version->setObjectName(QStringLiteral("LBL_Versione"));
+    version->setFont(ui::DesignFont(QStringLiteral("Arial"), 8));
+    version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    version->setGeometry(QRect(QPoint(kCreditsPictureLeft, close_->geometry().top()),
+                               QSize(kCreditsVersionWidth, kCreditsCloseSize.height())));
 }
 
 } // namespace numerella

@@ -4,29 +4,38 @@
 #include "game/main_window.h"
 
 #include "game/grid_panel.h"
+#include "game/hint_wording.h"
 #include "game/message_panel.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
-#include "game/window_shared.h"
-#include "solver/hint.h"
 
 namespace numerella {
 
 // ---- In-game commands --------------------------------------------------------
 
-void F_Principale::AskShowSolution() { AskQuestion(Message::AskShowSolution, kShowSolutionText); }
+void F_Principale::AskShowSolution()
+{
+    AskQuestion(Message::AskShowSolution, tr("Sei sicuro di voler vedere la soluzione completa del puzzle?"));
+}
 
 void F_Principale::GiveHint()
 {
     const HintResult& hint = session_.Hint();
-    setMessageText(QString::fromStdString(hint.text));
+    setMessageText(HintWording(hint));
     grid_->setHintTarget(hint.target, hint.pattern);
     Mostra_Messaggio(session_.messageKind());
 }
 
-void F_Principale::AskReset() { AskQuestion(Message::AskReset, kResetText); }
+void F_Principale::AskReset()
+{
+    AskQuestion(Message::AskReset, tr("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?"));
+}
 
-void F_Principale::AskSave() { AskQuestion(Message::AskSave, kSaveText); }
+void F_Principale::AskSave()
+{
+    AskQuestion(Message::AskSave,
+                tr("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?"));
+}
 
 // The record is what matters; the notes and the time follow it only when it
 // is saved, and a failure to keep them says that the game itself was saved.
@@ -48,9 +57,10 @@ void F_Principale::CheckBoard()
     if (outcome.record)
         KeepBestTime(session_.level());
     if (outcome.correct)
-        AskQuestion(Message::AskBackToMenu, kRightText);
+        AskQuestion(Message::AskBackToMenu,
+                    tr("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?"));
     else
-        ShowNotice(kWrongText);
+        ShowNotice(tr("La soluzione non è corretta!"));
 }
 
 void F_Principale::LeaveGame() { ShowScreen(Screen::Menu); }
@@ -87,7 +97,7 @@ void F_Principale::EnterOwnPuzzle()
 // The verdict comes back from the worker in OwnPuzzleChecked.
 void F_Principale::UseOwnPuzzle()
 {
-    ShowProgress(kCheckingOwnText);
+    ShowProgress(tr("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego..."));
     session_.RequestOwnPuzzleCheck();
     RefreshEnabled();
 }
@@ -96,7 +106,7 @@ void F_Principale::OwnPuzzleChecked(bool accepted)
 {
     RefreshEnabled();
     if (!accepted) {
-        ShowNotice(kOwnNotSolvedText);
+        ShowNotice(tr("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple..."));
         return;
     }
     message_->hide();

@@ -85,9 +85,9 @@ void CellBox::UpdateAccessibleName()
 {
     const int row = (cell_ - 1) / 9 + 1;
     const int col = (cell_ - 1) % 9 + 1;
-    QString name = QStringLiteral("Riga %1, colonna %2").arg(row).arg(col);
+    QString name = tr("Riga %1, colonna %2").arg(row).arg(col);
     if (!isEnabled())
-        name += QStringLiteral(", numero dato");
+        name += tr(", numero dato");
     setAccessibleName(name);
 }
 
@@ -101,10 +101,10 @@ void CellBox::UpdateAccessibleDescription()
         for (int d = 1; d <= 9; ++d)
             if (notes_ & BitOf(d))
                 digits << QString::number(d);
-        parts << QStringLiteral("note: ") + digits.join(QStringLiteral(", "));
+        parts << tr("note: %1").arg(digits.join(QStringLiteral(", ")));
     }
     if (conflict_)
-        parts << QStringLiteral("in conflitto");
+        parts << tr("in conflitto");
     setAccessibleDescription(parts.join(QStringLiteral("; ")));
 }
 
@@ -252,7 +252,7 @@ void CellBox::mouseReleaseEvent(QMouseEvent* event)
 GridPanel::GridPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Griglia"), QString(), parent)
 {
     setBorder(2, QColor(70, 100, 170));
-    setAccessibleName(QStringLiteral("Griglia"));
+    setAccessibleName(tr("Griglia"));
 }
 
 void GridPanel::BuildCellBoxes()

@@ -1,9 +1,11 @@
+#include "game/language.h"
 #include "game/main_window.h"
 #include "game/storage/save_folder.h"
 #include "game/storage/saved_game.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
     // the desktop entry ties the window to its launcher and icon.
     QCoreApplication::setApplicationName(QStringLiteral("numerella"));
     QApplication app(argc, argv);
+    // The system's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) decides
+    // between the game's Italian and its English translation.
+    numerella::InstallTranslation(app, QLocale());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numerella.Numerella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     numerella::F_Principale window(std::nullopt, numerella::SaveFolder());

@@ -9,7 +9,6 @@
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
-#include "game/window_shared.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -171,29 +170,25 @@ auto F_Principale::Command(void (F_Principale::*command)(Args...))
 void F_Principale::BuildPanels()
 {
     menu_ = new ButtonColumnPanel(
-        QStringLiteral("PNL_Menu_Principale"), QStringLiteral("Menù principale"),
-        {{QStringLiteral("Nuova partita"), QStringLiteral("CMD_Nuova_Partita"),
-          Command(&F_Principale::ShowNewGameOptions)},
-         {QStringLiteral("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema"),
-          Command(&F_Principale::EnterOwnPuzzle)},
-         {QStringLiteral("Carica partita"), QStringLiteral("CMD_Carica_Partita"), Command(&F_Principale::LoadGame)},
-         {QStringLiteral("Crediti"), QStringLiteral("CMD_Crediti"), Command(&F_Principale::ShowCredits)},
+        QStringLiteral("PNL_Menu_Principale"), tr("Menù principale"),
+        {{tr("Nuova partita"), QStringLiteral("CMD_Nuova_Partita"), Command(&F_Principale::ShowNewGameOptions)},
+         {tr("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema"), Command(&F_Principale::EnterOwnPuzzle)},
+         {tr("Carica partita"), QStringLiteral("CMD_Carica_Partita"), Command(&F_Principale::LoadGame)},
+         {tr("Crediti"), QStringLiteral("CMD_Crediti"), Command(&F_Principale::ShowCredits)},
          // Ends the program even while it is busy.
-         {QStringLiteral("Esci"), QStringLiteral("CMD_Esci"), [this] { Quit(); }}},
+         {tr("Esci"), QStringLiteral("CMD_Esci"), [this] { Quit(); }}},
         this);
     exitButton_ = menu_->button(QStringLiteral("CMD_Esci"));
 
     inGame_ = new ButtonColumnPanel(
-        QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("Gestione partita"),
-        {{QStringLiteral("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"),
-          Command(&F_Principale::ToggleColouring), true},
-         {QStringLiteral("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione"),
-          Command(&F_Principale::AskShowSolution)},
-         {QStringLiteral("Suggerimento"), QStringLiteral("CMD_Suggerimento"), Command(&F_Principale::GiveHint)},
-         {QStringLiteral("Resetta"), QStringLiteral("CMD_Resetta"), Command(&F_Principale::AskReset)},
-         {QStringLiteral("Salva partita"), QStringLiteral("CMD_Salva_Partita"), Command(&F_Principale::AskSave)},
-         {QStringLiteral("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
-         {QStringLiteral("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(&F_Principale::LeaveGame)}},
+        QStringLiteral("PNL_Opzioni_InGame"), tr("Gestione partita"),
+        {{tr("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"), Command(&F_Principale::ToggleColouring), true},
+         {tr("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione"), Command(&F_Principale::AskShowSolution)},
+         {tr("Suggerimento"), QStringLiteral("CMD_Suggerimento"), Command(&F_Principale::GiveHint)},
+         {tr("Resetta"), QStringLiteral("CMD_Resetta"), Command(&F_Principale::AskReset)},
+         {tr("Salva partita"), QStringLiteral("CMD_Salva_Partita"), Command(&F_Principale::AskSave)},
+         {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
+         {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(&F_Principale::LeaveGame)}},
         this);
     colourToggle_ = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
     ui::ShowToggleState(colourToggle_);
@@ -202,9 +197,9 @@ void F_Principale::BuildPanels()
     aids_ = new AidsPanel(this);
 
     ownPuzzle_ = new ButtonColumnPanel(
-        QStringLiteral("PNL_Nuovo_Schema"), QStringLiteral("Nuovo schema"),
-        {{QStringLiteral("Usa schema"), QStringLiteral("CMD_Usa_Schema"), Command(&F_Principale::UseOwnPuzzle)},
-         {QStringLiteral("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command(&F_Principale::BackToMenu)}},
+        QStringLiteral("PNL_Nuovo_Schema"), tr("Nuovo schema"),
+        {{tr("Usa schema"), QStringLiteral("CMD_Usa_Schema"), Command(&F_Principale::UseOwnPuzzle)},
+         {tr("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command(&F_Principale::BackToMenu)}},
         this);
 
     options_ = new NewGameOptionsPanel(this);
@@ -688,7 +683,7 @@ void F_Principale::ShowClock()
     clock_->showTime(session_.elapsed());
     QString level = LevelCaption(session_.level());
     if (session_.recordSet())
-        level += QStringLiteral(", nuovo record!");
+        level = tr("%1, nuovo record!").arg(level);
     clock_->showLevel(level);
     if (session_.clockRunning())
         clockTick_->start();
@@ -758,7 +753,7 @@ void F_Principale::CreateGame()
     StartNewBoard();
     PlaceInGamePanel();
     ShowScreen(Screen::Playing);
-    ShowProgress(kCreatingText);
+    ShowProgress(tr("Creazione gioco in corso...\r\nAttendere prego..."));
     Visualizza_Griglia_Numeri();
 
     for (int level : {0, 2, 4, 6})

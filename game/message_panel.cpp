@@ -26,8 +26,7 @@ constexpr int kTextMargin = 12; // left and right of the text
 
 } // namespace
 
-MessagePanel::MessagePanel(QWidget* parent)
-    : CaptionPanel(QStringLiteral("PNL_Messaggio"), QStringLiteral("Messaggio:"), parent)
+MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Messaggio"), tr("Messaggio:"), parent)
 {
     setBorder(3, ui::kMessageBorder);
     setGradientEnd(ui::kLightGradient);
@@ -40,9 +39,9 @@ MessagePanel::MessagePanel(QWidget* parent)
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
 
-    yes_ = ui::MakeThemedButton(QStringLiteral("Si"), QStringLiteral("CMD_Si"), this);
-    no_ = ui::MakeThemedButton(QStringLiteral("No"), QStringLiteral("CMD_No"), this);
-    close_ = ui::MakeThemedButton(QStringLiteral("Chiudi"), QStringLiteral("CMD_Chiudi_Messaggio"), this);
+    yes_ = ui::MakeThemedButton(tr("Si"), QStringLiteral("CMD_Si"), this);
+    no_ = ui::MakeThemedButton(tr("No"), QStringLiteral("CMD_No"), this);
+    close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Messaggio"), this);
     connect(yes_, &QPushButton::clicked, this, &MessagePanel::yes);
     connect(no_, &QPushButton::clicked, this, &MessagePanel::no);
     connect(close_, &QPushButton::clicked, this, &MessagePanel::closed);

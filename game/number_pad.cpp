@@ -21,7 +21,7 @@ constexpr int kButtons = kPadBlank; // the nine digits, then the blank
 NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"), QString(), parent)
 {
     setBorder(2, QColor(70, 100, 170));
-    setAccessibleName(QStringLiteral("Numeri"));
+    setAccessibleName(tr("Numeri"));
     resize(ui::Px(kMargin + (kButtons - 1) * kButtonStep + kButtonSide + kMargin),
            ui::Px(kMargin + kButtonSide + kMargin));
     const QFont font = ui::DesignFont(QStringLiteral("Arial"), 21.75);
@@ -32,7 +32,7 @@ NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"
         b->setFont(font);
         // The blank's caption is a space, which says nothing when read out.
         if (blank)
-            b->setAccessibleName(QStringLiteral("Vuoto"));
+            b->setAccessibleName(tr("Vuoto"));
         b->setGeometry(ui::Px(kMargin + (k - 1) * kButtonStep), ui::Px(kMargin), ui::Px(kButtonSide),
                        ui::Px(kButtonSide));
         buttons_[k] = b;

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation
   xvfb xauth
   clang-format

@@ -23,8 +23,13 @@ HintResult GetHint(Model& m)
     hint.cell = m.HintOffer ? m.HintCell : 0;
     hint.value = m.HintOffer ? m.HintValue : 0;
     hint.target = m.HintFound ? m.HintTarget : 0;
-    if (m.HintFound)
+    if (m.HintFound) {
+        hint.kind = m.HintStepKind;
+        hint.row = Model::RowOf(m.HintTarget) + 1;
+        hint.column = Model::ColOf(m.HintTarget) + 1;
+        hint.digits = m.HintDigits;
         m.HintPattern.ForEach([&](int cell) { hint.pattern.push_back(cell); });
+    }
 
     m.UseGuessing = useGuessing;
     m.HintMode = false;

@@ -2,12 +2,12 @@
 // about an open cell.
 #pragma once
 
+#include "solver/model.h"
+
 #include <string>
 #include <vector>
 
 namespace numerella {
-
-struct Model;
 
 inline constexpr const char* kNoHintText = "Nessun aiuto disponibile!";
 
@@ -20,6 +20,13 @@ struct HintResult {
     int target = 0; // the cell the hint is about, 0 without a hint
     // The cells the hint rests on, in increasing order; empty without a hint.
     std::vector<int> pattern;
+    // What the text says, for wording it elsewhere: the step's kind, the
+    // target's row and column counted from 1 as the text counts them, and
+    // the symbols the text ends with. kNone, 0, 0 and "" without a hint.
+    HintKind kind = HintKind::kNone;
+    int row = 0;
+    int column = 0;
+    std::string digits;
 };
 
 // The model must hold the grid (ResetModel, SetCell). Runs one solve in hint

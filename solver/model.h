@@ -74,6 +74,18 @@ enum Method : std::int16_t {
     kMethodGuess = 99,
 };
 
+// What kind of step a hint comes from, so that a user interface can word
+// the hint itself. Line-to-block and block-to-line removals read the same.
+enum class HintKind : std::int8_t {
+    kNone,
+    kPropagation,
+    kHiddenSingle,
+    kLineToBlock,
+    kBlockToLine,
+    kNakedPair,
+    kForcingByTrial,
+};
+
 // The number propagation notes itself under (LastNotedMethod), in place of
 // the running method; it has always been the number of guessing.
 inline constexpr std::int16_t kPropagationNote = kMethodGuess;
@@ -233,6 +245,10 @@ struct Model {
     // its technique noted them, and those of the step that became the hint.
     CellSet StepContext;
     CellSet HintPattern;
+    // The same step for wording elsewhere: its kind, and the symbols the
+    // text names (one symbol, or the cell's remaining candidates).
+    HintKind HintStepKind = HintKind::kNone;
+    std::string HintDigits;
 
     // Grid model.
     void InitGrid();
@@ -298,7 +314,7 @@ private:
     bool RemoveFromPeers(int cell);
     std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
-    void SetHint(std::string text, int cell);
+    void SetHint(std::string text, int cell, HintKind kind, std::string digits);
 };
 
 } // namespace numerella

@@ -31,33 +31,38 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
     case kStepPropagation:
         SetHint("Il numero da mettere nella casella di riga " + std::to_string(row) + " e colonna "
                     + std::to_string(col) + " e' " + CandidateText(cand) + "\r\nScrivo il numero?",
-                cell);
+                cell, HintKind::kPropagation, CandidateText(cand));
         HintCell = static_cast<std::int16_t>((row - 1) * 9 + col);
         HintValue = static_cast<std::int16_t>(FirstSymbol(cand));
         HintOffer = true;
         break;
     case kMethodHiddenSingles:
-        SetHint("Row " + where + symbolText, cell);
+        SetHint("Row " + where + symbolText, cell, HintKind::kHiddenSingle, symbolText);
         break;
     case kMethodLineToBlock:
     case kMethodBlockToLine:
-        SetHint("Row " + where + CandidateText(cand), cell);
+        SetHint("Row " + where + CandidateText(cand), cell,
+                kind == kMethodLineToBlock ? HintKind::kLineToBlock : HintKind::kBlockToLine, CandidateText(cand));
         break;
     case kMethodNakedPairs:
         if (IsSingle(cand))
-            SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell);
+            SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell, HintKind::kNakedPair,
+                    CandidateText(cand));
         break;
     case kMethodForcing:
-        SetHint("By making certain assumptions in a field it seems that row " + where + symbolText, cell);
+        SetHint("By making certain assumptions in a field it seems that row " + where + symbolText, cell,
+                HintKind::kForcingByTrial, symbolText);
         break;
     }
 }
 
-void Model::SetHint(std::string text, int cell)
+void Model::SetHint(std::string text, int cell, HintKind kind, std::string digits)
 {
     HintText = std::move(text);
     HintTarget = static_cast<std::int16_t>(cell);
     HintPattern = StepContext;
+    HintStepKind = kind;
+    HintDigits = std::move(digits);
     HintFound = true;
 }
 

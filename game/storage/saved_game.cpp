@@ -2,6 +2,7 @@
 
 #include "solver/full_grid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,13 @@ constexpr mode_t kNewFileMode = 0666;   // less the umask
 constexpr mode_t kNewFolderMode = 0700; // the user's own, as XDG asks of data folders
 constexpr mode_t kPermissionBits = 0777;
 
-const char kDamaged[] = "La partita salvata è danneggiata e non può essere caricata.";
-const char kMissing[] = "Nessuna partita salvata.";
+const char* const kDamaged =
+    QT_TRANSLATE_NOOP("SavedGame", "La partita salvata è danneggiata e non può essere caricata.");
+const char* const kMissing = QT_TRANSLATE_NOOP("SavedGame", "Nessuna partita salvata.");
 
-QString Italian(const char* text) { return QString::fromUtf8(text); }
+// A notice for the player in the game's language; the Italian text when no
+// translation is installed.
+QString Notice(const char* text) { return QCoreApplication::translate("SavedGame", text); }
 
 QByteArray Field(const QString& text) { return text.left(kFieldSize).leftJustified(kFieldSize, u' ').toLatin1(); }
 
@@ -79,77 +83,91 @@ ReasonTexts ReasonsFor(int error, bool saving)
         // refusal after that comes from the old file (a shared folder with
         // the sticky bit, an immutable file).
         if (saving)
-            return {"la cartella %1 non è scrivibile.", "il file %1 è protetto e non può essere sostituito."};
-        return {"la cartella %1 non è accessibile.", "mancano i permessi per leggere il file %1."};
+            return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 non è scrivibile."),
+                    QT_TRANSLATE_NOOP("SavedGame", "il file %1 è protetto e non può essere sostituito.")};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 non è accessibile."),
+                QT_TRANSLATE_NOOP("SavedGame", "mancano i permessi per leggere il file %1.")};
     case EROFS:
-        return {"la cartella %1 si trova su un disco di sola lettura.",
-                "il file %1 si trova su un disco di sola lettura."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 si trova su un disco di sola lettura."),
+                QT_TRANSLATE_NOOP("SavedGame", "il file %1 si trova su un disco di sola lettura.")};
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return {"lo spazio sul disco non è sufficiente nella cartella %1.",
-                "lo spazio sul disco non è sufficiente per il file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "lo spazio sul disco non è sufficiente nella cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "lo spazio sul disco non è sufficiente per il file %1.")};
     case ENOENT:
-        return {"la cartella %1 non esiste.", "il file %1 non esiste."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 non esiste."),
+                QT_TRANSLATE_NOOP("SavedGame", "il file %1 non esiste.")};
     case ENOTDIR:
-        return {"il percorso della cartella %1 contiene un file al posto di una cartella.",
-                "il percorso del file %1 contiene un file al posto di una cartella."};
+        return {
+            QT_TRANSLATE_NOOP("SavedGame", "il percorso della cartella %1 contiene un file al posto di una cartella."),
+            QT_TRANSLATE_NOOP("SavedGame", "il percorso del file %1 contiene un file al posto di una cartella.")};
     case EISDIR:
     case ENOTEMPTY:
     case EEXIST:
-        return {"non è stato possibile creare un file temporaneo nella cartella %1.",
-                "al posto del file %1 c'è una cartella."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "non è stato possibile creare un file temporaneo nella cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "al posto del file %1 c'è una cartella.")};
     case EIO:
-        return {"il disco ha dato un errore di lettura o scrittura nella cartella %1.",
-                "il disco ha dato un errore di lettura o scrittura sul file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "il disco ha dato un errore di lettura o scrittura nella cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "il disco ha dato un errore di lettura o scrittura sul file %1.")};
     case ENAMETOOLONG:
-        return {"il percorso della cartella %1 è troppo lungo.", "il percorso del file %1 è troppo lungo."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "il percorso della cartella %1 è troppo lungo."),
+                QT_TRANSLATE_NOOP("SavedGame", "il percorso del file %1 è troppo lungo.")};
     case ELOOP:
-        return {"il percorso della cartella %1 passa per troppi collegamenti simbolici.",
-                "il percorso del file %1 passa per troppi collegamenti simbolici."};
+        return {
+            QT_TRANSLATE_NOOP("SavedGame", "il percorso della cartella %1 passa per troppi collegamenti simbolici."),
+            QT_TRANSLATE_NOOP("SavedGame", "il percorso del file %1 passa per troppi collegamenti simbolici.")};
     case EMFILE:
     case ENFILE:
-        return {"ci sono troppi file aperti per accedere alla cartella %1.",
-                "ci sono troppi file aperti per accedere al file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "ci sono troppi file aperti per accedere alla cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "ci sono troppi file aperti per accedere al file %1.")};
     case ENOMEM:
-        return {"la memoria non è sufficiente per accedere alla cartella %1.",
-                "la memoria non è sufficiente per accedere al file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la memoria non è sufficiente per accedere alla cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "la memoria non è sufficiente per accedere al file %1.")};
     case EBUSY:
-        return {"la cartella %1 è in uso dal sistema.", "il file %1 è in uso dal sistema."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 è in uso dal sistema."),
+                QT_TRANSLATE_NOOP("SavedGame", "il file %1 è in uso dal sistema.")};
     case ETXTBSY:
-        return {"la cartella %1 è in uso da un programma in esecuzione.",
-                "il file %1 è in uso da un programma in esecuzione."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "la cartella %1 è in uso da un programma in esecuzione."),
+                QT_TRANSLATE_NOOP("SavedGame", "il file %1 è in uso da un programma in esecuzione.")};
     case EINVAL:
-        return {"il disco non accetta un file nella cartella %1.", "il disco non accetta il file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "il disco non accetta un file nella cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "il disco non accetta il file %1.")};
     default:
-        return {"errore imprevisto del sistema nella cartella %1.", "errore imprevisto del sistema sul file %1."};
+        return {QT_TRANSLATE_NOOP("SavedGame", "errore imprevisto del sistema nella cartella %1."),
+                QT_TRANSLATE_NOOP("SavedGame", "errore imprevisto del sistema sul file %1.")};
     }
 }
 
 QString SaveFailure(int error, FailedPart part, const QString& name)
 {
-    return Italian("Impossibile salvare la partita: ") + FailureReason(error, part, name, true);
+    return QCoreApplication::translate("SavedGame", "Impossibile salvare la partita: ")
+           + FailureReason(error, part, name, true);
 }
 
 QString ReadFailure(int error, FailedPart part, const QString& name)
 {
-    return Italian("Impossibile leggere la partita salvata: ") + FailureReason(error, part, name, false);
+    return QCoreApplication::translate("SavedGame", "Impossibile leggere la partita salvata: ")
+           + FailureReason(error, part, name, false);
 }
 
 QString SymlinkRefused(const QString& fileName)
 {
-    return Italian("La partita salvata non viene caricata: %1 è un collegamento a un altro "
-                   "file.")
+    return QCoreApplication::translate("SavedGame",
+                                       "La partita salvata non viene caricata: %1 è un collegamento a un altro "
+                                       "file.")
         .arg(fileName);
 }
 
 QString NotAFile(const QString& fileName, bool directory)
 {
-    return directory ? Italian("La partita salvata non può essere caricata: al posto del file %1 "
-                               "c'è una cartella.")
+    return directory ? QCoreApplication::translate("SavedGame",
+                                                   "La partita salvata non può essere caricata: al posto del file %1 "
+                                                   "c'è una cartella.")
                            .arg(fileName)
-                     : Italian("La partita salvata non può essere caricata: %1 non è un file "
-                               "normale.")
+                     : QCoreApplication::translate("SavedGame",
+                                                   "La partita salvata non può essere caricata: %1 non è un file "
+                                                   "normale.")
                            .arg(fileName);
 }
 
@@ -225,20 +243,20 @@ QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolutio
 LoadResult DecodeSavedGame(const QByteArray& bytes)
 {
     if (bytes.size() != kSavedGameRecordSize)
-        return Refused(Italian(kDamaged));
+        return Refused(Notice(kDamaged));
     const char* puzzle = bytes.constData();
     const char* solution = puzzle + kFieldSize;
     const char* board = solution + kFieldSize;
     if (!FieldHolds(puzzle, '0', '9') || !FieldHolds(solution, '1', '9') || !FieldHolds(board, '0', '9')
         || !IsCompleteGrid(std::string_view(solution, kCells))) {
-        return Refused(Italian(kDamaged));
+        return Refused(Notice(kDamaged));
     }
     // Givens are locked on screen, so neither the solution nor the board can
     // differ from the puzzle where it has a given.
     const std::string_view givens(puzzle, kCells);
     if (!KeepsGivens(std::string_view(solution, kCells), givens)
         || !KeepsGivens(std::string_view(board, kCells), givens))
-        return Refused(Italian(kDamaged));
+        return Refused(Notice(kDamaged));
     LoadResult result;
     result.ok = true;
     result.game.puzzle = QString::fromLatin1(puzzle, kFieldSize);
@@ -260,7 +278,7 @@ LoadResult LoadSavedGame(const QString& path)
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
         if (errno == ENOENT) {
-            LoadResult result = Refused(Italian(kMissing));
+            LoadResult result = Refused(Notice(kMissing));
             result.missing = true;
             return result;
         }
@@ -272,7 +290,7 @@ LoadResult LoadSavedGame(const QString& path)
         return Refused(NotAFile(fileName, S_ISDIR(info.st_mode)));
     // A file of the wrong size is damaged whatever it holds; it is not read.
     if (info.st_size != kSavedGameRecordSize)
-        return Refused(Italian(kDamaged));
+        return Refused(Notice(kDamaged));
 
     // O_NOFOLLOW and the second look through the open descriptor close the gap
     // in which the path could have been replaced after lstat.
@@ -281,7 +299,7 @@ LoadResult LoadSavedGame(const QString& path)
         if (errno == ELOOP)
             return Refused(SymlinkRefused(fileName));
         if (errno == ENOENT) {
-            LoadResult result = Refused(Italian(kMissing));
+            LoadResult result = Refused(Notice(kMissing));
             result.missing = true;
             return result;
         }
@@ -320,7 +338,8 @@ SaveResult SaveSavedGame(const QString& path, const QByteArray& record)
     SaveResult result;
     // A record the loader would refuse must not replace a save that loads.
     if (!DecodeSavedGame(record).ok) {
-        result.error = Italian("Impossibile salvare la partita: i dati della partita non sono validi.");
+        result.error = QCoreApplication::translate(
+            "SavedGame", "Impossibile salvare la partita: i dati della partita non sono validi.");
         return result;
     }
     if (const std::optional<WriteFailure> failure = ReplaceFile(path, record)) {
@@ -415,7 +434,7 @@ void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 QString FailureReason(int error, FailedPart part, const QString& name, bool saving)
 {
     const ReasonTexts texts = ReasonsFor(error, saving);
-    return Italian(part == FailedPart::Folder ? texts.folder : texts.file).arg(name);
+    return Notice(part == FailedPart::Folder ? texts.folder : texts.file).arg(name);
 }
 
 QString SavedGamePath(const QString& programDir)

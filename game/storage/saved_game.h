@@ -11,7 +11,8 @@
 // every character is stored as one Latin-1 byte.
 //
 // Nothing here throws: every outcome is a plain result with, on failure, a
-// notice in Italian that the game window shows to the player as it is.
+// notice in the game's language (Italian unless a translation is installed)
+// that the game window shows to the player as it is.
 #pragma once
 
 #include <QByteArray>
@@ -40,7 +41,7 @@ QByteArray EncodeSavedGame(const QString& gamePuzzle, const QString& gameSolutio
 struct LoadResult {
     bool ok = false;
     SavedGame game;
-    QString error;        // Italian notice for the player when !ok
+    QString error;        // notice for the player when !ok
     bool missing = false; // there is no saved game at all
 };
 
@@ -52,7 +53,7 @@ LoadResult LoadSavedGame(const QString& path);
 
 struct SaveResult {
     bool ok = false;
-    QString error; // Italian notice for the player when !ok
+    QString error; // notice for the player when !ok
 };
 
 // Replaces the saved game at path with record, or leaves the old file exactly
@@ -78,9 +79,9 @@ void IgnoreFileSizeLimitSignal();
 // named by its path, the file by its name.
 enum class FailedPart { Folder, File };
 
-// Why an operation on a part failed, as one plain Italian sentence that names
-// the part ("la cartella …", "il file …"). Saving and reading differ only in
-// what missing permissions mean.
+// Why an operation on a part failed, as one plain sentence that names the
+// part ("la cartella …", "il file …" in Italian). Saving and reading differ
+// only in what missing permissions mean.
 QString FailureReason(int error, FailedPart part, const QString& name, bool saving);
 
 // Why a write failed: the system's error and the part it concerned, named

@@ -1,5 +1,6 @@
 #include "game/storage/saved_notes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -51,8 +52,6 @@ std::optional<bool> FlagOf(char c)
         return c == '1';
     return std::nullopt;
 }
-
-QString Italian(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
@@ -188,7 +187,7 @@ SaveResult SaveSavedNotes(const QString& path, const QByteArray& bytes)
     // An older file would still be taken for this save's when the board has
     // not changed since; without it the game loads without notes instead.
     ::unlink(QFile::encodeName(path).constData());
-    result.error = Italian("La partita è stata salvata, ma senza le note e il tempo: ")
+    result.error = QCoreApplication::translate("SavedGame", "La partita è stata salvata, ma senza le note e il tempo: ")
                    + FailureReason(failure->error, failure->part, failure->name, true);
     return result;
 }

@@ -73,9 +73,8 @@ std::optional<SavedNotes> DecodeSavedNotes(const QByteArray& bytes);
 std::optional<SavedNotes> LoadSavedNotes(const QString& path, const SavedGame& game);
 
 // Replaces the notes file at path with bytes. On failure the old file is
-// removed, as it no longer belongs to the saved game, and the error says,
-// in Italian for the player, that the game was saved without its notes
-// and time, and why.
+// removed, as it no longer belongs to the saved game, and the error tells
+// the player that the game was saved without its notes and time, and why.
 SaveResult SaveSavedNotes(const QString& path, const QByteArray& bytes);
 
 // The notes file beside the saved game at savedGamePath.

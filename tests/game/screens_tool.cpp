@@ -1,7 +1,9 @@
 // Drives the game window through its screens as a player would and saves a
-// picture of each: numerella_game_screens <output folder>. Not a test; it
-// is there so the look of the screens can be checked by eye.
+// picture of each: numerella_game_screens <output folder> [--english]. Not
+// a test; it is there so the look of the screens can be checked by eye, in
+// the game's Italian or, with --english, in its English translation.
 #include "game/grid_panel.h"
+#include "game/language.h"
 #include "game/main_window.h"
 #include "game_test_support.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--english"))
+        numerella::InstallTranslation(app, QLocale(QLocale::English, QLocale::UnitedKingdom));
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 

@@ -1,0 +1,160 @@
+// The game in the player's language: the window under an English locale
+// speaks English on every panel, and under an Italian one, a third
+// language's or none it keeps its own Italian texts.
+#include "game/caption_panel.h"
+#include "game/language.h"
+#include "game/storage/saved_game.h"
+#include "game_test_support.h"
+#include "numerella/version.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace gametest;
+using namespace Qt::StringLiterals;
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void englishComesFirstOfEnglishAndItalian_data();
+    void englishComesFirstOfEnglishAndItalian();
+    void panelsSpeakTheLocalesLanguage_data();
+    void panelsSpeakTheLocalesLanguage();
+};
+
+void LanguageTest::englishComesFirstOfEnglishAndItalian_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << QStringList{u"en-US"_s, u"en"_s} << true;
+    QTest::newRow("British English") << QStringList{u"en-GB"_s} << true;
+    QTest::newRow("Italian") << QStringList{u"it-IT"_s, u"it"_s} << false;
+    QTest::newRow("Italian before English") << QStringList{u"it-IT"_s, u"en-US"_s} << false;
+    QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"en-GB"_s, u"it"_s} << true;
+    QTest::newRow("French, then Italian") << QStringList{u"fr-FR"_s, u"it"_s, u"en"_s} << false;
+    QTest::newRow("German only") << QStringList{u"de-DE"_s, u"de"_s} << false;
+    QTest::newRow("C locale") << QStringList{u"C"_s} << false;
+    QTest::newRow("none") << QStringList{} << false;
+}
+
+void LanguageTest::englishComesFirstOfEnglishAndItalian()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, english);
+    QCOMPARE(numerella::PrefersEnglish(uiLanguages), english);
+}
+
+void LanguageTest::panelsSpeakTheLocalesLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << QLocale(u"en_US"_s) << true;
+    QTest::newRow("en_GB") << QLocale(u"en_GB"_s) << true;
+    QTest::newRow("it_IT") << QLocale(u"it_IT"_s) << false;
+    QTest::newRow("de_DE") << QLocale(u"de_DE"_s) << false;
+    QTest::newRow("C") << QLocale::c() << false;
+}
+
+// The window is made after the translator is installed, as the program does;
+// every panel is checked on the screen that shows it.
+void LanguageTest::panelsSpeakTheLocalesLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, english);
+    const std::unique_ptr<QTranslator> translator(numerella::InstallTranslation(*qApp, locale));
+    QCOMPARE(translator != nullptr, english);
+    auto expect = [english](const QString& italian, const QString& inEnglish) { return english ? inEnglish : italian; };
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    F_Principale w(1, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // Main menu.
+    QCOMPARE(Find<numerella::CaptionPanel>(w, u"PNL_Menu_Principale"_s)->accessibleName(),
+             expect(u"Menù principale"_s, u"Main menu"_s));
+    QCOMPARE(Button(w, u"CMD_Nuova_Partita"_s)->text(), expect(u"Nuova partita"_s, u"New game"_s));
+    QCOMPARE(Button(w, u"CMD_Inserisci_Schema"_s)->text(), expect(u"Inserisci schema"_s, u"Enter a puzzle"_s));
+    QCOMPARE(Button(w, u"CMD_Esci"_s)->text(), expect(u"Esci"_s, u"Quit"_s));
+
+    // A storage notice: there is no saved game yet.
+    Click(w, u"CMD_Carica_Partita"_s);
+    QCOMPARE(MessageText(w), expect(u"Nessuna partita salvata."_s, u"No saved game."_s));
+    QCOMPARE(MessageButtons(w), expect(u"Chiudi"_s, u"Close"_s));
+    Click(w, u"CMD_Chiudi_Messaggio"_s);
+
+    // Credits.
+    Click(w, u"CMD_Crediti"_s);
+    QCOMPARE(Find<QWidget>(w, u"PNL_Crediti"_s)->accessibleName(), expect(u"Crediti..."_s, u"Credits..."_s));
+    QCOMPARE(Button(w, u"CMD_Chiudi_Crediti"_s)->text(), expect(u"Chiudi"_s, u"Close"_s));
+    // The release, from the project's one version number.
+    QCOMPARE(Find<QLabel>(w, u"LBL_Versione"_s)->text(),
+             expect(u"Versione "_s, u"Version "_s) + QStringLiteral(NUMERELLA_VERSION));
+    Click(w, u"CMD_Chiudi_Crediti"_s);
+
+    // New-game options.
+    Click(w, u"CMD_Nuova_Partita"_s);
+    QCOMPARE(Find<QWidget>(w, u"PNL_Opzioni_Partita"_s)->accessibleName(),
+             expect(u"Opzioni per la creazione di una nuova partita"_s, u"Options for a new game"_s));
+    QCOMPARE(Find<QWidget>(w, u"PNL_Difficolta"_s)->accessibleName(),
+             expect(u"Scegli la difficoltà"_s, u"Choose the difficulty"_s));
+    QCOMPARE(Button(w, u"OPT_Difficolta_0"_s)->text(), expect(u"Facile"_s, u"Easy"_s));
+    QCOMPARE(Button(w, u"OPT_Difficolta_6"_s)->text(), expect(u"Molto difficile!!!"_s, u"Very hard!!!"_s));
+    QCOMPARE(Button(w, u"CHK_Una_Sola_Soluzione"_s)->text(), expect(u"Una sola soluzione"_s, u"One solution only"_s));
+    QCOMPARE(Button(w, u"CMD_Crea"_s)->text(), expect(u"Crea!"_s, u"Create!"_s));
+
+    // A saved game with one open cell, r5c5, to play.
+    const QString board = SolutionOpenAt({41});
+    QVERIFY(
+        numerella::SaveSavedGame(w.savedGamePath(), numerella::EncodeSavedGame(QString::fromLatin1(kPuzzle),
+                                                                               QString::fromLatin1(kSolution), board))
+            .ok);
+    Click(w, u"CMD_Carica_Partita"_s);
+    QCOMPARE(Board(w), board);
+
+    // In-game panel, clock, aids and pad.
+    QCOMPARE(Find<QWidget>(w, u"PNL_Opzioni_InGame"_s)->accessibleName(), expect(u"Gestione partita"_s, u"Game"_s));
+    QCOMPARE(Button(w, u"CMD_Colora_Caselle"_s)->text(), expect(u"Colora numeri"_s, u"Colour numbers"_s));
+    QCOMPARE(Button(w, u"CMD_Suggerimento"_s)->text(), expect(u"Suggerimento"_s, u"Hint"_s));
+    QCOMPARE(Button(w, u"CMD_Esci_Partita"_s)->text(), expect(u"Esci dalla partita"_s, u"Leave game"_s));
+    QCOMPARE(Find<QWidget>(w, u"PNL_Tempo"_s)->accessibleName(), expect(u"Tempo di gioco"_s, u"Playing time"_s));
+    QCOMPARE(Button(w, u"CMD_Note"_s)->text(), expect(u"Note"_s, u"Notes"_s));
+    QCOMPARE(Button(w, u"CMD_Candidati"_s)->text(), expect(u"Candidati"_s, u"Fill notes"_s));
+    QCOMPARE(Button(w, u"CHK_Segna_Conflitti"_s)->text(), expect(u"Segna i conflitti"_s, u"Mark conflicts"_s));
+    QCOMPARE(Button(w, u"CHK_Segna_Conflitti"_s)->toolTip(),
+             expect(u"Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro"_s,
+                    u"Marks in red the digits repeated in the same row, column or box"_s));
+    QCOMPARE(Button(w, u"CMD_Numero_10"_s)->accessibleName(), expect(u"Vuoto"_s, u"Blank"_s));
+    QCOMPARE(Cell(w, 3)->accessibleName(), expect(u"Riga 1, colonna 3, numero dato"_s, u"Row 1, column 3, given"_s));
+
+    // A notice, and the hint's question in the game's words.
+    Click(w, u"CMD_Controlla"_s);
+    QCOMPARE(MessageText(w), expect(u"La soluzione non è corretta!"_s, u"The solution is not correct!"_s));
+    Click(w, u"CMD_Chiudi_Messaggio"_s);
+    Click(w, u"CMD_Suggerimento"_s);
+    QCOMPARE(MessageText(w),
+             expect(u"Il numero da mettere nella casella di riga 5 e colonna 5 e' 2\r\nScrivo il numero?"_s,
+                    u"The number for row 5, column 5 is 2\r\nShall I write it in?"_s));
+    QCOMPARE(MessageButtons(w), expect(u"Si No"_s, u"Yes No"_s));
+    Click(w, u"CMD_No"_s);
+
+    // A question of two lines.
+    Click(w, u"CMD_Resetta"_s);
+    QCOMPARE(MessageText(w), expect(u"Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?"_s,
+                                    u"All the numbers you have entered will be erased.\r\nContinue?"_s));
+    Click(w, u"CMD_No"_s);
+
+    // The pause and its cover.
+    QCOMPARE(Button(w, u"CMD_Pausa"_s)->text(), expect(u"Pausa"_s, u"Pause"_s));
+    Click(w, u"CMD_Pausa"_s);
+    QCOMPARE(Button(w, u"CMD_Pausa"_s)->text(), expect(u"Riprendi"_s, u"Resume"_s));
+    QCOMPARE(Find<QWidget>(w, u"COV_Pausa"_s)->accessibleName(), expect(u"Pausa"_s, u"Paused"_s));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
