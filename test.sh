@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting of the C++ sources, builds,
 # and runs every test: engine, tool and game;
 # then builds the engine, the tool and their tests again with AddressSanitizer
@@ -20,6 +21,7 @@ done
 
 scripts/setup.sh
 scripts/check_format.sh
+scripts/check_licence.sh
 scripts/build.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark puzzle sets: one puzzle per line, '.' or '0' for an open cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter over the benchmark sets: the referee the generator
 // asks after every removal in its unique mode, so it must stay far cheaper
 // than a grading.

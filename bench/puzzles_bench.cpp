@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle supply: the cost of one grading (a transform and a full silent
 // solve), of the transform alone, and of a whole new puzzle per game level.
 #include <benchmark/benchmark.h>

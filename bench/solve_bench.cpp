@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver throughput over the benchmark puzzle sets, and the cost of a hint.
 #include <benchmark/benchmark.h>
 

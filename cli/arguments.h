@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers on numerella-cli's command line. Only plain decimal digits are a
 // number: no sign, no blanks, no exponent, nothing beyond 64 bits, so that a
 // mistyped seed or count is refused instead of silently read as another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running one puzzle command over every line of the input, on as many
 // threads as asked, with the output exactly as one thread gives it.
 #pragma once

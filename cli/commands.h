@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each numerella-cli command prints for one puzzle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard input read straight from its file descriptor. The C++ streams
 // share standard input with C stdio, which takes a lock for every character
 // once a program has started a thread; reading in large blocks keeps the

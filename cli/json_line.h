@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One JSON object per line, written with ", " and ": " between items, the
 // layout the tool's users compare against.
 #pragma once

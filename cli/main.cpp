@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerella-cli: the engine from a terminal.
 #include <algorithm>
 #include <cstdint>

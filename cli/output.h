@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing for numerella-cli. Every write to standard output is checked: when
 // the output cannot be written (a full disk, a closed standard output, a
 // reader that went away) the tool says so and ends with status 2 at once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading puzzle lines for numerella-cli: 81 characters, '0' or '.' for an
 // open cell, '1'-'9' for a filled one; blank lines and '#' comments skipped.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # numerella_gzip(<target> <file>...): a target, built by default, that
 # compresses each file (a path in the build folder) into <file>.gz beside it
 # as Debian wants its manual pages and changelogs: gzip -9, without the name

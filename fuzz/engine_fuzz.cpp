@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on any 81-cell grid: contradictory, empty, or with anything in
 // between. Bytes 0-80 are the cells (the digits '0'-'9' and '.' read as
 // themselves, every other byte taken modulo 10; missing cells are open),

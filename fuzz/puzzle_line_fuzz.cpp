@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerella-cli's line reader on arbitrary bytes: one line through
 // ParsePuzzleLine, the whole input through ReadPuzzles. ReadPuzzles reads in
 // bounded pieces; it must split and judge the lines exactly as reading each

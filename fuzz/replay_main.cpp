@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain main for a fuzz target: runs LLVMFuzzerTestOneInput once on every
 // file named, or on every file inside a folder named, and reports how many
 // inputs it ran and the slowest. Lets a release build of a target check

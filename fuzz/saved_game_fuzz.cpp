@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader on arbitrary bytes. A record it accepts must be
 // one the writer produces byte for byte; one it refuses must come with a
 // notice for the player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes-file reader on arbitrary bytes. The file is of fixed layout, so
 // a file it accepts must be one the writer produces byte for byte; anything
 // else is passed over without a crash, and a given never carries notes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/aid_panels.h"
 
 #include "game/ui_style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels of the solving aids, on the playing screen only: the clock
 // with the level and the pause command under the in-game panel, the aids
 // beside the pad, and the cover that hides the board during a pause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own pictures, painted at run time: the window background with
 // its two decorations, the icon and the two credits pictures. Sizes are in
 // the window's units; dpr is the screen's device pixel ratio, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A container panel in the game's look: a vertical gradient, a border and,
 // when it has a caption, a header band with the caption centred in it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels of commands that stand in place of one another beside the
 // board: the main menu, the in-game commands and the own-puzzle commands (a
 // column of buttons each), the new-game options and the credits.

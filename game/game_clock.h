@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time spent on a game: a clock that runs and stops and keeps what has
 // run. It reads milliseconds from a time source that tests can drive.
 #pragma once

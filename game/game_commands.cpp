@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of a game in play, the saved game and the player's own
 // puzzles: the handlers of the in-game and own-puzzle panels. The rules
 // they apply are the session's; here they meet the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: the 81 one-character cell boxes txtCELL_1 .. txtCELL_81 inside
 // the grid panel. The boxes show the game session's board and the notes of
 // its empty cells; the panel builds them, reports what the player does in

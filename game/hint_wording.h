@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint as the player reads it, worded in the game's language from what
 // the solver found: the step's kind, the cell and the digits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the game's icon into the desktop theme's folder layout at build
 // time: numerella_icon_tool <folder> <icon name> <side>...
 // writes <folder>/<side>x<side>/apps/<icon name>.png for every side.

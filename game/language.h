@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the game speaks. Its own texts are Italian; an English
 // translation is compiled into the program and used when the player's
 // locale asks for English before Italian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/main_window.h"
 
 #include "game/aid_panels.h"

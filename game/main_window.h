@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F_Principale, the whole game screen: its panels, shown and hidden in
 // place of one another, and the commands behind their buttons and keys. The
 // game itself lives in the GameSession the window owns; the window forwards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-window message panel that stands in for message boxes: the text
 // LBL_Messaggio and the answer buttons "Si", "No" and "Chiudi". It is not
 // modal; where it stands and what an answer does is the main window's affair.

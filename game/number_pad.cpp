@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/number_pad.h"
 
 #include "game/session.h"

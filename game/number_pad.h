@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number pad under the board: toggle buttons CMD_Numero_1 .. 9 for the
 // digits and CMD_Numero_10 for the blank. The chosen button stands released,
 // the other nine pressed.

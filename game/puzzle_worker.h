@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work the window must not wait for, making a puzzle and solving a
 // board, done on a thread of its own. The thread has its own solver model
 // and random source, which nothing else touches; the jobs it is given run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in play, without widgets: the board as 81 texts and which of its
 // cells are open, GamePuzzle, GameSolution, PadChoice, MessageKind, the
 // solved flag, the last hint, the solver model, the random source and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, fonts and colours shared by the panels of the game window.
 // The window was laid out in twips; at 15 twips per pixel every designed
 // measure maps to whole screen pixels here.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package. `cpack -G DEB` in a build folder packs what
 # `cmake --install` puts there, under /usr, into numerella_<version>_amd64.deb.
 # scripts/package.sh builds a folder of its own for it; the tests pack the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: empties cells of one of ten built-in solved grids,
 // grading after every change, until a grading equals the requested level.
 // On request it makes only puzzles with one solution.

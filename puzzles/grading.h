@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading: a puzzle's level 0-6 from one silent solve, without guessing, of
 // a randomly transformed copy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of uniform random numbers in [0, 1). Every random
 // choice of the transform and the generator draws from it, so a fixed seed
 // reproduces a puzzle exactly, on every run and every platform.

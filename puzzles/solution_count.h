@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many solutions a puzzle has: a complete search, independent of the
 // human-style solver, that referees the generator and tells an own puzzle
 // with one solution from one with none or several.

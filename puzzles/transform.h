@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random equivalent copy of a puzzle: rows, columns, bands and stacks are
 // swapped so that every row, column and block stays intact as a set.
 #pragma once

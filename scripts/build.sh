@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project into build/ (or the folder given).
 # NUMERELLA_WERROR=ON in the environment makes every warning an error, as in CI.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source is not formatted as .clang-format says.
 # Lists the files to reformat with `clang-format -i`.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked source file does not begin with the licence line:
 #   // SPDX-License-Identifier: GPL-3.0-or-later   in C++ sources and headers
 #   # SPDX-License-Identifier: GPL-3.0-or-later    in scripts and CMake files

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when translations/numerella_en.ts does not match the game's texts: a
 # text of the sources that the file lacks or leaves untranslated, or an
 # entry for a text the sources no longer have. The file itself is left

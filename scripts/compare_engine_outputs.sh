@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares every output of scripts/engine_outputs.sh between a reference
 # commit and a numerella-cli built from the working tree; any difference
 # fails. A change that only makes the engine faster must pass.

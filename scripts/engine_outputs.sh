@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes every output of numerella-cli that a change to the engine's speed
 # must leave byte for byte the same, one file per command and puzzle set:
 #

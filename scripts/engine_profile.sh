@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instruction counts of the engine under callgrind, which repeat exactly
 # from run to run, unlike times on a shared machine:
 #

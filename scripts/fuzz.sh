@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each one
 # for FUZZ_SECONDS seconds (default 60), starting from its seed corpus in
 # fuzz/corpus/<target>/. Inputs that reach new code are kept in

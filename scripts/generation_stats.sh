@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generation cost per level: runs `numerella-cli generate` once per seed so
 # that every puzzle can be reproduced on its own, then prints the median and
 # worst milliseconds and gradings per level, with the seed of the worst.

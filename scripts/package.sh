@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package numerella_<version>_<arch>.deb: a Release build of
 # the game and numerella-cli alone, in a folder of its own (build-package/, or
 # the folder given), with the prefix /usr and Debian's hardening flags, packed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Deterministic random grids for comparing engine outputs.
 
     scripts/random_grids.py [COUNT] [SEED] [BENCH_FILE...] > grids.txt

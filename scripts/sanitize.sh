@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine, numerella-cli and their tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or the folder given) and runs
 # the tests there. Any sanitizer report aborts the test that caused it, so it

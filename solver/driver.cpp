@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve driver: givens first, then the deduction methods in a fixed
 // order, restarting after every success, and one-level guessing from a
 // single saved state when the methods are stuck.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one test of a finished grid: every cell holds one of the nine symbols
 // and every row, column and block holds each of them exactly once. The
 // solver's solved test, the game's check of the board and the saved-game

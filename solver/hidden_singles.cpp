@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 2: a symbol that only one open cell of a unit can still take goes
 // into that cell. Blocks first, then rows, then columns.
 #include "solver/model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint service: the first step of a logical solve that settles something
 // about an open cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's one grid model: sizes, units, candidate sets, givens and the
 // bookkeeping of a solve. Every solver operation and every deduction
 // technique works on the same Model instance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement and propagation: the naked-single chain that follows every
 // decision of the solver.
 #include <array>

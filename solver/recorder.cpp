@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step recorder: weights for grading, method letters, and in hint mode
 // the text of the first step worth a hint.
 #include "solver/model.h"

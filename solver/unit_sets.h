@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units as cell sets: what a hint names as the cells it rests on.
 #pragma once
 

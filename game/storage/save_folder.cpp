@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/storage/save_folder.h"
 
 #include "game/storage/saved_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the saved game lives. The game keeps it in the user's data folder
 // (~/.local/share/numerella), never beside an installed program. A portable
 // copy keeps it in the program's own folder: one that carries a file named

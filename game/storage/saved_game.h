@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: one 300-byte record in the file "Sudoku.txt", holding the
 // puzzle, its solution and the board as the player left it (save_folder.h
 // says which folder it lives in). The record layout is fixed so that every save stays readable by every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a saved game keeps besides its 300-byte record: the player's notes,
 // the time played and how the game was played, in a second file
 // "Sudoku.note" beside "Sudoku.txt". The record stays exactly as every

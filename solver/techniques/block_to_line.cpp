@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 4, pointing: when every open cell of a block that lists a symbol
 // lies in one row (or column), the symbol leaves the rest of that line.
 #include "solver/model.h"

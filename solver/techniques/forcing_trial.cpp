@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 8, a cell forcing chain: every candidate of an open cell is tried
 // in turn and propagated; a cell that ends with the same single symbol in
 // every trial must hold it. Each trial is undone, so only the conclusion

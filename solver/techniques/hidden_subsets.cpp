@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 5, hidden pairs, triples and quads: k symbols that, within a unit,
 // are candidates in exactly the same k cells and nowhere else; those cells
 // keep only these k symbols. Columns first, then rows, then blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line segments: the three cells a row or a column shares with a block. The
 // two reductions between lines and blocks reason about the candidates of
 // segments; taking them for the whole grid at once is cheaper than walking

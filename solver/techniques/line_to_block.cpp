@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 3, claiming: when every open cell of a row (or column) that lists a
 // symbol lies in one block, the symbol leaves the rest of that block.
 #include "solver/model.h"

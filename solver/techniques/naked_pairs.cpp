@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 7: two cells of a unit with the same two candidates own those two
 // symbols; they leave every other cell of the unit. Rows, columns, blocks.
 #include "solver/model.h"

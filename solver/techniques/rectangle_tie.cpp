@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Method 6: four open cells at the corners of a rectangle spanning two blocks
 // that all hold the same two candidates could be completed two ways; the tie
 // is settled by giving the top-left corner its first candidate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deduction methods the solve driver tries, in its order. Each returns
 // true when it changed at least one candidate set.
 #pragma once

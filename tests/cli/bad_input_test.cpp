@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's input under damage: binary bytes, endless lines, CRLF endings,
 // no final newline and inputs that cannot be read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running numerella-cli from the tool's tests: through the shell, with the
 // input, the output and the standard error in files of a scratch folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's JSON output for the worked examples, line for line.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --jobs: the same output, reports and exit status with any number of jobs,
 // and no more than a bounded number of lines held on endless input.
 #include <gtest/gtest.h>

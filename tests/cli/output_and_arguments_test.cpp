@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool against a hostile environment: output that cannot be written,
 // numbers that are not numbers, and a flood of bad lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerella-cli grade, transform, generate and count: the same draws as the
 // engine for a given seed, the JSON layout, refused levels, and counted
 // solutions.

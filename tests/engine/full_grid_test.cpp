@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finished-grid test in its text form, as the game's check of the board
 // and the saved-game reader use it, and the test that a grid keeps a
 // puzzle's givens.

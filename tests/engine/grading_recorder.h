@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grader for generator tests that keeps every puzzle it was asked about
 // and the level it gave, in order.
 #pragma once

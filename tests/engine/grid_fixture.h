@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for building solver states by hand in the engine tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells a hint rests on: the unit, or the line and block, or the tried
 // cell of the step that became the hint.
 #include <gtest/gtest.h>

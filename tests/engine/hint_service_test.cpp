@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GetHint: one solve in hint mode with guessing off.
 #include <gtest/gtest.h>
 

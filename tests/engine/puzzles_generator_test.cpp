@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator: seed choice, its phases, and what it returns.
 #include <gtest/gtest.h>
 

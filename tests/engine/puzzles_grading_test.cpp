@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading: thresholds, the letter score, failed solves and the transformed
 // copy that is actually solved.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: a fixed, portable sequence per seed.
 #include <gtest/gtest.h>
 

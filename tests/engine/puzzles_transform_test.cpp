@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid transform: swaps that keep rows, columns and blocks intact, with
 // its draws made in a fixed order.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator with and without the one-solution option: plain puzzles
 // exactly as before, and unique ones at every level.
 #include <gtest/gtest.h>

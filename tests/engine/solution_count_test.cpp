@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter: puzzles with none, one and several solutions, the
 // limit, and agreement with the human-style solver on the expert set.
 #include <gtest/gtest.h>

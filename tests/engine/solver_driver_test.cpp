@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve driver: method order, the solved test, and one-level guessing
 // from a single saved state.
 #include <gtest/gtest.h>

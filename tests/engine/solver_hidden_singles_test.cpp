@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hidden singles: blocks, then rows, then columns; a unit is counted again
 // after every pass that placed something.
 #include <gtest/gtest.h>

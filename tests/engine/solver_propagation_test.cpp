@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement of givens and the naked-single chain that follows every placement.
 #include <gtest/gtest.h>
 

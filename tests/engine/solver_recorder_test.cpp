@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step recorder: weights, hint texts and the write offer, method letters.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block-to-line reduction (method 4): a symbol confined to one row or column
 // within a block is removed from the open cells of that line outside it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forcing by trial (method 8): every candidate of an open cell is tried and
 // propagated; a cell that ends with the same single symbol in every trial
 // gets it for real. Trials are hypotheses: they leave no trace but letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hidden subsets (method 5): k symbols that, within a unit, are candidates
 // in exactly the same k cells and nowhere else narrow those cells to them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-to-block reduction (method 3): a symbol confined to one block within
 // a row or column is removed from the rest of that block.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naked pairs (method 7): two cells of a unit holding the same two symbols
 // take both symbols from every other cell of the unit.
 #include <gtest/gtest.h>

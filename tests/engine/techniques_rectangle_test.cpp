@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle tie-break (method 6): four cells with the same two candidates at
 // the corners of a rectangle spanning two blocks; the top-left corner gets
 // the first candidate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the solving aids share, with or without a window: a
 // clock they move on by hand and notes written as digits.
 #pragma once

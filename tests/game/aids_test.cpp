@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solving aids in the window: notes by key, pad and button, candidates,
 // conflict marks, the clock with its pause, level and best times, the
 // settings kept between runs, the notes and time kept with the saved game,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in comfort: the keyboard, undo and redo, the highlights on the
 // board, the hint's target, and the names assistive tools read out; then a
 // whole game played with the keyboard alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game-window tests share: finding the window's controls by their
 // object names, reading the board, and puzzles to play.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint as the game words it: in Italian exactly the solver's own text
 // for every kind of step, and in English the propagation hint and "no hint"
 // worded anew while the other kinds read as they always have.

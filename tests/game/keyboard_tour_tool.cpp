@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole generated game with key presses alone and saves pictures
 // of the highlights on the way: numerella_game_keyboard_tour <folder>
 // [prefix]. Not a test; it is there so the highlights and the hint's mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in the player's language: the window under an English locale
 // speaks English on every panel, and under an Italian one, a third
 // language's or none it keeps its own Italian texts.

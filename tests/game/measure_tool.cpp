@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a new game as the player waits for it: from the click on "Crea!" to
 // the playable grid, for each of the four difficulties. Games follow one
 // another at once, so the next game is often still being made ready.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window from start-up to a new game in play: panels and their
 // texts, the board, cell entry, the number pad, "Colora numeri", the message
 // panel, and "Crea!" at every difficulty.

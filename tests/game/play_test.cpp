@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a game in the window: hints, the solution, reset, check, the saved
 // game and own puzzles, each through the message panel as the player sees it.
 #include "game_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window through its screens as a player would and saves a
 // picture of each: numerella_game_screens <output folder> [--english]. Not
 // a test; it is there so the look of the screens can be checked by eye, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game in play, without a window: new boards and their
 // givens, the validation and colouring of every text, checking, reset, the
 // solution, the hint's offer, and undo and redo; then the aids to solving:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the game window's start-up beside an empty Qt window's, measured
 // the same way: each start is a fresh process, so that no cache of an
 // earlier start helps it, timed from its launch to the end of the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles the game's tests play, with or without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the work on the worker's thread share, with or without a
 // window: a gate that holds the worker's calls, and a fixed source of games
 // that notes what it was asked for.

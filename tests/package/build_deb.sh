@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the build folder the tests run in with CPack, the way scripts/package.sh
 # does for a folder of its own, into OUT_DIR (emptied first).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the manual page of numerella-cli keeps up with the tool: every
 # command its --help lists has a synopsis line in the page, and every option
 # of a command (as the command's --help lists it) stands on that line; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the .deb that build_deb.sh made: its control fields, that it holds
 # exactly the files listed in EXPECTED_FILES, owned by root and with the
 # binaries stripped, and that its version is the project's everywhere: in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian on the .deb that build_deb.sh made; fails on any error and
 # shows every other tag it reports.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the saved game lives: the user's data folder, or the program's own
 // folder for a portable copy; never an installed program's bin/ folder.
 #include "game/storage/save_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file: its exact bytes, and that no damaged file, hostile
 // surrounding or failed save ever loses the save already on disk; that every
 // failure is told in words that name what failed and why; and what a save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes file beside the saved game: its exact bytes, the round trip
 // through the disk, every damaged or foreign file passed over, and what a
 // failed write leaves behind and says.
