@@ -65,8 +65,6 @@ constexpr int kCreditsRaise = 50;
 
 constexpr int kProgressHeight = 105; // a progress message, without buttons
 constexpr int kMessageHeight = 161;  // a notice or a question
-constexpr int kCreditsWidth = 465;
-constexpr int kCreditsHeight = 400;
 
 // The two pictures on the background, under the menu column.
 const QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
@@ -797,8 +795,8 @@ void F_Principale::ChangeOneSolutionOnly()
 
 void F_Principale::ShowCredits()
 {
-    credits_->resize(kCreditsWidth, kCreditsHeight);
-    credits_->move(LeftRightOfMenu(credits_->width()), (height() - kCreditsHeight) / 2 - kCreditsRaise);
+    // The panel keeps its own size.
+    credits_->move(LeftRightOfMenu(credits_->width()), (height() - credits_->height()) / 2 - kCreditsRaise);
     ShowScreen(Screen::Credits);
 }
 
