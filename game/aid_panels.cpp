@@ -67,6 +67,7 @@ ClockPanel::ClockPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Tempo
     level_->setGeometry(kLevelRect);
     pause_ = ui::MakeThemedButton(tr("Pausa"), QStringLiteral("CMD_Pausa"), this, true);
     pause_->setGeometry(kPauseRect);
+    connect(pause_, &QPushButton::clicked, this, &ClockPanel::pauseToggled);
     showPaused(false);
     showTime(0);
 }
@@ -81,6 +82,8 @@ void ClockPanel::showTime(std::int64_t milliseconds)
 }
 
 void ClockPanel::showLevel(const QString& level) { level_->setText(level); }
+
+void ClockPanel::focusPause() { pause_->setFocus(Qt::OtherFocusReason); }
 
 void ClockPanel::showPaused(bool paused)
 {
@@ -111,6 +114,18 @@ AidsPanel::AidsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Aiuti")
     candidates_->setGeometry(kCandidatesRect);
     candidates_->setToolTip(
         tr("Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)"));
+
+    connect(noteMode_, &QPushButton::clicked, this, &AidsPanel::noteModeToggled);
+    connect(candidates_, &QPushButton::clicked, this, &AidsPanel::candidatesRequested);
+    for (QCheckBox* box : {autoClean_, conflictMarks_})
+        connect(box, &QCheckBox::clicked, this,
+                [this] { emit aidsChanged(autoClean_->isChecked(), conflictMarks_->isChecked()); });
+}
+
+void AidsPanel::showAids(bool autoClean, bool conflictMarks)
+{
+    autoClean_->setChecked(autoClean);
+    conflictMarks_->setChecked(conflictMarks);
 }
 
 PauseCover::PauseCover(QWidget* parent) : QWidget(parent)

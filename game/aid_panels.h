@@ -22,11 +22,15 @@ class ClockPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit ClockPanel(QWidget* parent);
-    QPushButton* pauseButton() const { return pause_; }
     void showTime(std::int64_t milliseconds);
     void showLevel(const QString& level);
     // "Pausa" while the game runs, "Riprendi" while it is paused.
     void showPaused(bool paused);
+    void focusPause();
+
+signals:
+    // The player pressed "Pausa" (true) or "Riprendi" (false).
+    void pauseToggled(bool paused);
 
 private:
     QLabel* time_;
@@ -40,10 +44,13 @@ class AidsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit AidsPanel(QWidget* parent);
-    QPushButton* noteModeButton() const { return noteMode_; }
-    QPushButton* candidatesButton() const { return candidates_; }
-    QCheckBox* autoCleanBox() const { return autoClean_; }
-    QCheckBox* conflictMarksBox() const { return conflictMarks_; }
+    void showAids(bool autoClean, bool conflictMarks);
+
+signals:
+    void noteModeToggled(bool on);
+    void candidatesRequested();
+    // The player changed either option.
+    void aidsChanged(bool autoClean, bool conflictMarks);
 
 private:
     QPushButton* noteMode_;

@@ -2,6 +2,7 @@
 #include "game/command_panels.h"
 
 #include "game/artwork.h"
+#include "game/session/game_kinds.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 #include "numerella/version.h"
@@ -73,28 +74,15 @@ private:
     QPixmap picture_;
 };
 
-// The levels the new-game options offer, by level index, with their names
-// untranslated.
-const QList<std::pair<int, const char*>>& LevelOptions()
-{
-    static const QList<std::pair<int, const char*>> options = {
-        {0, QT_TRANSLATE_NOOP("Levels", "Facile")},
-        {2, QT_TRANSLATE_NOOP("Levels", "Moderato")},
-        {4, QT_TRANSLATE_NOOP("Levels", "Difficile")},
-        {6, QT_TRANSLATE_NOOP("Levels", "Molto difficile!!!")},
-    };
-    return options;
-}
-
 } // namespace
 
 QString LevelCaption(int level)
 {
     if (level == kOwnPuzzleLevel)
         return QCoreApplication::translate("Levels", "Schema personale");
-    for (const auto& [index, name] : LevelOptions())
-        if (index == level)
-            return QCoreApplication::translate("Levels", name);
+    for (const OfferedLevel& offered : kOfferedLevels)
+        if (offered.level == level)
+            return QCoreApplication::translate("Levels", offered.name);
     return QString();
 }
 
@@ -139,12 +127,35 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), tr("Scegli la difficoltà"), this);
     levels->setGradientEnd(ui::kLightGradient);
     levels->setGeometry(kLevelsPanel);
+    AddLevels(levels);
 
+    oneSolution_ = new QCheckBox(tr("Una sola soluzione"), this);
+    oneSolution_->setObjectName(QStringLiteral("CHK_Una_Sola_Soluzione"));
+    oneSolution_->setAccessibleName(oneSolution_->text());
+    oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
+                                "accettato solo se ne ha una sola"));
+    oneSolution_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75));
+    oneSolution_->setGeometry(kOneSolutionBox);
+
+    create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
+    create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
+    connect(create_, &QPushButton::clicked, this, [this] {
+        for (const Level& level : levels_)
+            if (level.option->isChecked())
+                emit create(level.index);
+    });
+    connect(oneSolution_, &QCheckBox::clicked, this, &NewGameOptionsPanel::oneSolutionOnlyToggled);
+}
+
+// One option per offered level, each with its best time beside it; the
+// first is selected.
+void NewGameOptionsPanel::AddLevels(CaptionPanel* levels)
+{
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
     const QFont timeFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
     int y = levels->headerHeight() + kLevelTopBelowHeader;
-    for (const auto& entry : LevelOptions()) {
-        const int index = entry.first;
+    for (const OfferedLevel& offered : kOfferedLevels) {
+        const int index = offered.level;
         const QString name = LevelCaption(index);
         auto* option = new QRadioButton(name, levels);
         option->setObjectName(QStringLiteral("OPT_Difficolta_%1").arg(index));
@@ -163,26 +174,16 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
         levels_.append({index, option, bestTime});
     }
     levels_.front().option->setChecked(true);
-
-    oneSolution_ = new QCheckBox(tr("Una sola soluzione"), this);
-    oneSolution_->setObjectName(QStringLiteral("CHK_Una_Sola_Soluzione"));
-    oneSolution_->setAccessibleName(oneSolution_->text());
-    oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
-                                "accettato solo se ne ha una sola"));
-    oneSolution_->setFont(timeFont);
-    oneSolution_->setGeometry(kOneSolutionBox);
-
-    create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
-    create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
-    connect(create_, &QPushButton::clicked, this, &NewGameOptionsPanel::create);
 }
 
-bool NewGameOptionsPanel::isSelected(int index) const
+void NewGameOptionsPanel::showOneSolutionOnly(bool on) { oneSolution_->setChecked(on); }
+
+bool NewGameOptionsPanel::PressCreate()
 {
-    for (const Level& level : levels_)
-        if (level.index == index)
-            return level.option->isChecked();
-    return false;
+    if (!create_->isEnabled())
+        return false;
+    create_->click();
+    return true;
 }
 
 void NewGameOptionsPanel::focusSelected()
@@ -220,6 +221,7 @@ CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_C
     close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Crediti"), this);
     close_->setGeometry(QRect(QPoint((width() - kCreditsCloseSize.width()) / 2, height() - kCreditsCloseAboveBottom),
                               kCreditsCloseSize));
+    connect(close_, &QPushButton::clicked, this, &CreditsPanel::closed);
 
     // Which release is running is what a player is asked first when reporting a fault.
     auto* version = new QLabel(tr("Versione %1").arg(QStringLiteral(NUMERELLA_VERSION)), this);

@@ -57,10 +57,9 @@ class NewGameOptionsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit NewGameOptionsPanel(QWidget* parent);
-    // The level index of the selected option: 0, 2, 4 or 6.
-    bool isSelected(int index) const;
-    QPushButton* createButton() const { return create_; }
-    QCheckBox* oneSolutionBox() const { return oneSolution_; }
+    void showOneSolutionOnly(bool on);
+    // Presses "Crea!" when it takes input; false when it does not.
+    bool PressCreate();
     // Puts the keyboard focus on the selected option, where the arrow keys
     // change the choice.
     void focusSelected();
@@ -68,9 +67,13 @@ public:
     void showBestTime(int index, std::optional<std::int64_t> milliseconds);
 
 signals:
-    void create();
+    // "Crea!", with the level of the selected option.
+    void create(int level);
+    void oneSolutionOnlyToggled(bool on);
 
 private:
+    void AddLevels(CaptionPanel* levels);
+
     struct Level {
         int index;
         QRadioButton* option;
@@ -86,7 +89,9 @@ class CreditsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit CreditsPanel(QWidget* parent);
-    QPushButton* closeButton() const { return close_; }
+
+signals:
+    void closed();
 
 private:
     QPushButton* close_;

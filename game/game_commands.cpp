@@ -1,72 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands of a game in play, the saved game and the player's own
-// puzzles: the handlers of the in-game and own-puzzle panels. The rules
-// they apply are the session's; here they meet the screen.
+// The commands that start or end a board, and those of a game in play: the
+// handlers of the menu, the new-game options, the in-game and own-puzzle
+// panels. The rules they apply are the session's; here they meet the screen.
 #include "game/main_window.h"
 
+#include "game/command_panels.h"
 #include "game/grid_panel.h"
-#include "game/hint_wording.h"
 #include "game/message_panel.h"
+#include "game/player_settings.h"
+#include "game/session/hint_wording.h"
+#include "game/session/session.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 
 namespace numerella {
 
-// ---- In-game commands --------------------------------------------------------
+// ---- New boards -----------------------------------------------------------------
 
-void F_Principale::AskShowSolution()
+// The game comes back from the worker in GameMade; a game made ready before
+// comes back before NewGame returns.
+void F_Principale::CreateGame(int level)
 {
-    AskQuestion(Message::AskShowSolution, tr("Sei sicuro di voler vedere la soluzione completa del puzzle?"));
+    ShowScreen(Screen::Playing);
+    ShowProgress(tr("Creazione gioco in corso...\r\nAttendere prego..."));
+    Visualizza_Griglia_Numeri();
+    session_->NewGame(level);
 }
 
-void F_Principale::GiveHint()
+void F_Principale::GameMade()
 {
-    const HintResult& hint = session_.Hint();
-    setMessageText(HintWording(hint));
-    grid_->setHintTarget(hint.target, hint.pattern);
-    Mostra_Messaggio(session_.messageKind());
+    message_->hide();
+    grid_->show();
+    grid_->FocusCell(grid_->FirstOpenCell());
 }
-
-void F_Principale::AskReset()
-{
-    AskQuestion(Message::AskReset, tr("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?"));
-}
-
-void F_Principale::AskSave()
-{
-    AskQuestion(Message::AskSave,
-                tr("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?"));
-}
-
-// The record is what matters; the notes and the time follow it only when it
-// is saved, and a failure to keep them says that the game itself was saved.
-void F_Principale::SaveGame()
-{
-    const SaveResult result = SaveSavedGame(savedGamePath_, session_.SavedRecord());
-    if (!result.ok) {
-        ShowNotice(result.error);
-        return;
-    }
-    const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_.NotesRecord()));
-    if (!notes.ok)
-        ShowNotice(notes.error);
-}
-
-void F_Principale::CheckBoard()
-{
-    const CheckOutcome outcome = session_.Check();
-    if (outcome.record)
-        KeepBestTime(session_.level());
-    if (outcome.correct)
-        AskQuestion(Message::AskBackToMenu,
-                    tr("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?"));
-    else
-        ShowNotice(tr("La soluzione non è corretta!"));
-}
-
-void F_Principale::LeaveGame() { ShowScreen(Screen::Menu); }
-
-// ---- Saved game and own puzzle ---------------------------------------------------
 
 void F_Principale::LoadGame()
 {
@@ -77,45 +43,105 @@ void F_Principale::LoadGame()
         return;
     }
     ShowScreen(Screen::Playing);
-    session_.StartLoadedGame(loaded.game);
     // The notes and the time come with it when their file belongs to it.
-    if (const std::optional<SavedNotes> notes = LoadSavedNotes(savedNotesPath_, loaded.game))
-        session_.RestoreNotes(*notes);
-    StartNewBoard();
+    session_->StartLoadedGame(loaded.game, LoadSavedNotes(savedNotesPath_, loaded.game));
     Visualizza_Griglia_Numeri();
-    FocusFirstOpenCell();
+    grid_->FocusCell(grid_->FirstOpenCell());
 }
 
 void F_Principale::EnterOwnPuzzle()
 {
-    session_.BeginOwnPuzzle();
-    StartNewBoard();
+    session_->BeginOwnPuzzle();
     Visualizza_Griglia_Numeri();
     ShowScreen(Screen::OwnPuzzle);
-    FocusFirstOpenCell();
+    grid_->FocusCell(grid_->FirstOpenCell());
 }
 
 // The verdict comes back from the worker in OwnPuzzleChecked.
 void F_Principale::UseOwnPuzzle()
 {
     ShowProgress(tr("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego..."));
-    session_.RequestOwnPuzzleCheck();
-    RefreshEnabled();
+    session_->UseOwnPuzzle();
 }
 
 void F_Principale::OwnPuzzleChecked(bool accepted)
 {
-    RefreshEnabled();
     if (!accepted) {
         ShowNotice(tr("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple..."));
         return;
     }
     message_->hide();
-    PlaceInGamePanel();
     ShowScreen(Screen::Playing);
-    FocusFirstOpenCell();
+    grid_->FocusCell(grid_->FirstOpenCell());
 }
 
-void F_Principale::BackToMenu() { ShowScreen(Screen::Menu); }
+// ---- In-game commands --------------------------------------------------------
+
+void F_Principale::GiveHint()
+{
+    const HintResult& hint = session_->Hint();
+    setMessageText(HintWording(hint));
+    grid_->setHintTarget(hint.target, hint.pattern);
+    Mostra_Messaggio(session_->messageKind());
+}
+
+void F_Principale::CheckBoard()
+{
+    const CheckOutcome outcome = session_->Check();
+    if (!outcome.checked)
+        return;
+    if (outcome.record) {
+        const int level = session_->playTime().level();
+        if (const std::optional<std::int64_t> time = session_->playTime().bestTime(level))
+            settings_->setBestTime(level, *time);
+        ShowBestTimes();
+        ShowClock();
+    }
+    if (outcome.correct)
+        AskQuestion(Message::AskBackToMenu,
+                    tr("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?"));
+    else
+        ShowNotice(tr("La soluzione non è corretta!"));
+}
+
+void F_Principale::AnswerYes()
+{
+    // The panel goes first, so that a notice the answer raises (a save that
+    // failed) stays on screen.
+    message_->hide();
+    switch (session_->messageKind()) {
+    case Message::AskShowSolution:
+        session_->ShowSolution();
+        break;
+    case Message::AskWriteHint:
+        session_->WriteHintedNumber();
+        break;
+    case Message::AskReset:
+        session_->ResetToGivens();
+        break;
+    case Message::AskSave:
+        SaveGame();
+        break;
+    case Message::AskBackToMenu:
+        ShowScreen(Screen::Menu);
+        break;
+    default:
+        break;
+    }
+}
+
+// The record is what matters; the notes and the time follow it only when it
+// is saved, and a failure to keep them says that the game itself was saved.
+void F_Principale::SaveGame()
+{
+    const SaveResult result = SaveSavedGame(savedGamePath_, session_->SavedRecord());
+    if (!result.ok) {
+        ShowNotice(result.error);
+        return;
+    }
+    const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_->NotesRecord()));
+    if (!notes.ok)
+        ShowNotice(notes.error);
+}
 
 } // namespace numerella

@@ -2,6 +2,8 @@
 #include "game/grid_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_keys.h"
+#include "solver/grid_geometry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +23,7 @@ constexpr int kCellSize = 600;
 constexpr int kCellGap = 100;
 constexpr int kBlockGap = 200;
 
-int CellOffset(int index0) { return index0 * (kCellSize + kCellGap) + index0 / 3 * kBlockGap; }
+int CellOffset(int index0) { return index0 * (kCellSize + kCellGap) + index0 / kBlockSide * kBlockGap; }
 
 int Wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
 
@@ -33,21 +35,6 @@ constexpr qreal kNoteFontShare = 0.9;
 constexpr qreal kConflictFrame = 2;
 
 bool WithoutModifiers(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
-
-// The keys of the game's own commands that an edit box would otherwise keep:
-// undo and redo (the box's private undo of its one character), Ctrl+K
-// (delete to the end of the line) and the letters of note mode and pause.
-bool IsWindowKey(const QKeyEvent* event)
-{
-    const QKeyCombination combination = event->keyCombination();
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)
-           || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
-           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
-           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_K)
-           || combination == QKeyCombination(Qt::NoModifier, Qt::Key_N)
-           || combination == QKeyCombination(Qt::NoModifier, Qt::Key_P);
-}
 
 // The digit of a key pressed with Shift, 0 for any other key. With Shift
 // the layout may give the digit row's shifted symbol ("!", "%", "£" ...), so
@@ -62,7 +49,7 @@ int ShiftedDigit(const QKeyEvent* event)
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
         return event->key() - Qt::Key_0;
     const quint32 scanCode = event->nativeScanCode();
-    if (scanCode >= kScanCodeOfDigit1 && scanCode < kScanCodeOfDigit1 + 9)
+    if (scanCode >= kScanCodeOfDigit1 && scanCode < kScanCodeOfDigit1 + kSide)
         return static_cast<int>(scanCode - kScanCodeOfDigit1) + 1;
     return 0;
 }
@@ -84,8 +71,8 @@ CellBox::CellBox(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell)
 // is and whether its number belongs to the puzzle.
 void CellBox::UpdateAccessibleName()
 {
-    const int row = (cell_ - 1) / 9 + 1;
-    const int col = (cell_ - 1) % 9 + 1;
+    const int row = RowOf(cell_) + 1;
+    const int col = ColOf(cell_) + 1;
     QString name = tr("Riga %1, colonna %2").arg(row).arg(col);
     if (!isEnabled())
         name += tr(", numero dato");
@@ -99,7 +86,7 @@ void CellBox::UpdateAccessibleDescription()
     QStringList parts;
     if (notes_ != 0) {
         QStringList digits;
-        for (int d = 1; d <= 9; ++d)
+        for (int d = 1; d <= kSide; ++d)
             if (notes_ & BitOf(d))
                 digits << QString::number(d);
         parts << tr("note: %1").arg(digits.join(QStringLiteral(", ")));
@@ -148,7 +135,7 @@ void CellBox::paintEvent(QPaintEvent* event)
     font.setPixelSize(std::max(1, static_cast<int>(side * kNoteFontShare)));
     painter.setFont(font);
     painter.setPen(ui::kNoteInk);
-    for (int d = 1; d <= 9; ++d) {
+    for (int d = 1; d <= kSide; ++d) {
         if (!(notes_ & BitOf(d)))
             continue;
         const QRectF place(area.left() + (d - 1) % 3 * side, area.top() + (d - 1) / 3 * side, side, side);
@@ -259,9 +246,9 @@ GridPanel::GridPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Griglia
 void GridPanel::BuildCellBoxes()
 {
     const QFont font = ui::DesignFont(QStringLiteral("Arial"), 22);
-    for (int k = 1; k <= 81; ++k) {
-        const int row = (k - 1) / 9;
-        const int col = (k - 1) % 9;
+    for (int k = 1; k <= kCells; ++k) {
+        const int row = RowOf(k);
+        const int col = ColOf(k);
         auto* box = new CellBox(k, this);
         box->setGeometry(ui::Px(kFirstLeft + CellOffset(col)), ui::Px(kFirstTop + CellOffset(row)), ui::Px(kCellSize),
                          ui::Px(kCellSize));
@@ -290,7 +277,7 @@ void GridPanel::BuildCellBoxes()
     }
     // The keyboard visits the boxes row by row, whatever order other
     // controls were made in.
-    for (int k = 1; k < 81; ++k)
+    for (int k = 1; k < kCells; ++k)
         setTabOrder(cells_[k], cells_[k + 1]);
 }
 
@@ -325,16 +312,16 @@ void GridPanel::setConflict(int k, bool conflict)
 
 void GridPanel::setInputBlocked(bool blocked)
 {
-    for (int k = 1; k <= 81; ++k)
+    for (int k = 1; k <= kCells; ++k)
         cells_[k]->setInputBlocked(blocked);
 }
 
 int GridPanel::CellInDirection(int k, int dRow, int dCol) const
 {
-    const int row = (k - 1) / 9;
-    const int col = (k - 1) % 9;
-    for (int step = 1; step < 9; ++step) {
-        const int n = Wrap(row + dRow * step, 9) * 9 + Wrap(col + dCol * step, 9) + 1;
+    const int row = RowOf(k);
+    const int col = ColOf(k);
+    for (int step = 1; step < kSide; ++step) {
+        const int n = CellAt(Wrap(row + dRow * step, kSide), Wrap(col + dCol * step, kSide));
         if (cells_[n]->isEnabled())
             return n;
     }
@@ -342,10 +329,10 @@ int GridPanel::CellInDirection(int k, int dRow, int dCol) const
     // arrow always reaches every open box sooner or later.
     const bool byRows = dCol != 0;
     const int direction = byRows ? dCol : dRow;
-    const int index = byRows ? k - 1 : col * 9 + row;
-    for (int step = 1; step < 81; ++step) {
-        const int i = Wrap(index + direction * step, 81);
-        const int n = byRows ? i + 1 : (i % 9) * 9 + i / 9 + 1;
+    const int index = byRows ? k - 1 : col * kSide + row;
+    for (int step = 1; step < kCells; ++step) {
+        const int i = Wrap(index + direction * step, kCells);
+        const int n = byRows ? i + 1 : CellAt(i % kSide, i / kSide);
         if (cells_[n]->isEnabled())
             return n;
     }
@@ -354,7 +341,7 @@ int GridPanel::CellInDirection(int k, int dRow, int dCol) const
 
 void GridPanel::FocusCell(int k)
 {
-    if (k < 1 || k > 81)
+    if (k < 1 || k > kCells)
         return;
     cells_[k]->setFocus(Qt::OtherFocusReason);
     setCurrentCell(k);
@@ -362,10 +349,10 @@ void GridPanel::FocusCell(int k)
 
 int GridPanel::FirstOpenCell() const
 {
-    for (int k = 1; k <= 81; ++k)
+    for (int k = 1; k <= kCells; ++k)
         if (cells_[k]->isEnabled())
             return k;
-    return 0;
+    return kNoCell;
 }
 
 void GridPanel::setCurrentCell(int k)
@@ -383,27 +370,18 @@ void GridPanel::setHintTarget(int k, std::vector<int> pattern)
 
 GridPanel::Highlight GridPanel::HighlightFor(int k) const
 {
-    const int row = (k - 1) / 9;
-    const int col = (k - 1) % 9;
-    auto sameLine = [row, col](int other) {
-        const int r = (other - 1) / 9;
-        const int c = (other - 1) % 9;
-        return r == row || c == col;
-    };
-    if (hintTarget_ >= 1 && hintTarget_ <= 81) {
+    if (hintTarget_ >= 1 && hintTarget_ <= kCells) {
         if (k == hintTarget_)
             return Highlight::HintTarget;
         if (std::find(hintPattern_.begin(), hintPattern_.end(), k) != hintPattern_.end())
             return Highlight::HintPattern;
     }
     // A box that can no longer be focused (it became a given) shows nothing.
-    const bool focusShown = currentCell_ >= 1 && currentCell_ <= 81 && cells_[currentCell_]->isEnabled();
+    const bool focusShown = currentCell_ >= 1 && currentCell_ <= kCells && cells_[currentCell_]->isEnabled();
     const QString digit = focusShown ? cells_[currentCell_]->text() : QString();
     if (!digit.isEmpty() && cells_[k]->text() == digit)
         return Highlight::SameDigit;
-    const int r = (currentCell_ - 1) / 9;
-    const int c = (currentCell_ - 1) % 9;
-    if (focusShown && (sameLine(currentCell_) || (r / 3 == row / 3 && c / 3 == col / 3)))
+    if (focusShown && (k == currentCell_ || Sees(k, currentCell_)))
         return Highlight::Peer;
     if (conflicts_[k])
         return Highlight::Conflict;
@@ -412,7 +390,7 @@ GridPanel::Highlight GridPanel::HighlightFor(int k) const
 
 void GridPanel::RefreshHighlights()
 {
-    for (int k = 1; k <= 81; ++k) {
+    for (int k = 1; k <= kCells; ++k) {
         if (!cells_[k])
             return;
         const Highlight h = HighlightFor(k);

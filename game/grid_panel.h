@@ -125,9 +125,9 @@ private:
     Highlight HighlightFor(int k) const;
     void ApplyHighlight(int k, Highlight h);
 
-    std::array<CellBox*, 82> cells_{}; // index 0 unused
-    std::array<Highlight, 82> highlights_{};
-    std::array<bool, 82> conflicts_{};
+    std::array<CellBox*, kCells + 1> cells_{}; // index 0 unused
+    std::array<Highlight, kCells + 1> highlights_{};
+    std::array<bool, kCells + 1> conflicts_{};
     int writing_ = 0; // nesting depth of setText
     int currentCell_ = 0;
     int hintTarget_ = 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/language.h"
 #include "game/main_window.h"
+#include "game/session/language.h"
 #include "game/storage/save_folder.h"
 #include "game/storage/saved_game.h"
 

@@ -7,77 +7,32 @@
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/number_pad.h"
+#include "game/player_settings.h"
+#include "game/session/session.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
+#include "game/window_keys.h"
+#include "game/window_layout.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace numerella {
 
 namespace {
 
-// ---- Layout, in the window's pixels -----------------------------------------
-
-// The window's outer size is 11000 x 8600 twips, 733 x 573 pixels; less a
-// 3-pixel border round it and a 26-pixel title bar that leaves this much
-// inside for the panels.
-constexpr int kInnerWidth = ui::Px(11000) - 2 * 3;
-constexpr int kInnerHeight = ui::Px(8600) - 26 - 3;
-
-// The menu column: the main menu, and the in-game and own-puzzle panels
-// that take its place. The own-puzzle panel keeps the top the menu was
-// first given; the menu itself was then moved up.
-constexpr int kMenuLeft = 20;
-constexpr int kMenuTop = 4;
-constexpr int kOwnPuzzleTop = 20;
-constexpr int kMenuWidth = 210;
-constexpr int kMenuHeight = 320;
-constexpr int kOwnPuzzleHeight = 130;
-
-// The grid, right of the menu column, and the pad centred under it.
-constexpr int kGridTop = 8;
-constexpr int kGridSide = 465;
-constexpr int kPadGap = 10;
-
-// While a game is played the clock stands in the menu column under the
-// in-game panel, and the aids under it, level at their foot with the pad.
-constexpr int kClockGap = 6;
-
-// Panels right of the menu column stand centred across and this much above
-// the middle of the window.
-constexpr int kOptionsRaise = 78;
-constexpr int kMessageRaise = 50;
-constexpr int kCreditsRaise = 50;
-
-constexpr int kProgressHeight = 105; // a progress message, without buttons
-constexpr int kMessageHeight = 161;  // a notice or a question
-
-// The two pictures on the background, under the menu column.
-const QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
-
 // How often the clock on screen is brought up to date while it runs.
 constexpr int kClockTickMs = 250;
-
-// The player's settings and best times, in a file beside the saved game.
-const QString kSettingsFile = QStringLiteral("numerella.ini");
-const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
-const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
-const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
-QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 QColor ColourOf(EntryColour colour)
 {
@@ -98,12 +53,11 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
-      session_(seed),
+      session_(new GameSession(seed, this)),
       savedGamePath_(SavedGamePath(saveFolder)),
-      savedNotesPath_(SavedNotesPath(savedGamePath_)),
-      settings_(
-          std::make_unique<QSettings>(QFileInfo(savedGamePath_).path() + u'/' + kSettingsFile, QSettings::IniFormat))
+      savedNotesPath_(SavedNotesPath(savedGamePath_))
 {
+    settings_ = std::make_unique<PlayerSettings>(savedGamePath_);
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
     // The givens are drawn in the disabled-text colour; the theme's is too
@@ -113,15 +67,16 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     setPalette(palette);
 
     BuildPanels();
-    setFixedSize(kInnerWidth, kInnerHeight);
-    PlacePanels();
+    setFixedSize(layout::kInner);
     grid_->BuildCellBoxes();
     clockTick_ = new QTimer(this);
     clockTick_->setInterval(kClockTickMs);
 
     LoadSettings();
-    ConnectCommands();
-    ConnectShortcuts();
+    ConnectPanels();
+    ConnectBoard();
+    ConnectSession();
+    ConnectKeys();
     ShowScreen(Screen::Menu);
     ShowClock();
 
@@ -153,142 +108,198 @@ void F_Principale::PaintBackground()
     const qreal dpr = devicePixelRatioF();
     background_ = art::BackgroundPicture(size(), dpr);
     for (int i = 0; i < 2; ++i)
-        decorations_[i] = art::DecorationPicture(i, kDecorations[i].size(), dpr);
+        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr);
 }
 
-template <typename... Args>
-auto F_Principale::Command(void (F_Principale::*command)(Args...))
+template <typename Fn>
+auto F_Principale::Command(Fn command)
 {
-    return [this, command](Args... args) {
-        if (session_.working())
+    // A signal's arguments reach the command when it takes them; a button's
+    // "checked" does not reach a command that reads its own state.
+    return [this, command](auto... args) -> void {
+        if (session_->working())
             return;
-        (this->*command)(args...);
+        if constexpr (std::is_member_function_pointer_v<Fn>)
+            (this->*command)(args...);
+        else if constexpr (std::is_invocable_v<Fn, decltype(args)...>)
+            command(args...);
+        else
+            command();
     };
 }
 
 void F_Principale::BuildPanels()
 {
-    menu_ = new ButtonColumnPanel(
-        QStringLiteral("PNL_Menu_Principale"), tr("Menù principale"),
-        {{tr("Nuova partita"), QStringLiteral("CMD_Nuova_Partita"), Command(&F_Principale::ShowNewGameOptions)},
-         {tr("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema"), Command(&F_Principale::EnterOwnPuzzle)},
-         {tr("Carica partita"), QStringLiteral("CMD_Carica_Partita"), Command(&F_Principale::LoadGame)},
-         {tr("Crediti"), QStringLiteral("CMD_Crediti"), Command(&F_Principale::ShowCredits)},
-         // Ends the program even while it is busy.
-         {tr("Esci"), QStringLiteral("CMD_Esci"), [this] { Quit(); }}},
-        this);
-    exitButton_ = menu_->button(QStringLiteral("CMD_Esci"));
-
-    inGame_ = new ButtonColumnPanel(
-        QStringLiteral("PNL_Opzioni_InGame"), tr("Gestione partita"),
-        {{tr("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"), Command(&F_Principale::ToggleColouring), true},
-         {tr("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione"), Command(&F_Principale::AskShowSolution)},
-         {tr("Suggerimento"), QStringLiteral("CMD_Suggerimento"), Command(&F_Principale::GiveHint)},
-         {tr("Resetta"), QStringLiteral("CMD_Resetta"), Command(&F_Principale::AskReset)},
-         {tr("Salva partita"), QStringLiteral("CMD_Salva_Partita"), Command(&F_Principale::AskSave)},
-         {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
-         {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(&F_Principale::LeaveGame)}},
-        this);
-    colourToggle_ = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
-    ui::ShowToggleState(colourToggle_);
+    BuildButtonColumns();
     // In the keyboard's order after the in-game commands, as on screen.
     clock_ = new ClockPanel(this);
     aids_ = new AidsPanel(this);
-
     ownPuzzle_ = new ButtonColumnPanel(
         QStringLiteral("PNL_Nuovo_Schema"), tr("Nuovo schema"),
         {{tr("Usa schema"), QStringLiteral("CMD_Usa_Schema"), Command(&F_Principale::UseOwnPuzzle)},
-         {tr("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command(&F_Principale::BackToMenu)}},
+         {tr("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command([this] { ShowScreen(Screen::Menu); })}},
         this);
-
     options_ = new NewGameOptionsPanel(this);
     credits_ = new CreditsPanel(this);
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
     cover_ = new PauseCover(this);
     message_ = new MessagePanel(this);
+
+    menu_->setGeometry(layout::kMenu);
+    ownPuzzle_->setGeometry(layout::kOwnPuzzle);
+    inGame_->setGeometry(layout::kMenu);
+    grid_->setGeometry(grid_->x(), layout::kGridTop, layout::kGridSide, layout::kGridSide);
+    clock_->move(layout::kClock);
+}
+
+// The main menu and the in-game commands, which stand in its place.
+void F_Principale::BuildButtonColumns()
+{
+    auto backToMenu = [this] { ShowScreen(Screen::Menu); };
+    auto ask = [this](Message kind, const QString& text) { return [this, kind, text] { AskQuestion(kind, text); }; };
+    menu_ = new ButtonColumnPanel(
+        QStringLiteral("PNL_Menu_Principale"), tr("Menù principale"),
+        {{tr("Nuova partita"), QStringLiteral("CMD_Nuova_Partita"),
+          Command([this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); })},
+         {tr("Inserisci schema"), QStringLiteral("CMD_Inserisci_Schema"), Command(&F_Principale::EnterOwnPuzzle)},
+         {tr("Carica partita"), QStringLiteral("CMD_Carica_Partita"), Command(&F_Principale::LoadGame)},
+         {tr("Crediti"), QStringLiteral("CMD_Crediti"),
+          Command([this] { ShowPanelRightOfMenu(credits_, layout::kCreditsRaise, Screen::Credits); })},
+         // Ends the program even while it is busy.
+         {tr("Esci"), QStringLiteral("CMD_Esci"), [this] { close(); }}},
+        this);
+
+    inGame_ = new ButtonColumnPanel(
+        QStringLiteral("PNL_Opzioni_InGame"), tr("Gestione partita"),
+        {{tr("Colora numeri"), QStringLiteral("CMD_Colora_Caselle"), {}, true},
+         {tr("Mostra soluzione"), QStringLiteral("CMD_Mostra_Soluzione"),
+          Command(ask(Message::AskShowSolution, tr("Sei sicuro di voler vedere la soluzione completa del puzzle?")))},
+         {tr("Suggerimento"), QStringLiteral("CMD_Suggerimento"), Command(&F_Principale::GiveHint)},
+         {tr("Resetta"), QStringLiteral("CMD_Resetta"),
+          Command(
+              ask(Message::AskReset, tr("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?")))},
+         {tr("Salva partita"), QStringLiteral("CMD_Salva_Partita"),
+          Command(ask(Message::AskSave,
+                      tr("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?")))},
+         {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
+         {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(backToMenu)}},
+        this);
+    QPushButton* colourToggle = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
+    ui::ShowToggleState(colourToggle);
+    connect(colourToggle, &QPushButton::clicked, this,
+            Command([this, colourToggle] { session_->SetColouring(colourToggle->isChecked()); }));
 }
 
 void F_Principale::LoadSettings()
 {
-    session_.SetAutoClean(settings_->value(kAutoCleanKey, true).toBool());
-    session_.SetConflictMarks(settings_->value(kConflictMarksKey, true).toBool());
-    aids_->autoCleanBox()->setChecked(session_.autoClean());
-    aids_->conflictMarksBox()->setChecked(session_.conflictMarks());
-    session_.SetOneSolutionOnly(settings_->value(kOneSolutionKey, false).toBool());
-    options_->oneSolutionBox()->setChecked(session_.oneSolutionOnly());
-    for (int level = 0; level < kLevelCount; ++level) {
-        bool valid = false;
-        const qlonglong time = settings_->value(BestTimeKey(level)).toLongLong(&valid);
-        session_.SetBestTime(level, valid && time >= 0 ? std::optional<std::int64_t>(time) : std::nullopt);
-    }
+    session_->SetAutoClean(settings_->autoClean());
+    session_->SetConflictMarks(settings_->conflictMarks());
+    aids_->showAids(session_->autoClean(), session_->conflictMarks());
+    session_->maker().setOneSolutionOnly(settings_->oneSolutionOnly());
+    options_->showOneSolutionOnly(session_->maker().oneSolutionOnly());
+    for (int level = 0; level < kLevelCount; ++level)
+        session_->playTime().SetBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
 }
 
-void F_Principale::PlacePanels()
-{
-    menu_->setGeometry(kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight);
-    ownPuzzle_->setGeometry(kMenuLeft, kOwnPuzzleTop, kMenuWidth, kOwnPuzzleHeight);
-    PlaceInGamePanel();
-    grid_->setGeometry(grid_->x(), kGridTop, kGridSide, kGridSide);
-    clock_->move(kMenuLeft, kMenuTop + kMenuHeight + kClockGap);
-}
-
-// The in-game panel stands where the main menu stands.
-void F_Principale::PlaceInGamePanel() { inGame_->setGeometry(menu_->x(), menu_->y(), kMenuWidth, kMenuHeight); }
-
-void F_Principale::ConnectCommands()
+void F_Principale::ConnectPanels()
 {
     connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
-    connect(options_->oneSolutionBox(), &QCheckBox::clicked, this, Command(&F_Principale::ChangeOneSolutionOnly));
-    connect(credits_->closeButton(), &QPushButton::clicked, this, Command(&F_Principale::CloseCredits));
-    connect(&session_, &GameSession::gameMade, this, &F_Principale::GameMade);
-    connect(&session_, &GameSession::gameNotMade, this, &F_Principale::GameNotMade);
-    connect(&session_, &GameSession::ownPuzzleChecked, this, &F_Principale::OwnPuzzleChecked);
-
+    connect(options_, &NewGameOptionsPanel::oneSolutionOnlyToggled, this, Command([this](bool on) {
+                // The player's choice, kept for the next run.
+                session_->maker().setOneSolutionOnly(on);
+                settings_->setOneSolutionOnly(on);
+            }));
+    connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
-    connect(message_, &MessagePanel::no, this, Command(&F_Principale::AnswerNo));
-    connect(message_, &MessagePanel::closed, this, Command(&F_Principale::CloseMessage));
+    for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
+        connect(message_, signal, this, Command([this] { message_->hide(); }));
     // The cell a hint is about stays marked exactly as long as its message.
     connect(message_, &MessagePanel::dismissed, grid_, [this] { grid_->setHintTarget(kNoCell); });
+}
 
-    connect(pad_, &NumberPad::pressed, this, Command(&F_Principale::ChoosePad));
-    connect(grid_, &GridPanel::cellMouseDown, this, Command(&F_Principale::CellMouseDown));
-    connect(grid_, &GridPanel::cellMouseUp, this, &F_Principale::CellMouseUp);
+// The board, the pad and the aids beside them.
+void F_Principale::ConnectBoard()
+{
+    connect(pad_, &NumberPad::pressed, this, Command([this](int k) {
+                pad_->showChoice(k);
+                session_->ChoosePad(k);
+            }));
+    connect(grid_, &GridPanel::cellMouseDown, this, Command([this](int k, Qt::MouseButton button) {
+                if (button == Qt::LeftButton)
+                    session_->Place(k);
+            }));
+    connect(grid_, &GridPanel::cellMouseUp, this, [this](int k) { grid_->cell(k)->deselect(); });
     connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
-    connect(grid_, &GridPanel::noteKey, this, Command(&F_Principale::NoteByKey));
-    connect(&session_, &GameSession::cellWritten, this, [this](int k) { ShowCell(k, true); });
-    connect(&session_, &GameSession::cellChanged, this, [this](int k) { ShowCell(k, false); });
+    connect(grid_, &GridPanel::noteKey, this, Command([this](int k, int digit) { session_->ToggleNote(k, digit); }));
 
-    connect(aids_->noteModeButton(), &QPushButton::clicked, this, Command(&F_Principale::ToggleNoteMode));
-    connect(aids_->candidatesButton(), &QPushButton::clicked, this, Command(&F_Principale::FillCandidates));
-    for (QCheckBox* box : {aids_->autoCleanBox(), aids_->conflictMarksBox()})
-        connect(box, &QCheckBox::clicked, this, Command(&F_Principale::ChangeAids));
-    connect(clock_->pauseButton(), &QPushButton::clicked, this, Command(&F_Principale::TogglePause));
-    connect(cover_, &PauseCover::resumeRequested, this, Command(&F_Principale::Resume));
-    connect(&session_, &GameSession::clockChanged, this, [this] {
+    connect(aids_, &AidsPanel::noteModeToggled, this, Command([this](bool on) { session_->SetNoteMode(on); }));
+    connect(aids_, &AidsPanel::candidatesRequested, this, Command([this] { session_->FillCandidates(); }));
+    connect(aids_, &AidsPanel::aidsChanged, this, Command([this](bool autoClean, bool conflictMarks) {
+                // The settings are the player's, kept for the next run.
+                session_->SetAutoClean(autoClean);
+                session_->SetConflictMarks(conflictMarks);
+                settings_->setAids(session_->autoClean(), session_->conflictMarks());
+            }));
+    connect(clock_, &ClockPanel::pauseToggled, this, Command(&F_Principale::TogglePause));
+    connect(cover_, &PauseCover::resumeRequested, this, Command([this] {
+                if (!session_->playTime().paused())
+                    return;
+                clock_->showPaused(false);
+                TogglePause(false);
+            }));
+}
+
+void F_Principale::ConnectSession()
+{
+    connect(session_, &GameSession::cellWritten, this, [this](int k) { ShowCell(k, true); });
+    connect(session_, &GameSession::cellChanged, this, [this](int k) { ShowCell(k, false); });
+    connect(session_, &GameSession::boardChanged, this, &F_Principale::ShowBoard);
+    connect(session_, &GameSession::gameMade, this, &F_Principale::GameMade);
+    // Nothing came of the work: the player may ask again.
+    connect(session_, &GameSession::gameNotMade, this,
+            [this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); });
+    connect(session_, &GameSession::ownPuzzleChecked, this, &F_Principale::OwnPuzzleChecked);
+    connect(session_, &GameSession::workingChanged, this, &F_Principale::RefreshEnabled);
+    connect(&session_->playTime(), &PlayTime::changed, this, [this] {
         ShowClock();
         ShowPause();
     });
-    connect(clockTick_, &QTimer::timeout, this, [this] { clock_->showTime(session_.elapsed()); });
+    connect(clockTick_, &QTimer::timeout, this, [this] { clock_->showTime(session_->playTime().elapsed()); });
 }
 
-void F_Principale::ConnectShortcuts()
+void F_Principale::ConnectKeys()
 {
-    auto on = [this](const QList<QKeySequence>& keys, auto command) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, command);
-    };
-    on({QKeySequence(Qt::CTRL | Qt::Key_N)}, Command(&F_Principale::NewGameByKey));
-    on({QKeySequence(Qt::CTRL | Qt::Key_S)}, Command(&F_Principale::SaveByKey));
-    on({QKeySequence(Qt::CTRL | Qt::Key_H)}, Command(&F_Principale::HintByKey));
-    on({QKeySequence(Qt::CTRL | Qt::Key_Z)}, Command(&F_Principale::Undo));
-    on({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-       Command(&F_Principale::Redo));
-    on({QKeySequence(Qt::Key_N)}, Command(&F_Principale::NoteModeByKey));
-    on({QKeySequence(Qt::CTRL | Qt::Key_K)}, Command(&F_Principale::CandidatesByKey));
-    on({QKeySequence(Qt::Key_P)}, Command(&F_Principale::PauseByKey));
+    for (const WindowKey& key : kWindowKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key.key), this);
+        connect(shortcut, &QShortcut::activated, this, Command([this, key] { RunKey(key.command, key.button); }));
+    }
+}
+
+// A key with a button presses it, when the button is on screen and takes
+// input, so that the key is refused exactly when the button is.
+void F_Principale::RunKey(KeyCommand command, QLatin1StringView button)
+{
+    if (!button.isEmpty()) {
+        auto* b = findChild<QAbstractButton*>(button);
+        if (b && b->isVisible() && b->isEnabled())
+            b->click();
+        return;
+    }
+    switch (command) {
+    case KeyCommand::NewGame:
+        ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions);
+        options_->focusSelected();
+        break;
+    case KeyCommand::Undo:
+    case KeyCommand::Redo:
+        if (grid_->isVisible())
+            FocusWrittenCell(command == KeyCommand::Undo ? session_->Undo() : session_->Redo());
+        break;
+    default:
+        break;
+    }
 }
 
 // While a game is made or an own puzzle checked, on the worker's thread, the
@@ -297,19 +308,18 @@ void F_Principale::ConnectShortcuts()
 // player sees it. Only "Esci" and closing the window stay.
 void F_Principale::RefreshEnabled()
 {
-    const bool busy = session_.working();
-    const bool paused = session_.paused();
+    const bool busy = session_->working();
+    const bool paused = session_->playTime().paused();
     grid_->setInputBlocked(busy || paused);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, message_->yesButton(),
-                                         message_->noButton(), message_->closeButton()})
+    for (QWidget* w : std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_})
         w->setEnabled(!busy);
+    message_->setAnswersEnabled(!busy);
     pad_->setEnabled(!busy && !paused);
     aids_->setEnabled(!busy && !paused);
     for (const char* name : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Controlla"})
         inGame_->button(QLatin1String(name))->setEnabled(!paused);
     for (QPushButton* b : menu_->buttons())
-        if (b != exitButton_)
+        if (b->objectName() != QLatin1String("CMD_Esci"))
             b->setEnabled(!busy);
 }
 
@@ -343,15 +353,14 @@ void F_Principale::hideEvent(QHideEvent* event)
 
 void F_Principale::UpdateShown()
 {
-    session_.SetShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
+    session_->playTime().SetShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
 }
 
 void F_Principale::closeEvent(QCloseEvent* event)
 {
     // The program ends at once: the work under way is stopped, and what it
     // would have brought is thrown away.
-    session_.CancelWork();
-    RefreshEnabled();
+    session_->maker().Cancel();
     event->accept();
 }
 
@@ -363,26 +372,17 @@ void F_Principale::closeEvent(QCloseEvent* event)
 void F_Principale::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    auto press = [](QPushButton* button, bool inFront) {
-        if (!inFront || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    };
-    auto answer = [this, &press](QPushButton* button) {
-        return press(button, message_->isVisible() && button->isVisibleTo(message_));
-    };
     if (plain) {
         switch (event->key()) {
         case Qt::Key_Escape:
-            if (answer(message_->noButton()) || answer(message_->closeButton()))
+            if (message_->PressNo())
                 return;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (answer(message_->yesButton()))
+            if (message_->PressYes())
                 return;
-            if (press(options_->createButton(), shownScreen_ == Screen::NewGameOptions && !message_->isVisible()))
+            if (shownScreen_ == Screen::NewGameOptions && !message_->isVisible() && options_->PressCreate())
                 return;
             break;
         default:
@@ -402,7 +402,7 @@ void F_Principale::paintEvent(QPaintEvent*)
     // pictures are.
     if (shownScreen_ != Screen::Playing)
         for (int i = 0; i < 2; ++i)
-            painter.drawPixmap(kDecorations[i].topLeft(), decorations_[i]);
+            painter.drawPixmap(layout::kDecorations[i].topLeft(), decorations_[i]);
 }
 
 // ---- Panels and screens ---------------------------------------------------
@@ -443,80 +443,27 @@ void F_Principale::ShowScreen(Screen screen)
     update();
 }
 
-int F_Principale::LeftRightOfMenu(int panelWidth) const
+// A panel that keeps its own size, right of the menu column.
+void F_Principale::ShowPanelRightOfMenu(QWidget* panel, int raise, Screen screen)
 {
-    return (width() - (panelWidth + menu_->x() + menu_->width())) / 2 + menu_->width() + menu_->x();
+    panel->move(layout::RightOfMenu(size(), panel->size(), raise));
+    ShowScreen(screen);
 }
 
 // ---- Messages ----------------------------------------------------------------
 
-namespace {
-
-// A hint's message never hides the cell the hint is about, and hides as
-// little as it can of the cells the hint rests on: it stands in its usual
-// place, in the upper or in the lower half of the grid, whichever leaves the
-// target in view and covers the fewest cells of the pattern. It moves only
-// when that shows more; between the halves, the one away from the target.
-QRect PlaceOffHint(const GridPanel& grid, const QRect& usual)
-{
-    auto box = [&grid](int k) { return grid.cell(k)->geometry().translated(grid.pos()); };
-    const QRect target = box(grid.hintTarget());
-    auto patternCovered = [&](const QRect& place) {
-        const auto& pattern = grid.hintPattern();
-        return std::count_if(pattern.begin(), pattern.end(), [&](int k) { return place.intersects(box(k)); });
-    };
-    const bool targetInUpperHalf = target.center().y() < grid.geometry().center().y();
-    QRect upper = usual;
-    upper.moveTop(grid.y());
-    QRect lower = usual;
-    lower.moveBottom(grid.geometry().bottom());
-    // In order of preference, for a tie.
-    const QRect places[] = {usual, targetInUpperHalf ? lower : upper, targetInUpperHalf ? upper : lower};
-    QRect best = usual;
-    std::ptrdiff_t fewest = -1; // no place found yet
-    for (const QRect& place : places) {
-        if (place.intersects(target))
-            continue;
-        const std::ptrdiff_t covered = patternCovered(place);
-        if (fewest < 0 || covered < fewest) {
-            best = place;
-            fewest = covered;
-        }
-    }
-    return best;
-}
-
-} // namespace
-
 void F_Principale::Mostra_Messaggio(Message kind)
 {
-    message_->hideButtons();
-    int height = message_->height();
-    switch (kind) {
-    case Message::Progress:
-        height = kProgressHeight;
-        break;
-    case Message::Notice:
-        height = kMessageHeight;
-        message_->closeButton()->show();
-        break;
-    case Message::AskShowSolution:
-    case Message::AskWriteHint:
-    case Message::AskReset:
-    case Message::AskSave:
-    case Message::AskBackToMenu:
-        height = kMessageHeight;
-        message_->yesButton()->show();
-        message_->noButton()->show();
-        break;
-    default:
-        break;
+    message_->showAnswers(kind);
+    QRect placed = layout::MessagePlace(size(), message_->width(), kind, message_->height());
+    message_->setPanelHeight(placed.height());
+    if (grid_->hintTarget() != kNoCell && grid_->isVisible()) {
+        auto box = [this](int k) { return grid_->cell(k)->geometry().translated(grid_->pos()); };
+        std::vector<QRect> pattern;
+        for (int k : grid_->hintPattern())
+            pattern.push_back(box(k));
+        placed = layout::PlaceOffHint(placed, grid_->geometry(), box(grid_->hintTarget()), pattern);
     }
-    message_->setPanelHeight(height);
-    QRect placed(LeftRightOfMenu(message_->width()), (this->height() - height) / 2 - kMessageRaise, message_->width(),
-                 height);
-    if (grid_->hintTarget() != kNoCell && grid_->isVisible())
-        placed = PlaceOffHint(*grid_, placed);
     message_->move(placed.topLeft());
     message_->show();
     message_->raise();
@@ -524,16 +471,15 @@ void F_Principale::Mostra_Messaggio(Message kind)
 
 void F_Principale::setMessageText(const QString& text)
 {
-    // A new text replaces any hint, and with it the hint's mark.
     grid_->setHintTarget(kNoCell);
-    message_->label()->setText(text);
+    message_->setText(text);
 }
 
 // A question stays pending until it is answered, another replaces it, or
 // the screen it was asked on goes; "Si" acts on the last one asked.
 void F_Principale::AskQuestion(Message kind, const QString& text)
 {
-    session_.Ask(kind);
+    session_->Ask(kind);
     setMessageText(text);
     Mostra_Messaggio(kind);
 }
@@ -553,138 +499,88 @@ void F_Principale::ShowProgress(const QString& text)
 void F_Principale::WithdrawMessage()
 {
     message_->hide();
-    session_.Withdraw();
+    session_->Ask(Message::None);
 }
 
 // ---- The board on screen -------------------------------------------------------
 
+// Box k as the session has it; a written text is written to the box again
+// even when it holds it already.
 void F_Principale::ShowCell(int k, bool written)
 {
-    grid_->cell(k)->setEnabled(session_.isOpen(k));
-    if (written || grid_->text(k) != session_.text(k))
-        grid_->setText(k, session_.text(k));
-    const QColor colour = ColourOf(session_.colour(k));
+    grid_->cell(k)->setEnabled(session_->isOpen(k));
+    if (written || grid_->text(k) != session_->text(k))
+        grid_->setText(k, session_->text(k));
+    const QColor colour = ColourOf(session_->colour(k));
     if (grid_->textColour(k) != colour)
         grid_->setTextColour(k, colour);
-    grid_->setNotes(k, session_.shownNotes(k));
-    grid_->setConflict(k, session_.inConflict(k));
+    grid_->setNotes(k, session_->shownNotes(k));
+    grid_->setConflict(k, session_->inConflict(k));
 }
 
-// A new board: nothing of the old one stays marked.
-void F_Principale::StartNewBoard()
+void F_Principale::ShowBoard(bool written)
+{
+    for (int k = 1; k <= kCells; ++k)
+        ShowCell(k, written);
+}
+
+// A new board on screen: nothing of the old one stays marked, and the pad
+// starts on the blank.
+void F_Principale::Visualizza_Griglia_Numeri()
 {
     grid_->setCurrentCell(kNoCell);
     grid_->setHintTarget(kNoCell);
-}
-
-void F_Principale::Visualizza_Griglia_Numeri()
-{
-    grid_->move(LeftRightOfMenu(grid_->width()), grid_->y());
+    grid_->move(layout::LeftRightOfMenu(width(), grid_->width()), grid_->y());
     pad_->show();
-    pad_->move(grid_->x() + (grid_->width() - pad_->width()) / 2, grid_->y() + grid_->height() + kPadGap);
-    aids_->move(kMenuLeft, pad_->geometry().bottom() + 1 - aids_->height());
+    pad_->move(layout::PadPlace(grid_->geometry(), pad_->width()));
+    aids_->move(layout::AidsPlace(pad_->geometry(), aids_->height()));
     cover_->setGeometry(grid_->geometry());
-    ChoosePad(kPadBlank);
+    pad_->showChoice(kPadBlank);
+    session_->ChoosePad(kPadBlank);
     grid_->show();
 }
-
-void F_Principale::FocusFirstOpenCell() { grid_->FocusCell(grid_->FirstOpenCell()); }
 
 // A step of one box takes the focus there, so the player sees what came
 // back.
 void F_Principale::FocusWrittenCell(const QList<int>& cells)
 {
-    if (cells.size() == 1 && session_.isOpen(cells.front()))
+    if (cells.size() == 1 && session_->isOpen(cells.front()))
         grid_->FocusCell(cells.front());
 }
-
-// ---- Cell entry and the pad ------------------------------------------------------
-
-void F_Principale::ChoosePad(int k)
-{
-    pad_->showChoice(k);
-    session_.ChoosePad(k);
-}
-
-void F_Principale::CellMouseDown(int k, Qt::MouseButton button)
-{
-    if (button == Qt::LeftButton)
-        session_.Place(k);
-}
-
-void F_Principale::CellMouseUp(int k) { grid_->cell(k)->deselect(); }
 
 void F_Principale::CellEdited(int k)
 {
     // The box shows the session's text whatever became of the typed one: a
     // given takes none, and a digit typed in note mode becomes a note.
-    session_.Type(k, grid_->text(k));
+    session_->Type(k, grid_->text(k));
     ShowCell(k, false);
 }
 
-void F_Principale::ToggleColouring() { session_.SetColouring(colourToggle_->isChecked()); }
-
-void F_Principale::Undo()
-{
-    if (grid_->isVisible())
-        FocusWrittenCell(session_.Undo());
-}
-
-void F_Principale::Redo()
-{
-    if (grid_->isVisible())
-        FocusWrittenCell(session_.Redo());
-}
-
-// ---- Notes, conflicts and the clock ----------------------------------------------
-
-void F_Principale::ToggleNoteMode() { session_.SetNoteMode(aids_->noteModeButton()->isChecked()); }
-
-void F_Principale::NoteByKey(int k, int digit) { session_.ToggleNote(k, digit); }
-
-void F_Principale::FillCandidates() { session_.FillCandidates(); }
-
-// The settings are the player's, kept for the next run.
-void F_Principale::ChangeAids()
-{
-    session_.SetAutoClean(aids_->autoCleanBox()->isChecked());
-    session_.SetConflictMarks(aids_->conflictMarksBox()->isChecked());
-    settings_->setValue(kAutoCleanKey, session_.autoClean());
-    settings_->setValue(kConflictMarksKey, session_.conflictMarks());
-    settings_->sync();
-}
+// ---- The clock and the pause ----------------------------------------------
 
 // A pause withdraws the message on screen: its answer would act on a board
 // the player cannot see.
-void F_Principale::TogglePause()
+void F_Principale::TogglePause(bool pause)
 {
-    const bool pause = clock_->pauseButton()->isChecked();
     if (pause)
         WithdrawMessage();
-    session_.SetPaused(pause);
+    session_->SetPaused(pause);
     ShowPause();
-    if (session_.paused())
-        clock_->pauseButton()->setFocus(Qt::OtherFocusReason);
+    if (session_->playTime().paused())
+        clock_->focusPause();
     else
         grid_->FocusCell(grid_->currentCell());
 }
 
-void F_Principale::Resume()
-{
-    if (!session_.paused())
-        return;
-    clock_->pauseButton()->setChecked(false);
-    TogglePause();
-}
-
 void F_Principale::ShowClock()
 {
-    clock_->showTime(session_.elapsed());
-    QString level = LevelCaption(session_.level());
-    if (session_.recordSet())
+    const PlayTime& time = session_->playTime();
+    clock_->showTime(time.elapsed());
+    QString level = LevelCaption(time.level());
+    if (time.recordSet())
         level = tr("%1, nuovo record!").arg(level);
     clock_->showLevel(level);
-    if (session_.clockRunning())
+    if (time.running())
         clockTick_->start();
     else
         clockTick_->stop();
@@ -692,7 +588,7 @@ void F_Principale::ShowClock()
 
 void F_Principale::ShowPause()
 {
-    const bool paused = session_.paused();
+    const bool paused = session_->playTime().paused();
     clock_->showPaused(paused);
     cover_->setVisible(paused && shownScreen_ == Screen::Playing);
     if (cover_->isVisible())
@@ -703,135 +599,7 @@ void F_Principale::ShowPause()
 void F_Principale::ShowBestTimes()
 {
     for (int level = 0; level < kLevelCount; ++level)
-        options_->showBestTime(level, session_.bestTime(level));
+        options_->showBestTime(level, session_->playTime().bestTime(level));
 }
-
-void F_Principale::KeepBestTime(int level)
-{
-    if (const std::optional<std::int64_t> time = session_.bestTime(level)) {
-        settings_->setValue(BestTimeKey(level), static_cast<qlonglong>(*time));
-        settings_->sync();
-    }
-    ShowBestTimes();
-    ShowClock();
-}
-
-void F_Principale::PressIfShown(QAbstractButton* button)
-{
-    if (button->isVisible() && button->isEnabled())
-        button->click();
-}
-
-void F_Principale::NewGameByKey()
-{
-    ShowNewGameOptions();
-    options_->focusSelected();
-}
-
-void F_Principale::SaveByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Salva_Partita"))); }
-
-void F_Principale::HintByKey() { PressIfShown(inGame_->button(QStringLiteral("CMD_Suggerimento"))); }
-
-void F_Principale::NoteModeByKey() { PressIfShown(aids_->noteModeButton()); }
-
-void F_Principale::CandidatesByKey() { PressIfShown(aids_->candidatesButton()); }
-
-void F_Principale::PauseByKey() { PressIfShown(clock_->pauseButton()); }
-
-// ---- Main menu, new game, credits and answers -----------------------------------------
-
-void F_Principale::ShowNewGameOptions()
-{
-    options_->move(LeftRightOfMenu(options_->width()), (height() - options_->height()) / 2 - kOptionsRaise);
-    ShowScreen(Screen::NewGameOptions);
-}
-
-void F_Principale::CreateGame()
-{
-    session_.BeginNewGame();
-    StartNewBoard();
-    PlaceInGamePanel();
-    ShowScreen(Screen::Playing);
-    ShowProgress(tr("Creazione gioco in corso...\r\nAttendere prego..."));
-    Visualizza_Griglia_Numeri();
-
-    for (int level : {0, 2, 4, 6})
-        if (options_->isSelected(level))
-            LevelCommand(level);
-}
-
-// The game comes back from the worker in GameMade; a game made ready
-// before comes back before this returns.
-void F_Principale::LevelCommand(int level)
-{
-    session_.ClearGrid();
-    session_.RequestGame(level);
-    RefreshEnabled();
-}
-
-void F_Principale::GameMade()
-{
-    message_->hide();
-    grid_->show();
-    session_.LockGivens();
-    RefreshEnabled();
-    FocusFirstOpenCell();
-}
-
-// Nothing came of the work: the player may ask again.
-void F_Principale::GameNotMade()
-{
-    RefreshEnabled();
-    ShowNewGameOptions();
-}
-
-// The player's choice, kept for the next run.
-void F_Principale::ChangeOneSolutionOnly()
-{
-    session_.SetOneSolutionOnly(options_->oneSolutionBox()->isChecked());
-    settings_->setValue(kOneSolutionKey, session_.oneSolutionOnly());
-    settings_->sync();
-}
-
-void F_Principale::ShowCredits()
-{
-    // The panel keeps its own size.
-    credits_->move(LeftRightOfMenu(credits_->width()), (height() - credits_->height()) / 2 - kCreditsRaise);
-    ShowScreen(Screen::Credits);
-}
-
-void F_Principale::CloseCredits() { ShowScreen(Screen::Menu); }
-
-void F_Principale::Quit() { close(); }
-
-void F_Principale::AnswerYes()
-{
-    // The panel goes first, so that a notice the answer raises (a save that
-    // failed) stays on screen.
-    message_->hide();
-    switch (session_.messageKind()) {
-    case Message::AskShowSolution:
-        session_.ShowSolution();
-        break;
-    case Message::AskWriteHint:
-        session_.WriteHintedNumber();
-        break;
-    case Message::AskReset:
-        session_.ResetToGivens();
-        break;
-    case Message::AskSave:
-        SaveGame();
-        break;
-    case Message::AskBackToMenu:
-        ShowScreen(Screen::Menu);
-        break;
-    default:
-        break;
-    }
-}
-
-void F_Principale::AnswerNo() { message_->hide(); }
-
-void F_Principale::CloseMessage() { message_->hide(); }
 
 } // namespace numerella

@@ -50,12 +50,48 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
     setPanelHeight(kFirstHeight);
 }
 
-void MessagePanel::hideButtons()
+void MessagePanel::setText(const QString& text) { label_->setText(text); }
+
+void MessagePanel::showAnswers(Message kind)
 {
-    yes_->hide();
-    no_->hide();
-    close_->hide();
+    bool question = false;
+    switch (kind) {
+    case Message::AskShowSolution:
+    case Message::AskWriteHint:
+    case Message::AskReset:
+    case Message::AskSave:
+    case Message::AskBackToMenu:
+        question = true;
+        break;
+    default:
+        break;
+    }
+    yes_->setVisible(question);
+    no_->setVisible(question);
+    close_->setVisible(kind == Message::Notice);
 }
+
+void MessagePanel::setAnswersEnabled(bool enabled)
+{
+    for (QPushButton* b : {yes_, no_, close_})
+        b->setEnabled(enabled);
+}
+
+namespace {
+
+bool PressIfOffered(const QWidget& panel, QPushButton* button)
+{
+    if (!panel.isVisible() || !button->isVisibleTo(&panel) || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace
+
+bool MessagePanel::PressYes() { return PressIfOffered(*this, yes_); }
+
+bool MessagePanel::PressNo() { return PressIfOffered(*this, no_) || PressIfOffered(*this, close_); }
 
 void MessagePanel::setPanelHeight(int height) { resize(kWidth, height); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/caption_panel.h"
+#include "game/session/game_kinds.h"
 
 class QLabel;
 class QPushButton;
@@ -16,13 +17,15 @@ class MessagePanel : public CaptionPanel {
 public:
     explicit MessagePanel(QWidget* parent);
 
-    QLabel* label() const { return label_; }
-    QPushButton* yesButton() const { return yes_; }
-    QPushButton* noButton() const { return no_; }
-    QPushButton* closeButton() const { return close_; }
-
-    // Hides every answer button.
-    void hideButtons();
+    void setText(const QString& text);
+    // The answers the message takes: "Si" and "No" for a question, "Chiudi"
+    // for a notice, none for work under way.
+    void showAnswers(Message kind);
+    void setAnswersEnabled(bool enabled);
+    // Presses the answer when the panel shows it and it takes input; false
+    // when it does not. "No" stands for "Chiudi" where a notice shows.
+    bool PressYes();
+    bool PressNo();
     // Sets the height and lays the label and buttons out for it.
     void setPanelHeight(int height);
 

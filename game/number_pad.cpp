@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/number_pad.h"
 
-#include "game/session.h"
+#include "game/session/session.h"
 #include "game/ui_style.h"
 
 #include <QPushButton>

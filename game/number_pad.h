@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/caption_panel.h"
-#include "game/session.h"
+#include "game/session/game_kinds.h"
 
 #include <array>
 

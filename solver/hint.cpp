@@ -26,8 +26,8 @@ HintResult GetHint(Model& m)
     hint.target = m.HintFound ? m.HintTarget : 0;
     if (m.HintFound) {
         hint.kind = m.HintStepKind;
-        hint.row = Model::RowOf(m.HintTarget) + 1;
-        hint.column = Model::ColOf(m.HintTarget) + 1;
+        hint.row = RowOf(m.HintTarget) + 1;
+        hint.column = ColOf(m.HintTarget) + 1;
         hint.digits = m.HintDigits;
         m.HintPattern.ForEach([&](int cell) { hint.pattern.push_back(cell); });
     }

@@ -4,6 +4,8 @@
 // technique works on the same Model instance.
 #pragma once
 
+#include "solver/grid_geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,9 +14,6 @@
 
 namespace numerella {
 
-inline constexpr int kBlockSide = 3;                  // n
-inline constexpr int kSide = kBlockSide * kBlockSide; // N
-inline constexpr int kCells = kSide * kSide;          // 81
 inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
 
 // Candidates are held as bit sets: bit k-1 stands for symbol number k, so
@@ -302,12 +301,6 @@ struct Model {
     // whole PuzzleString ('0' or '.' open) after a ResetModel.
     std::string CandidateTextOf(int cell) const { return CandidateText(CandidateSet[cell]); }
     void LoadPuzzle(std::string_view puzzle);
-
-    // Cell coordinates, 0-based.
-    static constexpr int RowOf(int cell) { return (cell - 1) / kSide; }
-    static constexpr int ColOf(int cell) { return (cell - 1) % kSide; }
-    static constexpr int BlockOf(int row, int col) { return row / kBlockSide * kBlockSide + col / kBlockSide; }
-    static constexpr int CellAt(int row, int col) { return row * kSide + col + 1; }
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }

@@ -11,42 +11,6 @@ namespace numerella {
 
 namespace {
 
-constexpr int kPeerCount = 3 * (kSide - 1) - 2 * (kBlockSide - 1);         // 20
-constexpr int kBlockPeers = kSide - 1;                                     // the first 8 share the block
-constexpr int kRowPeersEnd = kBlockPeers + (kPeerCount - kBlockPeers) / 2; // then 6 of the row, 6 of the column
-
-// Every cell's peers in the order a placement visits them: the other cells
-// of its block by position, then the cells of its row left to right and of
-// its column top to bottom. A row or column cell that lies in the block is
-// left out of the line passes: the block pass has already taken the symbol
-// from it (or it is set), so meeting it again could change nothing.
-constexpr auto kPeers = [] {
-    std::array<std::array<std::uint8_t, kPeerCount>, kCells + 1> peers{};
-    for (int cell = 1; cell <= kCells; ++cell) {
-        const int row = Model::RowOf(cell);
-        const int col = Model::ColOf(cell);
-        const int top = row / kBlockSide * kBlockSide;
-        const int left = col / kBlockSide * kBlockSide;
-        int next = 0;
-        auto add = [&](int peerRow, int peerCol) {
-            peers[cell][next++] = static_cast<std::uint8_t>(Model::CellAt(peerRow, peerCol));
-        };
-        for (int p = 0; p < kSide; ++p) {
-            const int peerRow = top + p / kBlockSide;
-            const int peerCol = left + p % kBlockSide;
-            if (peerRow != row || peerCol != col)
-                add(peerRow, peerCol);
-        }
-        for (int peerCol = 0; peerCol < kSide; ++peerCol)
-            if (peerCol / kBlockSide != col / kBlockSide)
-                add(row, peerCol);
-        for (int peerRow = 0; peerRow < kSide; ++peerRow)
-            if (peerRow / kBlockSide != row / kBlockSide)
-                add(peerRow, col);
-    }
-    return peers;
-}();
-
 // The same peers as cell sets, in the three parts the visiting order takes
 // them: the block, the row outside the block, the column outside the block.
 struct PeerSets {

@@ -19,7 +19,7 @@ Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bo
     for (int i = 0; i < kSide; ++i) {
         if (i / kBlockSide == ownSegment)
             continue;
-        const int cell = columns ? Model::CellAt(i, line) : Model::CellAt(line, i);
+        const int cell = columns ? CellAt(i, line) : CellAt(line, i);
         const Candidates cand = m.CandidateSet[cell];
         if (AtMostOne(cand) || (cand & bit) == 0)
             continue;

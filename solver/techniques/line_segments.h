@@ -27,7 +27,7 @@ struct LineSegments {
             }
         for (int row = 0; row < kSide; ++row)
             for (int col = 0; col < kSide; ++col) {
-                const Candidates cand = m.CandidateSet[Model::CellAt(row, col)];
+                const Candidates cand = m.CandidateSet[CellAt(row, col)];
                 const Candidates openCand = TwoOrMore(cand) ? cand : 0;
                 open[0][row][col / kBlockSide] |= openCand;
                 all[0][row][col / kBlockSide] |= cand;

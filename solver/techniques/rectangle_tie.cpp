@@ -11,7 +11,7 @@ namespace {
 
 // Cell at (line i, position j) of the pass: rows pass reads (i, j), columns
 // pass reads (j, i).
-int CellOf(bool columns, int i, int j) { return columns ? Model::CellAt(j, i) : Model::CellAt(i, j); }
+int CellOf(bool columns, int i, int j) { return columns ? CellAt(j, i) : CellAt(i, j); }
 
 // Returns false when a hint stopped the call.
 bool SettleRectangles(Model& m, bool columns, bool& result)

@@ -29,7 +29,7 @@ inline constexpr std::string_view kSolution = "231456789"
                                               "978123645";
 
 // Cell number of a 1-based row and column, as the hint texts count them.
-inline int CellAt(int row, int col) { return (row - 1) * 9 + col; }
+inline int CellOf(int row, int col) { return (row - 1) * 9 + col; }
 
 inline Candidates Set(std::string_view symbols)
 {

@@ -24,7 +24,7 @@ std::vector<int> Row(int row)
 {
     std::vector<int> cells;
     for (int col = 1; col <= 9; ++col)
-        cells.push_back(CellAt(row, col));
+        cells.push_back(CellOf(row, col));
     return cells;
 }
 
@@ -32,7 +32,7 @@ std::vector<int> Column(int col)
 {
     std::vector<int> cells;
     for (int row = 1; row <= 9; ++row)
-        cells.push_back(CellAt(row, col));
+        cells.push_back(CellOf(row, col));
     return cells;
 }
 
@@ -43,7 +43,7 @@ std::vector<int> Block(int block)
     std::vector<int> cells;
     for (int row = top; row < top + 3; ++row)
         for (int col = left; col < left + 3; ++col)
-            cells.push_back(CellAt(row, col));
+            cells.push_back(CellOf(row, col));
     return cells;
 }
 
@@ -128,7 +128,7 @@ const std::vector<PatternHintCase>& PatternHintCases()
          [](Model& m) {
              Strike(m, {9, 18, 27, 36, 54, 63, 72, 81}, "8");
          },
-         2, CellAt(5, 9), Column(9)},
+         2, CellOf(5, 9), Column(9)},
         // In row 1, 5 lies only in the first block; row 2, column 1 loses
         // it and keeps 7.
         {"line to block, a row", ReduceLineToBlock,
@@ -174,13 +174,13 @@ const std::vector<PatternHintCase>& PatternHintCases()
          ForceByTrial,
          [](Model& m) {
              SetGrid(m, kSolution);
-             SetCandidates(m, CellAt(3, 3), "15");
-             SetCandidates(m, CellAt(6, 3), "15");
-             SetCandidates(m, CellAt(8, 3), "57");
+             SetCandidates(m, CellOf(3, 3), "15");
+             SetCandidates(m, CellOf(6, 3), "15");
+             SetCandidates(m, CellOf(8, 3), "57");
          },
          8,
-         CellAt(8, 3),
-         {CellAt(3, 3)}},
+         CellOf(8, 3),
+         {CellOf(3, 3)}},
     };
     return cases;
 }
@@ -211,7 +211,7 @@ TEST(HintPattern, GetHintReportsThePattern)
 {
     Model m;
     Fresh(m);
-    for (int cell : {CellAt(2, 4), CellAt(3, 7), CellAt(5, 2), CellAt(8, 3)})
+    for (int cell : {CellOf(2, 4), CellOf(3, 7), CellOf(5, 2), CellOf(8, 3)})
         m.SetCell(cell, 5);
     const HintResult hint = GetHint(m);
     ASSERT_TRUE(hint.found);
@@ -231,12 +231,12 @@ TEST(HintPattern, AReplacedHintTakesTheLaterPattern)
     Fresh(m);
     Strike(m, {10, 11, 12, 19, 20, 21}, "5");
     Strike(m, {2, 3, 11, 12, 20, 21}, "6");
-    SetCandidates(m, CellAt(4, 1), "67");
+    SetCandidates(m, CellOf(4, 1), "67");
     StartHintMode(m);
     EXPECT_TRUE(ReduceBlockToLine(m));
     ASSERT_TRUE(m.HintFound);
     EXPECT_EQ(m.HintText, CouldOnlyBe(4, 1, "7"));
-    EXPECT_EQ(m.HintTarget, CellAt(4, 1));
+    EXPECT_EQ(m.HintTarget, CellOf(4, 1));
     EXPECT_EQ(Cells(m.HintPattern), Union({Column(1), Block(1)}));
     // The row pattern did run first and took 5 from the row.
     EXPECT_EQ(m.CandidateTextOf(4), "12346789");

@@ -120,7 +120,7 @@ TEST(HintService, AWrongEntryIsTreatedAsAGiven)
 TEST(HintService, AHiddenSingleHintWhenPropagationGivesNone)
 {
     std::string puzzle(81, '0');
-    for (int cell : {CellAt(2, 4), CellAt(3, 7), CellAt(5, 2), CellAt(8, 3)})
+    for (int cell : {CellOf(2, 4), CellOf(3, 7), CellOf(5, 2), CellOf(8, 3)})
         puzzle[cell - 1] = '5';
     Model m;
     const HintResult hint = HintFor(m, puzzle);

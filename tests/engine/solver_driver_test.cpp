@@ -184,7 +184,7 @@ TEST(SolveDriver, AfterEverySuccessTheMethodsStartAgainFromHiddenSingles)
     EXPECT_EQ(m.MethodLetters, "32");
     EXPECT_EQ(m.DifficultyScore, 200 + 30);
     EXPECT_EQ(m.CandidateTextOf(18), "5");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(5, 9)), "12346789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(5, 9)), "12346789");
 }
 
 TEST(SolveDriver, HintModeStopsTheSolveInsidePlaceGivens)

@@ -40,7 +40,7 @@ TEST(HiddenSingles, PlacesAndPropagatesTheOnlyPlaceOfASymbol)
     // Propagated: 5 left row 3 and column 7; row 3 lost 6 and the first
     // block 7 as well.
     EXPECT_EQ(m.CandidateTextOf(19), "123489");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 7)), "12346789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 7)), "12346789");
 }
 
 // Cell 25 has a value, so its hidden single gives no hint. The hint then
@@ -96,8 +96,8 @@ TEST(HiddenSingles, CountsOfAPassAreNotRefreshed)
     EXPECT_EQ(m.CandidateTextOf(5), "4");
     EXPECT_EQ(m.DifficultyScore, 60);
     // Both placements were propagated.
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 5)), "1256789");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 5)), "1256789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 5)), "1256789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 5)), "1256789");
 }
 
 TEST(HiddenSingles, NothingInAnEmptyGrid)
@@ -127,7 +127,7 @@ TEST(HiddenSingles, ColumnsComeLast)
     Fresh(m);
     for (int row = 1; row <= 9; ++row)
         if (row != 5)
-            Strike(m, {CellAt(row, 9)}, "8");
+            Strike(m, {CellOf(row, 9)}, "8");
     ExpectHintWithoutOffer(m, FindHiddenSingles, "Row 5 column 9 could only be 8");
 }
 

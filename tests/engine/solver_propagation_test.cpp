@@ -60,8 +60,8 @@ TEST(Propagation, RowOfEightGivensSetsTheNinthCell)
     EXPECT_EQ(m.DifficultyScore, 1);
     EXPECT_EQ(m.MethodLetters, "1");
     // Cell 9's own placement took 9 from its block and column.
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 7)), "123456");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(5, 9)), "12345678");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 7)), "123456");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(5, 9)), "12345678");
     EXPECT_EQ(m.SingleStackDepth, 0);
 }
 
@@ -81,9 +81,9 @@ TEST(Propagation, HintModeStopsAtTheFirstRemovalThatLeavesAnOpenCellSingle)
     // The block pass of the given 8 stopped at cell 9: the rest of the block,
     // the column of 8 and cell 9's own placement never happened.
     EXPECT_EQ(m.CandidateTextOf(9), "9");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 7)), "12345689");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(3, 9)), "12345689");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(4, 8)), "123456789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 7)), "12345689");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(3, 9)), "12345689");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(4, 8)), "123456789");
     ASSERT_EQ(m.SingleStackDepth, 1);
     EXPECT_EQ(m.SingleStack[0], 9);
     // A later given is still set, but takes nothing from its peers.
@@ -103,7 +103,7 @@ TEST(Propagation, TwoGivensWithTheSameSymbolInARowAreBothPlaced)
     EXPECT_EQ(m.CandidateTextOf(1), "5");
     EXPECT_EQ(m.CandidateTextOf(5), "5");
     EXPECT_EQ(m.CandidateTextOf(9), "12346789");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 5)), "12346789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 5)), "12346789");
     EXPECT_EQ(m.DifficultyScore, 0);
     EXPECT_FALSE(m.IsSolved());
 }
@@ -118,7 +118,7 @@ TEST(Propagation, AGivenAlreadyReducedIsNotPlacedAgain)
     m.PlaceGivens();
     EXPECT_EQ(m.CandidateTextOf(9), "9");
     EXPECT_EQ(m.DifficultyScore, 1);
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 9)), "123456");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 9)), "123456");
 }
 
 // Placing 8 in cell 8: the block pass reduces cell 9 (a given, so no hint),
@@ -229,7 +229,7 @@ TEST(Propagation, NoHintForACellWithAValue)
     m.PlaceGivens();
     EXPECT_FALSE(m.HintFound);
     EXPECT_EQ(m.CandidateTextOf(9), "9");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 9)), "123456");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 9)), "123456");
     EXPECT_EQ(m.DifficultyScore, 1);
 }
 

@@ -104,7 +104,7 @@ TEST(BlockToLine, RemovalsLeavingOneOrSeveralCandidates)
     EXPECT_EQ(m.CandidateTextOf(4), "78");
     EXPECT_EQ(m.CandidateTextOf(7), "6");
     EXPECT_EQ(m.CandidateTextOf(8), "1234789");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 7)), "12345789");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 7)), "12345789");
     EXPECT_EQ(m.DifficultyScore, 200 + 6 * 100);
     EXPECT_FALSE(m.HintFound);
 }
@@ -121,7 +121,7 @@ TEST(BlockToLine, HintModeEndsTheCallOnlyAtASingle)
         SetCandidates(m, 7, "56");
         ExpectHintWithoutOffer(m, ReduceBlockToLine, "Row 1 column 7 could only be 6");
         EXPECT_EQ(m.CandidateTextOf(7), "6");
-        EXPECT_EQ(m.CandidateTextOf(CellAt(9, 7)), "123456789");
+        EXPECT_EQ(m.CandidateTextOf(CellOf(9, 7)), "123456789");
         EXPECT_EQ(m.CandidateTextOf(8), "123456789");
         EXPECT_EQ(m.DifficultyScore, 200 + 4 * 100);
     }

@@ -25,9 +25,9 @@ void ColumnThreeFixture(Model& m)
 {
     Fresh(m);
     SetGrid(m, kSolution);
-    SetCandidates(m, CellAt(3, 3), "15");
-    SetCandidates(m, CellAt(6, 3), "15");
-    SetCandidates(m, CellAt(8, 3), "57");
+    SetCandidates(m, CellOf(3, 3), "15");
+    SetCandidates(m, CellOf(6, 3), "15");
+    SetCandidates(m, CellOf(8, 3), "57");
     // As when the driver calls it, right after naked pairs.
     m.CurrentMethod = 7;
     m.DifficultyScore = 1234;
@@ -39,7 +39,7 @@ TEST(ForcingByTrial, PlacesTheCommonSymbol)
     ColumnThreeFixture(m);
     Model want;
     ColumnThreeFixture(want);
-    SetCandidates(want, CellAt(8, 3), "7");
+    SetCandidates(want, CellOf(8, 3), "7");
 
     EXPECT_TRUE(ForceByTrial(m));
     EXPECT_EQ(Texts(m), Texts(want));
@@ -54,13 +54,13 @@ TEST(ForcingByTrial, ThreeCandidatesTried)
 {
     Model m;
     ColumnThreeFixture(m);
-    SetCandidates(m, CellAt(3, 3), "159");
-    SetCandidates(m, CellAt(7, 3), "59");
+    SetCandidates(m, CellOf(3, 3), "159");
+    SetCandidates(m, CellOf(7, 3), "59");
     Model want;
     ColumnThreeFixture(want);
-    SetCandidates(want, CellAt(3, 3), "159");
-    SetCandidates(want, CellAt(7, 3), "59");
-    SetCandidates(want, CellAt(8, 3), "7");
+    SetCandidates(want, CellOf(3, 3), "159");
+    SetCandidates(want, CellOf(7, 3), "59");
+    SetCandidates(want, CellOf(8, 3), "7");
 
     EXPECT_TRUE(ForceByTrial(m));
     EXPECT_EQ(Texts(m), Texts(want));
@@ -78,7 +78,7 @@ TEST(ForcingByTrial, HintModeReportsTheConclusionOnly)
         Model m;
         ColumnThreeFixture(m);
         if (filled)
-            m.SetCell(CellAt(8, 3), "7");
+            m.SetCell(CellOf(8, 3), "7");
         SetEarlierHint(m);
         m.HintMode = true;
         m.HintFound = false;
@@ -106,14 +106,14 @@ const NoConclusionCase kNoConclusion[] = {
     {"a cell with two candidates after one trial",
      [](Model& m) {
          ColumnThreeFixture(m);
-         SetCandidates(m, CellAt(6, 3), "159");
+         SetCandidates(m, CellOf(6, 3), "159");
      }},
     // Row 9, column 9 keeps 4 and 5 through every trial of the others, and
     // its own trials change nothing else: two candidates never qualify.
     {"an open cell no trial touches",
      [](Model& m) {
          ColumnThreeFixture(m);
-         SetCandidates(m, CellAt(6, 3), "159");
+         SetCandidates(m, CellOf(6, 3), "159");
          SetCandidates(m, 81, "45");
      }},
     // Two ways to fill these six cells; every trial settles all of them,
@@ -168,8 +168,8 @@ TEST(ForcingByTrial, AnEmptyCellIsPassedOver)
     SetCandidates(m, 1, "");
     EXPECT_TRUE(ForceByTrial(m));
     EXPECT_EQ(m.CandidateTextOf(1), "");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(8, 3)), "7");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(3, 3)), "15");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(8, 3)), "7");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(3, 3)), "15");
     EXPECT_EQ(m.DifficultyScore, 1234 + 200);
 }
 

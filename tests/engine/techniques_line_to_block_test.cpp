@@ -95,8 +95,8 @@ TEST(LineToBlock, ACellLeftWithOneCandidateIsPlaced)
     EXPECT_EQ(m.CandidateTextOf(11), "1234689");
     EXPECT_EQ(m.CandidateTextOf(21), "1234689");
     EXPECT_EQ(m.CandidateTextOf(1), "12345689");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 9)), "12345689");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 1)), "12345689");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 9)), "12345689");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 1)), "12345689");
     // The single's own record weighs nothing.
     EXPECT_EQ(m.DifficultyScore, 100);
     EXPECT_EQ(m.MethodLetters, "3");

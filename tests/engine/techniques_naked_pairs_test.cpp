@@ -107,7 +107,7 @@ TEST(NakedPairs, HintAtTheFirstCellLeftWithOneCandidate)
     EXPECT_EQ(m.CandidateTextOf(7), "7");
     EXPECT_EQ(m.CandidateTextOf(6), "1245689");
     EXPECT_EQ(m.CandidateTextOf(8), "123456789");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(2, 7)), "123456789") << "not placed";
+    EXPECT_EQ(m.CandidateTextOf(CellOf(2, 7)), "123456789") << "not placed";
     EXPECT_EQ(m.DifficultyScore, 50);
 }
 

@@ -24,12 +24,12 @@ struct RectangleCase {
 
 const RectangleCase kCases[] = {
     {"rows 1 and 2, columns 1 and 5 (rows share a band)", {1, 5, 10, 14}, true},
-    {"rows 2 and 3, columns 4 and 9", {CellAt(2, 4), CellAt(2, 9), CellAt(3, 4), CellAt(3, 9)}, true},
+    {"rows 2 and 3, columns 4 and 9", {CellOf(2, 4), CellOf(2, 9), CellOf(3, 4), CellOf(3, 9)}, true},
     {"rows 1 and 5, columns 1 and 2 (columns share a stack)", {1, 2, 37, 38}, true},
-    {"rows 4 and 9, columns 8 and 9", {CellAt(4, 8), CellAt(4, 9), CellAt(9, 8), CellAt(9, 9)}, true},
+    {"rows 4 and 9, columns 8 and 9", {CellOf(4, 8), CellOf(4, 9), CellOf(9, 8), CellOf(9, 9)}, true},
     {"rows 1 and 5, columns 1 and 5: four blocks", {1, 5, 37, 41}, false},
     {"rows 3 and 4 (two bands), columns 3 and 4 (two stacks)",
-     {CellAt(3, 3), CellAt(3, 4), CellAt(4, 3), CellAt(4, 4)},
+     {CellOf(3, 3), CellOf(3, 4), CellOf(4, 3), CellOf(4, 4)},
      false},
 };
 
@@ -83,14 +83,14 @@ TEST(RectangleTieBreak, EveryRectangleOfTheCallIsSettled)
 {
     Model m;
     OneRectangle(m);
-    for (int cell : {CellAt(7, 1), CellAt(7, 9), CellAt(9, 1), CellAt(9, 9)})
+    for (int cell : {CellOf(7, 1), CellOf(7, 9), CellOf(9, 1), CellOf(9, 9)})
         SetCandidates(m, cell, "28");
     EXPECT_TRUE(BreakRectangleTie(m));
     EXPECT_EQ(m.CandidateTextOf(1), "3");
     EXPECT_EQ(m.CandidateTextOf(14), "3");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(7, 1)), "2");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 1)), "8");
-    EXPECT_EQ(m.CandidateTextOf(CellAt(9, 9)), "2");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(7, 1)), "2");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 1)), "8");
+    EXPECT_EQ(m.CandidateTextOf(CellOf(9, 9)), "2");
     EXPECT_EQ(m.DifficultyScore, 2 * 53);
 }
 

@@ -3,7 +3,7 @@
 // clock they move on by hand and notes written as digits.
 #pragma once
 
-#include "game/game_clock.h"
+#include "game/session/game_clock.h"
 #include "game/storage/saved_notes.h"
 
 #include <QString>

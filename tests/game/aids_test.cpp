@@ -66,8 +66,8 @@ private:
     void OpenWindow()
     {
         w_ = std::make_unique<F_Principale>(7, folder_);
-        w_->setPuzzleSource(source_.bind());
-        w_->setTimeSource(time_.source());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
+        Session(*w_).playTime().setTimeSource(time_.source());
         w_->show();
         w_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
@@ -76,12 +76,12 @@ private:
     GridPanel* Grid() const { return Find<GridPanel>(*w_, u"PNL_Griglia"_s); }
     CellBox* Box(int k) const { return Find<CellBox>(*w_, u"txtCELL_%1"_s.arg(k)); }
     QString LabelText(const QString& name) const { return Find<QLabel>(*w_, name)->text(); }
-    bool Paused() const { return w_->session().paused(); }
+    bool Paused() const { return Session(*w_).playTime().paused(); }
 
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle), int level = 0)
     {
         source_.puzzle = puzzle;
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_, level);
     }
 
@@ -197,11 +197,11 @@ private slots:
         Play(moves);
         QCOMPARE(Shown(1) + u' ' + Shown(2), shown);
         QCOMPARE(Button(*w_, u"CMD_Note"_s)->isChecked(), noteMode);
-        QCOMPARE(w_->session().noteMode(), noteMode);
+        QCOMPARE(Session(*w_).noteMode(), noteMode);
         // The boxes draw the session's notes; their texts stay the board's.
         for (int k : {1, 2}) {
-            QCOMPARE(Box(k)->notes(), w_->session().shownNotes(k));
-            QCOMPARE(Box(k)->text(), w_->session().text(k));
+            QCOMPARE(Box(k)->notes(), Session(*w_).shownNotes(k));
+            QCOMPARE(Box(k)->text(), Session(*w_).text(k));
         }
     }
 
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!Find<QWidget>(*w_, u"PNL_Tempo"_s)->isVisible());
         Play(u"key N; type 1 5; shift 2 3; key ^K; key P"_s);
         QCOMPARE(Shown(1) + u' ' + Shown(2), u"5/- ./-"_s);
-        QVERIFY(!w_->session().noteMode());
+        QVERIFY(!Session(*w_).noteMode());
         QVERIFY(!Paused());
         QVERIFY(!Find<QWidget>(*w_, u"COV_Pausa"_s)->isVisible());
     }
@@ -226,8 +226,8 @@ private slots:
         StartGame();
         // A 4 in r1c1 repeats the given 4 of r1c3.
         Play(u"type 1 4"_s);
-        QVERIFY(w_->session().inConflict(1));
-        QVERIFY(w_->session().inConflict(3));
+        QVERIFY(Session(*w_).inConflict(1));
+        QVERIFY(Session(*w_).inConflict(3));
         auto description = [this](int k) {
             return QAccessible::queryAccessibleInterface(Box(k))->text(QAccessible::Description);
         };
@@ -245,12 +245,12 @@ private slots:
         QCOMPARE(Box(1)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
         // Turned off, the marks go, and stay off in the next window.
         Click(*w_, u"CHK_Segna_Conflitti"_s);
-        QVERIFY(!w_->session().inConflict(1));
+        QVERIFY(!Session(*w_).inConflict(1));
         QCOMPARE(Grid()->highlight(1), GridPanel::Highlight::None);
         QCOMPARE(description(1), QString());
         OpenWindow();
         QVERIFY(!Find<QCheckBox>(*w_, u"CHK_Segna_Conflitti"_s)->isChecked());
-        QVERIFY(!w_->session().conflictMarks());
+        QVERIFY(!Session(*w_).conflictMarks());
         QVERIFY(Find<QCheckBox>(*w_, u"CHK_Pulisci_Note"_s)->isChecked());
     }
 
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(QFileInfo::exists(folder_ + u"/numerella.ini"_s));
         OpenWindow();
         QVERIFY(!Find<QCheckBox>(*w_, u"CHK_Pulisci_Note"_s)->isChecked());
-        QVERIFY(!w_->session().autoClean());
+        QVERIFY(!Session(*w_).autoClean());
         QVERIFY(Find<QCheckBox>(*w_, u"CHK_Segna_Conflitti"_s)->isChecked());
     }
 
@@ -291,11 +291,11 @@ private slots:
         time_.now += 100'000;
         w_->show();
         QTRY_COMPARE(LabelText(u"LBL_Tempo"_s), u"01:06"_s);
-        QCOMPARE(w_->session().elapsed(), 66'400);
+        QCOMPARE(Session(*w_).playTime().elapsed(), 66'400);
         // And while the player is on another screen.
         Click(*w_, u"CMD_Esci_Partita"_s);
         time_.now += 100'000;
-        QCOMPARE(w_->session().elapsed(), 66'400);
+        QCOMPARE(Session(*w_).playTime().elapsed(), 66'400);
 
         // Hours when needed; an own puzzle is named so.
         Click(*w_, u"CMD_Inserisci_Schema"_s);
@@ -331,16 +331,16 @@ private slots:
         QVERIFY(cover->isVisible());
         QCOMPARE(cover->geometry(), Grid()->geometry());
         QVERIFY(!Find<QWidget>(*w_, u"PNL_Messaggio"_s)->isVisible());
-        QCOMPARE(w_->messageKind(), Message::None);
+        QCOMPARE(Session(*w_).messageKind(), Message::None);
         QCOMPARE(Button(*w_, u"CMD_Pausa"_s)->text(), u"Riprendi"_s);
         for (const char* name : {"CMD_Mostra_Soluzione", "CMD_Suggerimento", "CMD_Resetta", "CMD_Controlla",
                                  "CMD_Numero_5", "CMD_Note", "CMD_Candidati"})
             QVERIFY2(!Button(*w_, QString::fromLatin1(name))->isEnabled(), name);
         for (const char* name : {"CMD_Pausa", "CMD_Salva_Partita", "CMD_Esci_Partita", "CMD_Colora_Caselle"})
             QVERIFY2(Button(*w_, QString::fromLatin1(name))->isEnabled(), name);
-        const std::int64_t before = w_->session().elapsed();
+        const std::int64_t before = Session(*w_).playTime().elapsed();
         time_.now += 50'000;
-        QCOMPARE(w_->session().elapsed(), before);
+        QCOMPARE(Session(*w_).playTime().elapsed(), before);
         // Keys and shortcuts reach nothing on the board.
         QTest::keyClick(Box(1), '5');
         Press(Qt::Key_H, Qt::ControlModifier);
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(Button(*w_, u"CMD_Pausa"_s)->text(), u"Pausa"_s);
         QVERIFY(Button(*w_, u"CMD_Suggerimento"_s)->isEnabled());
         time_.now += 1'000;
-        QCOMPARE(w_->session().elapsed(), before + 1'000);
+        QCOMPARE(Session(*w_).playTime().elapsed(), before + 1'000);
         Play(u"type 1 7"_s);
         QCOMPARE(Box(1)->text(), u"7"_s);
     }
@@ -412,7 +412,7 @@ private slots:
         Play(u"shift 1 5; type 2 9"_s);
         Click(*w_, u"CMD_Salva_Partita"_s);
         Click(*w_, u"CMD_Si"_s);
-        QCOMPARE(QFileInfo(w_->savedGamePath()).size(), 300);
+        QCOMPARE(QFileInfo(numerella::SavedGamePath(folder_)).size(), 300);
         QCOMPARE(MessageButtons(*w_), u"Chiudi"_s);
         QCOMPARE(MessageText(*w_), u"La partita è stata salvata, ma senza le note e il tempo: al posto del file "
                                    u"Sudoku.note c'è una cartella."_s);
@@ -421,7 +421,7 @@ private slots:
         Click(*w_, u"CMD_Esci_Partita"_s);
         Click(*w_, u"CMD_Carica_Partita"_s);
         QCOMPARE(Shown(1) + u' ' + Shown(2), u"./- 9/-"_s);
-        QCOMPARE(w_->session().level(), numerella::kUnknownLevel);
+        QCOMPARE(Session(*w_).playTime().level(), numerella::kUnknownLevel);
         QCOMPARE(LabelText(u"LBL_Livello"_s), QString());
     }
 
@@ -660,7 +660,7 @@ private slots:
 
         for (int i = 0; i < open.size(); ++i) {
             if (i == open.size() / 2) {
-                const std::int64_t elapsed = w_->session().elapsed();
+                const std::int64_t elapsed = Session(*w_).playTime().elapsed();
                 QStringList shown;
                 for (int k = 1; k <= 81; ++k)
                     shown << Shown(k);
@@ -673,7 +673,7 @@ private slots:
                 Click(*w_, u"CMD_Carica_Partita"_s);
                 for (int k = 1; k <= 81; ++k)
                     QCOMPARE(Shown(k), shown.at(k - 1));
-                QCOMPARE(w_->session().elapsed(), elapsed);
+                QCOMPARE(Session(*w_).playTime().elapsed(), elapsed);
                 QCOMPARE(LabelText(u"LBL_Tempo"_s), numerella::ui::ClockText(elapsed));
                 QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile"_s);
             }
@@ -713,7 +713,7 @@ private slots:
             time_.now += kPerCell;
         }
         QCOMPARE(Board(*w_), kHardSolution);
-        QVERIFY(!w_->session().assisted());
+        QVERIFY(!Session(*w_).playTime().assisted());
         Click(*w_, u"CMD_Controlla"_s);
         QCOMPARE(MessageText(*w_), kSuccess);
         const QString total = numerella::ui::ClockText(kPerCell * open.size());

@@ -53,7 +53,7 @@ private:
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
     {
         source_.puzzle = puzzle;
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_);
     }
 
@@ -99,7 +99,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         source_ = FixedSource{};
         w_ = std::make_unique<F_Principale>(7, dir_->path());
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         w_->show();
         w_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
@@ -203,7 +203,7 @@ private slots:
 
         // A notice: Enter does nothing, Esc closes it.
         Press(Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(w_->messageKind(), Message::Notice);
+        QCOMPARE(Session(*w_).messageKind(), Message::Notice);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         Press(Qt::Key_Return);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
@@ -212,12 +212,12 @@ private slots:
 
         // A question: Esc says "No", Enter says "Si".
         Press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(w_->messageKind(), Message::AskSave);
+        QCOMPARE(Session(*w_).messageKind(), Message::AskSave);
         Press(Qt::Key_Escape);
-        QVERIFY(!QFile::exists(w_->savedGamePath()));
+        QVERIFY(!QFile::exists(numerella::SavedGamePath(dir_->path())));
         Press(Qt::Key_S, Qt::ControlModifier);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(QFile(w_->savedGamePath()).size(), 300);
+        QCOMPARE(QFile(numerella::SavedGamePath(dir_->path())).size(), 300);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
         // During play Ctrl+N leaves the game for the new-game options.
@@ -234,16 +234,16 @@ private slots:
         // Binding again throws away the game made ready, so that the next
         // one is made while the keys are pressed.
         QVERIFY(WaitForNextGame(*w_));
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         source_.gate().Hold();
         Press(Qt::Key_Return);
         QVERIFY(source_.gate().WaitForCalls(3));
-        QVERIFY(w_->busy());
+        QVERIFY(Session(*w_).working());
         for (Qt::Key key : {Qt::Key_N, Qt::Key_H, Qt::Key_S, Qt::Key_Z, Qt::Key_Y})
             Press(key, Qt::ControlModifier);
         Press(Qt::Key_Escape);
         Press(Qt::Key_Return);
-        QVERIFY(w_->busy());
+        QVERIFY(Session(*w_).working());
         source_.gate().Release();
         QVERIFY(WaitWhileBusy(*w_));
 
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"), QStringLiteral("PNL_Griglia"),
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
-        QCOMPARE(w_->history().count(), 0);
+        QCOMPARE(Session(*w_).history().count(), 0);
     }
 
     // A panel another screen covers takes no keys: on the own-puzzle screen,
@@ -314,7 +314,7 @@ private slots:
                 if (puzzle.at(k - 1) != QLatin1Char('0'))
                     QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
             UseTypedPuzzle(*w_);
-            QVERIFY(w_->solved());
+            QVERIFY(Session(*w_).solved());
             QCOMPARE(VisiblePanels(*w_), (QStringList{QStringLiteral("PNL_Opzioni_InGame"),
                                                       QStringLiteral("PNL_Griglia"), QStringLiteral("PNL_Numeri")}));
             leave = QStringLiteral("CMD_Esci_Partita");
@@ -339,7 +339,7 @@ private slots:
         boards << Board(*w_);
         // The hint's "Si": with that 8, r1c7 must take the 2.
         Click(*w_, QStringLiteral("CMD_Suggerimento"));
-        QCOMPARE(w_->messageKind(), Message::AskWriteHint);
+        QCOMPARE(Session(*w_).messageKind(), Message::AskWriteHint);
         Click(*w_, QStringLiteral("CMD_Si"));
         QCOMPARE(Cell(*w_, 7)->text(), QStringLiteral("2"));
         boards << Board(*w_);
@@ -357,7 +357,7 @@ private slots:
         Click(*w_, QStringLiteral("CMD_Si"));
         boards << Board(*w_);
         QCOMPARE(boards.last(), QString::fromLatin1(kSolution));
-        QCOMPARE(w_->history().count(), 5);
+        QCOMPARE(Session(*w_).history().count(), 5);
 
         for (int i = boards.size() - 2; i >= 0; --i) {
             Undo();
@@ -395,10 +395,10 @@ private slots:
         for (char key : {'0', 'x', ' '})
             QTest::keyClick(Cell(*w_, 1), key);
         Press(Qt::Key_Delete);
-        QCOMPARE(w_->history().count(), 0);
+        QCOMPARE(Session(*w_).history().count(), 0);
         Type(QLatin1Char('4'));
         Type(QLatin1Char('5')); // refused: the box holds its digit
-        QCOMPARE(w_->history().count(), 1);
+        QCOMPARE(Session(*w_).history().count(), 1);
     }
 
     void aNewBoardStartsAnEmptyHistory_data()
@@ -419,7 +419,7 @@ private slots:
         Click(*w_, QStringLiteral("CMD_Si"));
         Grid()->FocusCell(1);
         Type(QLatin1Char('8'));
-        QCOMPARE(w_->history().count(), 1);
+        QCOMPARE(Session(*w_).history().count(), 1);
 
         if (how == QLatin1String("new game")) {
             StartGame();
@@ -433,13 +433,13 @@ private slots:
                 for (int k = 1; k <= 81; ++k)
                     if (puzzle.at(k - 1) != QLatin1Char('0'))
                         QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
-                QCOMPARE(w_->history().count(), puzzle.count(QRegularExpression(QStringLiteral("[1-9]"))));
+                QCOMPARE(Session(*w_).history().count(), puzzle.count(QRegularExpression(QStringLiteral("[1-9]"))));
                 UseTypedPuzzle(*w_);
-                QVERIFY(w_->solved());
+                QVERIFY(Session(*w_).solved());
             }
         }
         const QString before = Board(*w_);
-        QCOMPARE(w_->history().count(), 0);
+        QCOMPARE(Session(*w_).history().count(), 0);
         Undo();
         QCOMPARE(Board(*w_), before);
     }
@@ -566,7 +566,7 @@ private slots:
             if (Grid()->highlight(k) == GridPanel::Highlight::HintPattern)
                 tinted << k;
         QCOMPARE(tinted, pattern);
-        if (w_->messageKind() == Message::AskWriteHint) {
+        if (Session(*w_).messageKind() == Message::AskWriteHint) {
             Press(Qt::Key_Return);
             QVERIFY(!Cell(*w_, target)->text().isEmpty());
         } else {
@@ -661,7 +661,7 @@ private slots:
                     QCOMPARE(FocusedCell(), k);
                 } else if (filled == 30) {
                     Press(Qt::Key_H, Qt::ControlModifier);
-                    Press(w_->messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
+                    Press(Session(*w_).messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
                     QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
                 }
                 Type(right);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/main_window.h"
+#include "game/session/session.h"
 #include "test_puzzles.h"
 #include "worker_test_support.h"
 
@@ -23,6 +24,12 @@ namespace gametest {
 
 using numerella::F_Principale;
 using numerella::Message;
+
+// The game the window shows: the session it owns, a child object.
+inline numerella::GameSession& Session(const QWidget& window)
+{
+    return *window.findChild<numerella::GameSession*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 inline const QStringList kPanels = {
     QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita"), QStringLiteral("PNL_Opzioni_InGame"),
@@ -171,14 +178,14 @@ struct PaintCounter : QObject {
 // Handles the window's events until it has the worker's answer.
 inline bool WaitWhileBusy(const F_Principale& window)
 {
-    return QTest::qWaitFor([&] { return !window.busy(); }, kWorkTimeoutMs);
+    return QTest::qWaitFor([&] { return !Session(window).working(); }, kWorkTimeoutMs);
 }
 
 // Handles the window's events until the next game of the level in play
 // has been made ready.
 inline bool WaitForNextGame(const F_Principale& window)
 {
-    return QTest::qWaitFor([&] { return window.session().nextGameReady(); }, kWorkTimeoutMs);
+    return QTest::qWaitFor([&] { return Session(window).maker().nextGameReady(); }, kWorkTimeoutMs);
 }
 
 // "Nuova partita", the option of the level index, "Crea!", and the game

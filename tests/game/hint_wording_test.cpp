@@ -2,8 +2,8 @@
 // The hint as the game words it: in Italian exactly the solver's own text
 // for every kind of step, and in English the propagation hint and "no hint"
 // worded anew while the other kinds read as they always have.
-#include "game/hint_wording.h"
-#include "game/language.h"
+#include "game/session/hint_wording.h"
+#include "game/session/language.h"
 #include "solver/model.h"
 #include "test_puzzles.h"
 

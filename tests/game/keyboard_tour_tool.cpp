@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+using gametest::Session;
 using numerella::CellBox;
 using numerella::F_Principale;
 using numerella::GridPanel;
@@ -111,14 +112,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no game was made\n");
         return 1;
     }
-    const QString solution = window.gameSolution();
+    const QString solution = Session(window).gameSolution();
     tour.Save("02-start-focus-highlight");
 
     // A hint at once: its cell, row and column are marked.
     tour.Key(Qt::Key_H, Qt::ControlModifier);
     std::printf("hint: %s (cell %d)\n", qPrintable(tour.Message()), grid->hintTarget());
     tour.Save("03-hint-target");
-    tour.Key(window.messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
+    tour.Key(Session(window).messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
 
     int filled = 0;
     bool sameDigitSaved = false;
@@ -152,7 +153,7 @@ int main(int argc, char* argv[])
                 tour.Key(Qt::Key_H, Qt::ControlModifier);
                 std::printf("hint: %s (cell %d)\n", qPrintable(tour.Message()), grid->hintTarget());
                 tour.Save(filled == 30 ? "07-second-hint-target" : "07-third-hint-target");
-                tour.Key(window.messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
+                tour.Key(Session(window).messageKind() == Message::AskWriteHint ? Qt::Key_Return : Qt::Key_Escape);
                 ++hintsAsked;
             }
         }

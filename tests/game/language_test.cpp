@@ -3,7 +3,7 @@
 // speaks English on every panel, and under an Italian one, a third
 // language's or none it keeps its own Italian texts.
 #include "game/caption_panel.h"
-#include "game/language.h"
+#include "game/session/language.h"
 #include "game/storage/saved_game.h"
 #include "game_test_support.h"
 #include "numerella/version.h"
@@ -111,10 +111,10 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
 
     // A saved game with one open cell, r5c5, to play.
     const QString board = SolutionOpenAt({41});
-    QVERIFY(
-        numerella::SaveSavedGame(w.savedGamePath(), numerella::EncodeSavedGame(QString::fromLatin1(kPuzzle),
-                                                                               QString::fromLatin1(kSolution), board))
-            .ok);
+    QVERIFY(numerella::SaveSavedGame(
+                numerella::SavedGamePath(dir.path()),
+                numerella::EncodeSavedGame(QString::fromLatin1(kPuzzle), QString::fromLatin1(kSolution), board))
+                .ok);
     Click(w, u"CMD_Carica_Partita"_s);
     QCOMPARE(Board(w), board);
 

@@ -5,6 +5,7 @@
 //   numerella_game_measure [games per level, default 50] [seed]
 // Not a test; run it headless with QT_QPA_PLATFORM=offscreen.
 #include "game/main_window.h"
+#include "game_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using gametest::Session;
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +35,7 @@ int main(int argc, char* argv[])
     };
 
     QEventLoop done;
-    QObject::connect(&window.session(), &numerella::GameSession::gameMade, &done, &QEventLoop::quit);
+    QObject::connect(&Session(window), &numerella::GameSession::gameMade, &done, &QEventLoop::quit);
 
     std::printf("level  games  median ms  mean ms  worst ms\n");
     for (int level : {0, 2, 4, 6}) {
@@ -45,7 +48,7 @@ int main(int argc, char* argv[])
             timer.start();
             click("CMD_Crea");
             // The game comes from the worker, unless it was made ready.
-            if (window.busy())
+            if (Session(window).working())
                 done.exec();
             ms.push_back(timer.nsecsElapsed() / 1e6);
         }

@@ -57,7 +57,7 @@ private slots:
         QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("numerella.ini")));
         source_ = FixedSource{};
         w_ = std::make_unique<F_Principale>(1234, dir_.path());
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
@@ -70,8 +70,7 @@ private slots:
         QCOMPARE(w_->windowTitle(), QStringLiteral("Numerella"));
         QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
         QVERIFY(Find<QRadioButton>(*w_, QStringLiteral("OPT_Difficolta_0"))->isChecked());
-        QVERIFY(w_->gamePuzzle().isEmpty());
-        QCOMPARE(w_->savedGamePath(), QDir(dir_.path()).filePath(QStringLiteral("Sudoku.txt")));
+        QVERIFY(Session(*w_).gamePuzzle().isEmpty());
         // The icon comes once the window is on screen, in the theme's sizes.
         QVERIFY(QTest::qWaitFor([this] { return !w_->windowIcon().isNull(); }, kWorkTimeoutMs));
         for (int side : {16, 32, 256})
@@ -226,10 +225,10 @@ private slots:
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
-        QCOMPARE(w_->gamePuzzle(), source_.puzzle + QString(90, QLatin1Char(' ')));
-        QCOMPARE(w_->gameSolution(), source_.solution + QString(19, QLatin1Char(' ')));
-        QVERIFY(w_->solved());
-        QCOMPARE(w_->padChoice(), 10);
+        QCOMPARE(Session(*w_).gamePuzzle(), source_.puzzle + QString(90, QLatin1Char(' ')));
+        QCOMPARE(Session(*w_).gameSolution(), source_.solution + QString(19, QLatin1Char(' ')));
+        QVERIFY(Session(*w_).solved());
+        QCOMPARE(Session(*w_).padChoice(), 10);
         // The game's puzzle, then the next one of the level, made ready.
         QVERIFY(WaitForNextGame(*w_));
         QCOMPARE(source_.Levels(), (QList<int>{level, level}));
@@ -251,8 +250,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, oneSolutionOnly);
         auto log = std::make_shared<SourceLog>();
-        w_->setPuzzleSource([log](numerella::Model& m, int l, numerella::RandomSource& rng,
-                                  const numerella::GenerationOptions& options, const std::stop_token& stop) {
+        Session(*w_).maker().setPuzzleSource([log](numerella::Model& m, int l, numerella::RandomSource& rng,
+                                                   const numerella::GenerationOptions& options,
+                                                   const std::stop_token& stop) {
             log->Note(l, options);
             return numerella::GeneratePuzzle(m, l, rng, options, stop);
         });
@@ -263,11 +263,11 @@ private slots:
         QVERIFY(WaitForNextGame(*w_));
         QCOMPARE(log->Levels(), (QList<int>{level, level}));
         QCOMPARE(log->OneSolutionOnly(), (QList<bool>{oneSolutionOnly, oneSolutionOnly}));
-        const QString puzzle = w_->gamePuzzle().left(81);
+        const QString puzzle = Session(*w_).gamePuzzle().left(81);
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
         QVERIFY(puzzle.count(QLatin1Char('0')) > 0);
-        QVERIFY2(SolvesPuzzle(w_->gameSolution(), puzzle), qPrintable(w_->gameSolution()));
+        QVERIFY2(SolvesPuzzle(Session(*w_).gameSolution(), puzzle), qPrintable(Session(*w_).gameSolution()));
         if (oneSolutionOnly)
             QCOMPARE(numerella::CountSolutions(puzzle.toStdString()).count, 1);
     }
@@ -275,16 +275,16 @@ private slots:
     void unsolvedPuzzleTakesTheSeedGrid()
     {
         CreateGame(*w_);
-        QVERIFY(w_->solved());
+        QVERIFY(Session(*w_).solved());
         // An empty grid is beyond one level of guessing; its "seed grid" is
         // any full grid, and it must not be the last game's solution.
         source_.puzzle = QString(81, QLatin1Char('0'));
         source_.solution =
             QStringLiteral("752489361649317258381625749913748625264951837875236194538192476496873512127564983");
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_);
-        QVERIFY(!w_->solved());
-        QCOMPARE(w_->gameSolution().left(81), source_.solution);
+        QVERIFY(!Session(*w_).solved());
+        QCOMPARE(Session(*w_).gameSolution().left(81), source_.solution);
         QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
     }
 
@@ -321,7 +321,7 @@ private slots:
 
         QCOMPARE(PadStates(), QStringLiteral("1111111110"));
         Click(*w_, QStringLiteral("CMD_Numero_5"));
-        QCOMPARE(w_->padChoice(), 5);
+        QCOMPARE(Session(*w_).padChoice(), 5);
         QCOMPARE(PadStates(), QStringLiteral("1111011111"));
 
         ClickCell(*w_, a);
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(Cell(*w_, given)->text(), source_.puzzle.mid(given - 1, 1));
 
         Click(*w_, QStringLiteral("CMD_Numero_10"));
-        QCOMPARE(w_->padChoice(), 10);
+        QCOMPARE(Session(*w_).padChoice(), 10);
         ClickCell(*w_, a);
         QCOMPARE(Cell(*w_, a)->text(), QString());
     }
@@ -411,7 +411,7 @@ private slots:
         Click(*w_, QStringLiteral("CMD_Crea"));
         QVERIFY(source_.gate().WaitForCalls(1));
 
-        QVERIFY(w_->busy());
+        QVERIFY(Session(*w_).working());
         QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
         QCOMPARE(MessageText(*w_), QStringLiteral("Creazione gioco in corso...\r\nAttendere prego..."));
         QCOMPARE(MessageButtons(*w_), QString());
@@ -429,9 +429,9 @@ private slots:
         for (const char* name : {"CMD_Crea", "CMD_Nuova_Partita", "CMD_Inserisci_Schema", "CMD_Carica_Partita",
                                  "CMD_Crediti", "CMD_Usa_Schema", "CMD_Si", "CHK_Una_Sola_Soluzione"})
             Button(*w_, QString::fromLatin1(name))->click();
-        QVERIFY(w_->busy());
+        QVERIFY(Session(*w_).working());
         QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
-        QVERIFY(!w_->session().oneSolutionOnly());
+        QVERIFY(!Session(*w_).maker().oneSolutionOnly());
         source_.gate().Release();
         QVERIFY(WaitWhileBusy(*w_));
 
@@ -441,8 +441,8 @@ private slots:
                                                   QStringLiteral("PNL_Numeri")}));
         QCOMPARE(Board(*w_), source_.puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
-        QCOMPARE(w_->gameSolution().left(81), source_.solution);
-        QCOMPARE(w_->padChoice(), 10);
+        QCOMPARE(Session(*w_).gameSolution().left(81), source_.solution);
+        QCOMPARE(Session(*w_).padChoice(), 10);
         QVERIFY(!Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Suggerimento"))->isEnabled());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Numero_5"))->isEnabled());
@@ -453,7 +453,7 @@ private slots:
     void nextGameOfTheLevelIsThereAtOnce()
     {
         source_.vary = true;
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_, 2);
         QCOMPARE(Board(*w_), source_.PuzzleOfCall(0));
         QVERIFY(WaitForNextGame(*w_));
@@ -461,11 +461,11 @@ private slots:
         Click(*w_, QStringLiteral("CMD_Esci_Partita"));
         Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
         Click(*w_, QStringLiteral("CMD_Crea"));
-        QVERIFY(!w_->busy());
+        QVERIFY(!Session(*w_).working());
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
         QCOMPARE(Board(*w_), source_.PuzzleOfCall(1));
         QCOMPARE(EnabledMask(*w_), OpenMask(source_.PuzzleOfCall(1)));
-        QCOMPARE(w_->gameSolution().left(81), source_.SolutionOfCall(1));
+        QCOMPARE(Session(*w_).gameSolution().left(81), source_.SolutionOfCall(1));
 
         CreateGame(*w_, 2);
         QCOMPARE(Board(*w_), source_.PuzzleOfCall(2));
@@ -479,10 +479,10 @@ private slots:
     {
         auto box = [this] { return Find<QCheckBox>(*w_, QStringLiteral("CHK_Una_Sola_Soluzione")); };
         QVERIFY(!box()->isChecked());
-        QVERIFY(!w_->session().oneSolutionOnly());
+        QVERIFY(!Session(*w_).maker().oneSolutionOnly());
         CreateGame(*w_);
         Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
-        QVERIFY(w_->session().oneSolutionOnly());
+        QVERIFY(Session(*w_).maker().oneSolutionOnly());
         CreateGame(*w_);
         QCOMPARE(source_.OneSolutionOnly().value(0), false);
         QCOMPARE(source_.OneSolutionOnly().last(), true);
@@ -491,7 +491,7 @@ private slots:
             w_ = std::make_unique<F_Principale>(1234, dir_.path());
             w_->show();
             QCOMPARE(box()->isChecked(), on);
-            QCOMPARE(w_->session().oneSolutionOnly(), on);
+            QCOMPARE(Session(*w_).maker().oneSolutionOnly(), on);
             Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
             Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
         }
@@ -537,7 +537,7 @@ private slots:
                 QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
         UseTypedPuzzle(*w_);
 
-        QCOMPARE(w_->solved(), accepted);
+        QCOMPARE(Session(*w_).solved(), accepted);
         QCOMPARE(Board(*w_), puzzle);
         if (!accepted) {
             QCOMPARE(MessageText(*w_), QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure "
@@ -548,9 +548,9 @@ private slots:
         }
         QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Opzioni_InGame"))->isVisible());
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
-        QVERIFY2(SolvesPuzzle(w_->gameSolution(), puzzle), qPrintable(w_->gameSolution()));
+        QVERIFY2(SolvesPuzzle(Session(*w_).gameSolution(), puzzle), qPrintable(Session(*w_).gameSolution()));
         if (puzzle == QString::fromLatin1(kBeyondGuessingPuzzle))
-            QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kBeyondGuessingSolution));
+            QCOMPARE(Session(*w_).gameSolution().left(81), QString::fromLatin1(kBeyondGuessingSolution));
     }
 
     void closingDuringCreationEndsCleanly_data()
@@ -578,10 +578,10 @@ private slots:
         });
         QCOMPARE(code, 0);
         QVERIFY(!w_->isVisible());
-        QVERIFY(!w_->busy());
+        QVERIFY(!Session(*w_).working());
         QCOMPARE(source_.Levels(), QList<int>{6});
         // The game was abandoned: nothing was written into the board.
-        QVERIFY(w_->gamePuzzle().isEmpty());
+        QVERIFY(Session(*w_).gamePuzzle().isEmpty());
         QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
         w_.reset();
         QVERIFY(source_.gate().stopped());

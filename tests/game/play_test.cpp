@@ -59,7 +59,7 @@ private:
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
     {
         source_.puzzle = puzzle;
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_);
     }
 
@@ -78,7 +78,7 @@ private:
     void Save()
     {
         Click(*w_, QStringLiteral("CMD_Salva_Partita"));
-        QCOMPARE(w_->messageKind(), Message::AskSave);
+        QCOMPARE(Session(*w_).messageKind(), Message::AskSave);
         Click(*w_, QStringLiteral("CMD_Si"));
     }
 
@@ -88,7 +88,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         source_ = FixedSource{};
         w_ = std::make_unique<F_Principale>(99, dir_->path());
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
     }
@@ -140,12 +140,12 @@ private slots:
         QCOMPARE(MessageText(*w_), text);
         QCOMPARE(Board(*w_), before);
         if (!writtenCell) {
-            QCOMPARE(w_->messageKind(), Message::Notice);
+            QCOMPARE(Session(*w_).messageKind(), Message::Notice);
             QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
             Click(*w_, QStringLiteral("CMD_Chiudi_Messaggio"));
             QCOMPARE(Board(*w_), before);
         } else {
-            QCOMPARE(w_->messageKind(), Message::AskWriteHint);
+            QCOMPARE(Session(*w_).messageKind(), Message::AskWriteHint);
             QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
             Click(*w_, QStringLiteral("CMD_Si"));
             QCOMPARE(Cell(*w_, writtenCell)->text(), written);
@@ -176,7 +176,7 @@ private slots:
             if (change == QLatin1String("swap rectangle"))
                 puzzle[k - 1] = QLatin1Char('0');
         StartGame(puzzle);
-        const QString solution = w_->gameSolution().left(81);
+        const QString solution = Session(*w_).gameSolution().left(81);
 
         Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
         QCOMPARE(MessageText(*w_), QStringLiteral("Sei sicuro di voler vedere la soluzione completa del puzzle?"));
@@ -258,7 +258,7 @@ private slots:
         StartGame();
         Enter(1, QLatin1Char('8')); // wrong, so that the hint offers to write r1c7
         Click(*w_, question);
-        QVERIFY(w_->messageKind() != Message::None);
+        QVERIFY(Session(*w_).messageKind() != Message::None);
         QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
         if (leave == QLatin1String("Ctrl+N")) {
@@ -269,7 +269,7 @@ private slots:
         } else {
             Click(*w_, leave);
         }
-        QCOMPARE(w_->messageKind(), Message::None);
+        QCOMPARE(Session(*w_).messageKind(), Message::None);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
         // On the next board "Si", however it is reached, does nothing.
@@ -308,7 +308,7 @@ private slots:
         }
 
         UseTypedPuzzle(*w_);
-        QVERIFY(w_->solved());
+        QVERIFY(Session(*w_).solved());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
         const int a = OpenCell(puzzle);
         const int b = OpenCell(puzzle, a + 1);
@@ -348,9 +348,9 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), saved);
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
-        QCOMPARE(w_->gamePuzzle().left(81), puzzle);
-        QCOMPARE(w_->gameSolution().left(81), solution);
-        QCOMPARE(w_->padChoice(), 10);
+        QCOMPARE(Session(*w_).gamePuzzle().left(81), puzzle);
+        QCOMPARE(Session(*w_).gameSolution().left(81), solution);
+        QCOMPARE(Session(*w_).padChoice(), 10);
         Click(*w_, QStringLiteral("CMD_Controlla"));
         QCOMPARE(MessageText(*w_), kWrong);
         Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
@@ -376,7 +376,7 @@ private slots:
                 k = i;
         QVERIFY(k);
         StartGame(swapped(puzzle));
-        QCOMPARE(w_->gameSolution().left(81), swapped(solution));
+        QCOMPARE(Session(*w_).gameSolution().left(81), swapped(solution));
         Click(*w_, QStringLiteral("CMD_Colora_Caselle"));
         Enter(k, QLatin1Char('1'));
         QCOMPARE(Cell(*w_, k)->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
@@ -422,7 +422,7 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         w_ = std::make_unique<F_Principale>(99, folder);
-        w_->setPuzzleSource(source_.bind());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
         w_->show();
         StartGame();
         Enter(OpenCell(source_.puzzle), QLatin1Char('5'));
@@ -476,7 +476,7 @@ private slots:
                  (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Messaggio")}));
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         QVERIFY2(MessageText(*w_).contains(notice), qPrintable(MessageText(*w_)));
-        QVERIFY(w_->gamePuzzle().isEmpty());
+        QVERIFY(Session(*w_).gamePuzzle().isEmpty());
         QCOMPARE(FileBytes(), bytes.isNull() ? QByteArray() : bytes);
         QCOMPARE(QFile::exists(SavePath()), !bytes.isNull());
     }
@@ -495,11 +495,11 @@ private slots:
         QTest::keyClick(Cell(*w_, OpenCell(puzzle)), '0'); // never reaches the puzzle
 
         UseTypedPuzzle(*w_);
-        QVERIFY(w_->solved());
+        QVERIFY(Session(*w_).solved());
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
-        QCOMPARE(w_->gameSolution().left(81), solution);
+        QCOMPARE(Session(*w_).gameSolution().left(81), solution);
 
         for (int k = 1; k <= 81; ++k)
             if (puzzle.at(k - 1) == QLatin1Char('0'))
@@ -516,7 +516,7 @@ private slots:
         const QString typed = Board(*w_);
         UseTypedPuzzle(*w_);
 
-        QVERIFY(!w_->solved());
+        QVERIFY(!Session(*w_).solved());
         QCOMPARE(MessageText(*w_), kOwnRefused);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Nuovo_Schema"))->isVisible());
@@ -538,16 +538,17 @@ private slots:
         // The solver stops with an error, in the solve of a new game and of
         // an own puzzle.
         const QString puzzle = QString::fromLatin1(kPuzzle);
-        w_->setBoardSolver([](numerella::Model&, std::string_view, const std::stop_token&) -> numerella::BoardSolution {
-            throw std::runtime_error("solver stopped");
-        });
+        Session(*w_).maker().setBoardSolver(
+            [](numerella::Model&, std::string_view, const std::stop_token&) -> numerella::BoardSolution {
+                throw std::runtime_error("solver stopped");
+            });
         CreateGame(*w_);
-        QVERIFY(!w_->solved());
-        QVERIFY(!w_->busy());
+        QVERIFY(!Session(*w_).solved());
+        QVERIFY(!Session(*w_).working());
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
-        QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kSolution));
+        QCOMPARE(Session(*w_).gameSolution().left(81), QString::fromLatin1(kSolution));
 
         Click(*w_, QStringLiteral("CMD_Esci_Partita"));
         Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
@@ -555,11 +556,11 @@ private slots:
             if (puzzle.at(k - 1) != QLatin1Char('0'))
                 QTest::keyClick(Cell(*w_, k), puzzle.at(k - 1).toLatin1());
         UseTypedPuzzle(*w_);
-        QVERIFY(!w_->solved());
-        QVERIFY(!w_->busy());
+        QVERIFY(!Session(*w_).solved());
+        QVERIFY(!Session(*w_).working());
         QCOMPARE(MessageText(*w_), kOwnRefused);
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
-        QCOMPARE(w_->gameSolution(), QString(100, QLatin1Char(' ')));
+        QCOMPARE(Session(*w_).gameSolution(), QString(100, QLatin1Char(' ')));
         QCOMPARE(Board(*w_), puzzle);
         QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
     }
@@ -568,10 +569,11 @@ private slots:
     {
         const QString puzzle = QString::fromLatin1(kPuzzle);
         auto gate = std::make_shared<Gate>();
-        w_->setBoardSolver([gate](numerella::Model& model, std::string_view board, const std::stop_token& stop) {
-            gate->Pass(stop);
-            return numerella::SolveBoard(model, board);
-        });
+        Session(*w_).maker().setBoardSolver(
+            [gate](numerella::Model& model, std::string_view board, const std::stop_token& stop) {
+                gate->Pass(stop);
+                return numerella::SolveBoard(model, board);
+            });
         Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
         for (int k = 1; k <= 81; ++k)
             if (puzzle.at(k - 1) != QLatin1Char('0'))
@@ -580,7 +582,7 @@ private slots:
         gate->Hold();
         Click(*w_, QStringLiteral("CMD_Usa_Schema"));
         QVERIFY(gate->WaitForCalls(1));
-        QVERIFY(w_->busy());
+        QVERIFY(Session(*w_).working());
         QCOMPARE(MessageText(*w_), QStringLiteral("Controllo della griglia e generazione della soluzione in "
                                                   "corso...\r\nAttendere prego..."));
         Button(*w_, QStringLiteral("CMD_Usa_Schema"))->click();
@@ -595,7 +597,7 @@ private slots:
         QCOMPARE(gate->calls(), 1);
         QCOMPARE(VisiblePanels(*w_), kPlaying);
         QCOMPARE(Board(*w_), puzzle);
-        QCOMPARE(w_->gameSolution().left(81), QString::fromLatin1(kSolution));
+        QCOMPARE(Session(*w_).gameSolution().left(81), QString::fromLatin1(kSolution));
     }
 };
 

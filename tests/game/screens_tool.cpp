@@ -4,8 +4,8 @@
 // a test; it is there so the look of the screens can be checked by eye, in
 // the game's Italian or, with --english, in its English translation.
 #include "game/grid_panel.h"
-#include "game/language.h"
 #include "game/main_window.h"
+#include "game/session/language.h"
 #include "game_test_support.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 
+using gametest::Session;
 using numerella::F_Principale;
 using numerella::Message;
 
@@ -83,8 +84,9 @@ int main(int argc, char* argv[])
 
     // The progress message is caught while the real generator is held.
     auto gate = std::make_shared<gametest::Gate>();
-    window.setPuzzleSource([gate](numerella::Model& m, int level, numerella::RandomSource& rng,
-                                  const numerella::GenerationOptions& options, const std::stop_token& stop) {
+    Session(window).maker().setPuzzleSource([gate](numerella::Model& m, int level, numerella::RandomSource& rng,
+                                                   const numerella::GenerationOptions& options,
+                                                   const std::stop_token& stop) {
         gate->Pass(stop);
         return numerella::GeneratePuzzle(m, level, rng, options, stop);
     });
@@ -100,14 +102,14 @@ int main(int argc, char* argv[])
 
     // Ask for hints until one offers its number, filling the cell a notice
     // names from the solution meanwhile.
-    const QString solution = window.gameSolution();
+    const QString solution = Session(window).gameSolution();
     auto pad = [&window](int digit) {
         QTest::mouseClick(Button(window, QStringLiteral("CMD_Numero_%1").arg(digit).toLatin1().constData()),
                           Qt::LeftButton);
     };
     for (int tries = 0; tries < 81; ++tries) {
         QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
-        if (window.messageKind() == Message::AskWriteHint)
+        if (Session(window).messageKind() == Message::AskWriteHint)
             break;
         std::printf("notice: %s\n", qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
         QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
@@ -232,7 +234,7 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
     if (!gametest::WaitWhileBusy(window))
         return 1;
-    const QString easy = window.gameSolution();
+    const QString easy = Session(window).gameSolution();
     for (int k = 1; k <= 81; ++k)
         if (Cell(window, k)->isEnabled())
             QTest::keyClick(Cell(window, k), easy.at(k - 1).toLatin1());

@@ -5,7 +5,7 @@
 // notes, conflict marks, the clock and its records, and what the saved game
 // keeps of them.
 #include "aid_test_support.h"
-#include "game/session.h"
+#include "game/session/session.h"
 #include "game/storage/saved_notes.h"
 #include "solver/full_grid.h"
 #include "test_puzzles.h"
@@ -75,12 +75,25 @@ int OpenCell(const QString& puzzle, int from = 1)
 }
 
 // A made game on the board, its givens locked, as "Crea!" leaves it.
-void StartGame(GameSession& s, const QString& puzzle = kGivenPuzzle, const QString& solution = kFullSolution)
+void StartGame(GameSession& s, const QString& puzzle = kGivenPuzzle, const QString& solution = kFullSolution,
+               int level = numerella::kUnknownLevel)
 {
-    s.BeginNewGame();
-    s.ClearGrid();
-    s.StartGeneratedGame({puzzle.toStdString(), solution.toStdString(), 1});
-    s.LockGivens();
+    FixedSource source;
+    source.puzzle = puzzle;
+    source.solution = solution;
+    s.maker().setPuzzleSource(source.bind());
+    QSignalSpy made(&s, &GameSession::gameMade);
+    s.NewGame(level);
+    QVERIFY(made.count() == 1 || made.wait(kWorkTimeoutMs));
+}
+
+// "Usa schema" and the worker's verdict: whether the typed puzzle became the
+// game.
+bool UseTypedPuzzle(GameSession& s)
+{
+    QSignalSpy checked(&s, &GameSession::ownPuzzleChecked);
+    s.UseOwnPuzzle();
+    return checked.wait(kWorkTimeoutMs) && checked.front().front().toBool();
 }
 
 // Types every given of the puzzle into the empty board of an own puzzle.
@@ -248,7 +261,7 @@ private slots:
             QCOMPARE(s.phase(), Phase::OwnPuzzleEntry);
             if (how != QLatin1String("own")) {
                 TypeGivens(s, board);
-                QCOMPARE(s.AcceptOwnPuzzle(), how == QLatin1String("own accepted"));
+                QCOMPARE(UseTypedPuzzle(s), how == QLatin1String("own accepted"));
             }
         }
 
@@ -298,10 +311,14 @@ private slots:
         QVERIFY(!s.Place(given));
         QCOMPARE(s.text(given), QStringLiteral("4"));
 
-        // A command writing the text a cell already holds writes it again.
+        // A command writing the text a cell already holds writes it again:
+        // a whole-board change, announced once, as a write.
         written.clear();
+        QSignalSpy board(&s, &GameSession::boardChanged);
         s.ResetToGivens();
-        QCOMPARE(written.count(), 81);
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(board.count(), 1);
+        QVERIFY(board.front().front().toBool());
     }
 
     void colourKinds_data()
@@ -348,7 +365,7 @@ private slots:
             s.BeginOwnPuzzle();
             TypeGivens(s, puzzle);
             if (board == QLatin1String("own accepted"))
-                QVERIFY(s.AcceptOwnPuzzle());
+                QVERIFY(UseTypedPuzzle(s));
         }
         // An open cell whose solution is a 1: right for the game's solution
         // and wrong for the own puzzle's, and the other way round for 2.
@@ -405,7 +422,10 @@ private slots:
         GameSession s(1);
         s.StartLoadedGame({puzzle.leftJustified(100), kFullSolution.leftJustified(100), board.leftJustified(100)});
         QCOMPARE(s.BoardText(), board);
-        QCOMPARE(s.BoardIsCorrect(), correct);
+        const numerella::CheckOutcome outcome = s.Check();
+        QVERIFY(outcome.checked);
+        QCOMPARE(outcome.correct, correct);
+        QCOMPARE(s.playTime().finished(), correct);
     }
 
     void hintOffer_data()
@@ -439,14 +459,6 @@ private slots:
         QCOMPARE(s.Hint().offer, cell != 0);
         QCOMPARE(s.messageKind(), kind);
         QCOMPARE(s.BoardText(), before);
-
-        // The model serves another hint, about another cell, before "Si".
-        numerella::Model& model = s.model();
-        model.ResetModel();
-        model.LoadPuzzle(OpenAt(kFullSolution, {2}).toStdString());
-        model.HintOffer = false;
-        QVERIFY(numerella::GetHint(model).offer);
-        QCOMPARE(int(model.HintCell), 2);
 
         s.WriteHintedNumber();
         QCOMPARE(s.BoardText(), cell ? WithCell(before, cell, digit.at(0)) : before);
@@ -647,15 +659,19 @@ private slots:
         if (ownPuzzle)
             s.BeginOwnPuzzle();
         QSignalSpy changed(&s, &GameSession::cellChanged);
+        QSignalSpy wholeBoard(&s, &GameSession::boardChanged);
         const QString board = s.BoardText();
         Play(s, moves);
 
         QCOMPARE(ConflictCells(s), cells);
         // A cell whose mark changed was announced, so that its box is
-        // repainted.
+        // repainted: by itself, or with the whole board.
         QSet<int> announced;
         for (const QList<QVariant>& signal : changed)
             announced.insert(signal.front().toInt());
+        if (!wholeBoard.isEmpty())
+            for (int k = 1; k <= 81; ++k)
+                announced.insert(k);
         for (const QString& k : cells.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(announced.contains(k.toInt()), qPrintable(k));
         // The marks are no text colour: "Colora numeri" stays off.
@@ -669,30 +685,34 @@ private slots:
     {
         FakeTime time;
         GameSession s(1);
-        s.setTimeSource(time.source());
-        s.SetShown(true);
-        QSignalSpy changed(&s, &GameSession::clockChanged);
+        s.playTime().setTimeSource(time.source());
+        s.playTime().SetShown(true);
+        QSignalSpy changed(&s.playTime(), &numerella::PlayTime::changed);
         auto after = [&](std::int64_t ms) {
             time.now += ms;
-            return s.elapsed();
+            return s.playTime().elapsed();
         };
 
         // Not while a game is made, nor while an own puzzle is typed.
-        s.BeginNewGame();
+        FixedSource held;
+        held.gate().Hold();
+        s.maker().setPuzzleSource(held.bind());
+        s.NewGame(0);
         QCOMPARE(after(5000), 0);
         s.BeginOwnPuzzle();
         QCOMPARE(after(5000), 0);
+        s.maker().Cancel();
 
         StartGame(s);
-        QVERIFY(s.clockRunning());
+        QVERIFY(s.playTime().running());
         QVERIFY(!changed.isEmpty());
         QCOMPARE(after(61'000), 61'000);
-        s.SetShown(false); // minimised, hidden, or the board left for a menu
+        s.playTime().SetShown(false); // minimised, hidden, or the board left for a menu
         QCOMPARE(after(30'000), 61'000);
-        s.SetShown(true);
+        s.playTime().SetShown(true);
         QCOMPARE(after(1'000), 62'000);
         QVERIFY(s.SetPaused(true));
-        QVERIFY(!s.clockRunning());
+        QVERIFY(!s.playTime().running());
         QCOMPARE(after(600'000), 62'000);
         QVERIFY(s.SetPaused(false));
         QCOMPARE(after(500), 62'500);
@@ -702,23 +722,23 @@ private slots:
         QCOMPARE(after(500), 63'000);
         s.ShowSolution();
         QVERIFY(s.Check().correct);
-        QVERIFY(s.finished());
+        QVERIFY(s.playTime().finished());
         QCOMPARE(after(10'000), 63'000);
-        s.SetShown(false);
-        s.SetShown(true);
+        s.playTime().SetShown(false);
+        s.playTime().SetShown(true);
         QCOMPARE(after(10'000), 63'000);
 
         // A new game starts from nothing; a new source takes over mid-game.
         StartGame(s);
         QCOMPARE(after(2'000), 2'000);
         FakeTime other;
-        s.setTimeSource(other.source());
+        s.playTime().setTimeSource(other.source());
         other.now += 3'000;
-        QCOMPARE(s.elapsed(), 5'000);
+        QCOMPARE(s.playTime().elapsed(), 5'000);
         // Only a game in play pauses.
         s.BeginOwnPuzzle();
         QVERIFY(!s.SetPaused(true));
-        QVERIFY(!s.paused());
+        QVERIFY(!s.playTime().paused());
     }
 
     void records_data()
@@ -755,23 +775,24 @@ private slots:
         constexpr int kLevel = 4;
         FakeTime time;
         GameSession s(1);
-        s.setTimeSource(time.source());
-        s.SetShown(true);
+        s.playTime().setTimeSource(time.source());
+        s.playTime().SetShown(true);
         for (int level = 0; level < 7; ++level)
-            s.SetBestTime(level, level == kLevel && best >= 0 ? std::optional<std::int64_t>(best) : std::nullopt);
+            s.playTime().SetBestTime(level,
+                                     level == kLevel && best >= 0 ? std::optional<std::int64_t>(best) : std::nullopt);
         // One open cell, r5c4, which takes an 8.
         const QString puzzle = OpenAt(kFullSolution, {40});
 
         if (game == QLatin1String("own")) {
             s.BeginOwnPuzzle();
             TypeGivens(s, puzzle);
-            QVERIFY(s.AcceptOwnPuzzle());
-            QCOMPARE(s.level(), numerella::kOwnPuzzleLevel);
+            QVERIFY(UseTypedPuzzle(s));
+            QCOMPARE(s.playTime().level(), numerella::kOwnPuzzleLevel);
         } else if (game.startsWith(QLatin1String("loaded"))) {
             const numerella::SavedGame saved{puzzle.leftJustified(100), kFullSolution.leftJustified(100),
                                              puzzle.leftJustified(100)};
             s.StartLoadedGame(saved);
-            QCOMPARE(s.level(), numerella::kUnknownLevel);
+            QCOMPARE(s.playTime().level(), numerella::kUnknownLevel);
             if (game != QLatin1String("loaded")) {
                 numerella::SavedNotes notes;
                 notes.puzzle = puzzle;
@@ -780,14 +801,11 @@ private slots:
                 notes.level = kLevel;
                 notes.assisted = game.contains(QLatin1String("hint"));
                 QVERIFY(s.RestoreNotes(notes));
-                QCOMPARE(s.elapsed(), 30'000);
+                QCOMPARE(s.playTime().elapsed(), 30'000);
             }
         } else {
-            s.BeginNewGame();
-            s.ClearGrid();
-            s.StartGeneratedGame({puzzle.toStdString(), kSolution, 1}, kLevel);
-            s.LockGivens();
-            QCOMPARE(s.level(), kLevel);
+            StartGame(s, puzzle, kFullSolution, kLevel);
+            QCOMPARE(s.playTime().level(), kLevel);
         }
         time.now += 60'000;
         if (help == QLatin1String("hint")) {
@@ -806,16 +824,16 @@ private slots:
         const numerella::CheckOutcome outcome = s.Check();
         QVERIFY(outcome.correct);
         QCOMPARE(outcome.record, record);
-        QCOMPARE(s.recordSet(), record);
-        QCOMPARE(s.bestTime(kLevel), bestAfter >= 0 ? std::optional<std::int64_t>(bestAfter) : std::nullopt);
+        QCOMPARE(s.playTime().recordSet(), record);
+        QCOMPARE(s.playTime().bestTime(kLevel), bestAfter >= 0 ? std::optional<std::int64_t>(bestAfter) : std::nullopt);
         for (int level = 0; level < 7; ++level)
             if (level != kLevel)
-                QVERIFY(!s.bestTime(level));
+                QVERIFY(!s.playTime().bestTime(level));
         // Checking again, even faster on the clock, sets nothing more.
-        s.SetBestTime(kLevel, std::nullopt);
+        s.playTime().SetBestTime(kLevel, std::nullopt);
         QVERIFY(s.Check().correct);
         QVERIFY(!s.Check().record);
-        QVERIFY(!s.bestTime(kLevel));
+        QVERIFY(!s.playTime().bestTime(kLevel));
     }
 
     // ---- What the saved game keeps besides its record ---------------------------
@@ -824,12 +842,9 @@ private slots:
     {
         FakeTime time;
         GameSession s(1);
-        s.setTimeSource(time.source());
-        s.SetShown(true);
-        s.BeginNewGame();
-        s.ClearGrid();
-        s.StartGeneratedGame({kPuzzle, kSolution, 1}, 6);
-        s.LockGivens();
+        s.playTime().setTimeSource(time.source());
+        s.playTime().SetShown(true);
+        StartGame(s, kGivenPuzzle, kFullSolution, 6);
         Play(s, u"candidates; note 1 2; type 2 9; note 4 8; type 1 7; type 7 2"_s);
         s.Hint();
         time.now += 754'321;
@@ -842,8 +857,8 @@ private slots:
         // A fresh session loads the record and the notes that belong to it.
         FakeTime later;
         GameSession t(2);
-        t.setTimeSource(later.source());
-        t.SetShown(true);
+        t.playTime().setTimeSource(later.source());
+        t.playTime().SetShown(true);
         const numerella::SavedGame game{QString::fromLatin1(record.mid(0, 100)),
                                         QString::fromLatin1(record.mid(100, 100)),
                                         QString::fromLatin1(record.mid(200, 100))};
@@ -854,12 +869,12 @@ private slots:
             QCOMPARE(t.shownNotes(k), s.shownNotes(k));
         }
         QCOMPARE(t.BoardText(), s.BoardText());
-        QCOMPARE(t.elapsed(), 754'321);
-        QCOMPARE(t.level(), 6);
-        QVERIFY(t.assisted());
-        QVERIFY(!t.finished());
+        QCOMPARE(t.playTime().elapsed(), 754'321);
+        QCOMPARE(t.playTime().level(), 6);
+        QVERIFY(t.playTime().assisted());
+        QVERIFY(!t.playTime().finished());
         later.now += 1'000;
-        QCOMPARE(t.elapsed(), 755'321);
+        QCOMPARE(t.playTime().elapsed(), 755'321);
 
         // Notes written for another board are refused and change nothing.
         numerella::SavedNotes other = saved;
@@ -869,21 +884,21 @@ private slots:
         QVERIFY(!u.RestoreNotes(other));
         for (int k = 1; k <= 81; ++k)
             QCOMPARE(u.notes(k), numerella::NoteSet{0});
-        QCOMPARE(u.elapsed(), 0);
-        QCOMPARE(u.level(), numerella::kUnknownLevel);
+        QCOMPARE(u.playTime().elapsed(), 0);
+        QCOMPARE(u.playTime().level(), numerella::kUnknownLevel);
 
         // A finished game comes back finished: its clock stays stopped.
         FakeTime third;
         GameSession v(4);
-        v.setTimeSource(third.source());
-        v.SetShown(true);
+        v.playTime().setTimeSource(third.source());
+        v.playTime().SetShown(true);
         v.StartLoadedGame(game);
         numerella::SavedNotes done = saved;
         done.finished = true;
         QVERIFY(v.RestoreNotes(done));
         third.now += 5'000;
-        QCOMPARE(v.elapsed(), 754'321);
-        QVERIFY(!v.clockRunning());
+        QCOMPARE(v.playTime().elapsed(), 754'321);
+        QVERIFY(!v.playTime().running());
     }
 
     // ---- Work on the worker's thread ------------------------------------------
@@ -926,15 +941,15 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, solution);
         GameSession s(1);
-        s.SetOneSolutionOnly(oneSolutionOnly);
+        s.maker().setOneSolutionOnly(oneSolutionOnly);
         if (solverFails)
-            s.setBoardSolver(
+            s.maker().setBoardSolver(
                 [](numerella::Model&, std::string_view, const std::stop_token&) -> numerella::BoardSolution {
                     throw std::runtime_error("solver stopped");
                 });
         s.BeginOwnPuzzle();
         TypeGivens(s, puzzle);
-        QCOMPARE(s.AcceptOwnPuzzle(), accepted);
+        QCOMPARE(UseTypedPuzzle(s), accepted);
 
         QCOMPARE(s.solved(), accepted);
         QCOMPARE(s.BoardText(), puzzle);
@@ -971,29 +986,25 @@ private slots:
         GameSession s(3);
         FixedSource source;
         source.vary = true;
-        s.setPuzzleSource(source.bind());
+        s.maker().setPuzzleSource(source.bind());
         QSignalSpy made(&s, &GameSession::gameMade);
-        auto request = [&s](int level) {
-            s.BeginNewGame();
-            s.ClearGrid();
-            s.RequestGame(level);
-        };
+        auto request = [&s](int level) { s.NewGame(level); };
 
         request(2);
         QVERIFY(s.working());
         QVERIFY(made.wait(kWorkTimeoutMs));
         QVERIFY(!s.working());
         QCOMPARE(s.BoardText(), source.PuzzleOfCall(0));
-        QCOMPARE(s.level(), 2);
-        QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
+        QCOMPARE(s.playTime().level(), 2);
+        QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
 
         int level = 2;
         if (change == QLatin1String("level"))
             level = 4;
         else if (change == QLatin1String("one solution"))
-            s.SetOneSolutionOnly(true);
+            s.maker().setOneSolutionOnly(true);
         else if (change == QLatin1String("source"))
-            s.setPuzzleSource(source.bind());
+            s.maker().setPuzzleSource(source.bind());
         request(level);
         if (change == QLatin1String("none")) {
             // Before the request returns.
@@ -1006,8 +1017,8 @@ private slots:
         QCOMPARE(s.BoardText(), source.PuzzleOfCall(nextCall));
         QCOMPARE(s.gameSolution().left(81), source.SolutionOfCall(nextCall));
         QVERIFY(s.solved());
-        QCOMPARE(s.level(), level);
-        QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
+        QCOMPARE(s.playTime().level(), level);
+        QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
         QCOMPARE(source.Levels().size(), nextCall + 2);
         QCOMPARE(source.Levels().mid(nextCall), (QList<int>{level, level}));
         QCOMPARE(source.OneSolutionOnly().last(), change == QLatin1String("one solution"));
@@ -1021,20 +1032,18 @@ private slots:
         GameSession s(3);
         FixedSource source;
         source.vary = true;
-        s.setPuzzleSource(source.bind());
+        s.maker().setPuzzleSource(source.bind());
         QSignalSpy made(&s, &GameSession::gameMade);
         QSignalSpy notMade(&s, &GameSession::gameNotMade);
         source.gate().Hold();
-        s.BeginNewGame();
-        s.RequestGame(6);
+        s.NewGame(6);
         QVERIFY(source.gate().WaitForCalls(1));
-        s.CancelWork();
+        s.maker().Cancel();
         QVERIFY(!s.working());
         QVERIFY(QTest::qWaitFor([&source] { return source.gate().stopped(); }, kWorkTimeoutMs));
 
         source.gate().Release();
-        s.BeginNewGame();
-        s.RequestGame(6);
+        s.NewGame(6);
         QVERIFY(made.wait(kWorkTimeoutMs));
         QCOMPARE(made.count(), 1);
         QCOMPARE(notMade.count(), 0);
@@ -1046,17 +1055,16 @@ private slots:
     void aFailingSourceMakesNoGame()
     {
         GameSession s(3);
-        s.setPuzzleSource(
+        s.maker().setPuzzleSource(
             [](numerella::Model&, int, numerella::RandomSource&, const numerella::GenerationOptions&,
                const std::stop_token&) -> numerella::GeneratedPuzzle { throw std::runtime_error("no puzzle"); });
         QSignalSpy made(&s, &GameSession::gameMade);
         QSignalSpy notMade(&s, &GameSession::gameNotMade);
-        s.BeginNewGame();
-        s.RequestGame(0);
+        s.NewGame(0);
         QVERIFY(notMade.wait(kWorkTimeoutMs));
         QCOMPARE(made.count(), 0);
         QVERIFY(!s.working());
-        QVERIFY(!s.nextGameReady());
+        QVERIFY(!s.maker().nextGameReady());
         QCOMPARE(s.BoardText(), QString(81, QLatin1Char('0')));
         QVERIFY(s.gamePuzzle().isEmpty());
     }
@@ -1072,9 +1080,8 @@ private slots:
             QSignalSpy made(&s, &GameSession::gameMade);
             for (int game = 0; game < 2; ++game) {
                 if (game > 0)
-                    QVERIFY(QTest::qWaitFor([&s] { return s.nextGameReady(); }, kWorkTimeoutMs));
-                s.BeginNewGame();
-                s.RequestGame(2);
+                    QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
+                s.NewGame(2);
                 QVERIFY(made.count() > game || made.wait(kWorkTimeoutMs));
                 played << s.gamePuzzle();
             }

@@ -4,7 +4,7 @@
 // that notes what it was asked for.
 #pragma once
 
-#include "game/session.h"
+#include "game/session/session.h"
 #include "test_puzzles.h"
 
 #include <QList>

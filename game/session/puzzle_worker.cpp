@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/puzzle_worker.h"
+#include "game/session/puzzle_worker.h"
 
 namespace numerella {
 

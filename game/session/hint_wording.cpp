@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/hint_wording.h"
+#include "game/session/hint_wording.h"
 
 #include <QCoreApplication>
 

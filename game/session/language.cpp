@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/language.h"
+#include "game/session/language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

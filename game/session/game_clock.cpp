@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/game_clock.h"
+#include "game/session/game_clock.h"
 
 #include <chrono>
 

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's settings and best times, kept for the next run in a file
+// beside the saved game (numerella.ini).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace numerella {
+
+class PlayerSettings {
+public:
+    // Kept in the folder of the saved game.
+    explicit PlayerSettings(const QString& savedGamePath);
+    ~PlayerSettings();
+
+    // "Pulisci le note" and "Segna i conflitti": on unless the player turned
+    // them off.
+    bool autoClean() const;
+    bool conflictMarks() const;
+    void setAids(bool autoClean, bool conflictMarks);
+    // "Una sola soluzione": off unless the player turned it on.
+    bool oneSolutionOnly() const;
+    void setOneSolutionOnly(bool on);
+    // The best time of a level; nothing for a missing or unreadable one.
+    std::optional<std::int64_t> bestTime(int level) const;
+    void setBestTime(int level, std::int64_t milliseconds);
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace numerella

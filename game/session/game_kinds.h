@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The small kinds the game's panels and its rules share, so that a panel
+// needs none of the rules to name them.
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace numerella {
+
+// The pad offers the digits 1 to 9 and, as choice 10, the blank.
+inline constexpr int kPadBlank = 10;
+
+// The levels a player can ask for, in the order the new-game options list
+// them, with their names untranslated. The other levels the generator knows
+// are not offered.
+struct OfferedLevel {
+    int level;
+    const char* name; // in the "Levels" translation context
+};
+inline constexpr std::array<OfferedLevel, 4> kOfferedLevels = {{
+    {0, QT_TRANSLATE_NOOP("Levels", "Facile")},
+    {2, QT_TRANSLATE_NOOP("Levels", "Moderato")},
+    {4, QT_TRANSLATE_NOOP("Levels", "Difficile")},
+    {6, QT_TRANSLATE_NOOP("Levels", "Molto difficile!!!")},
+}};
+
+// What the message panel shows; for a question, what "Si" will do.
+enum class Message {
+    None = 0,
+    Progress = 1, // work under way; no button
+    Notice = 2,   // "Chiudi" only
+    AskShowSolution = 3,
+    AskWriteHint = 4,
+    AskReset = 5,
+    AskSave = 6,
+    AskBackToMenu = 8,
+};
+
+// The colour of a cell's text, as "Colora numeri" decides it.
+enum class EntryColour {
+    Plain,   // colouring off, or no solution to compare with yet
+    Agrees,  // the text is the solution's symbol for the cell
+    Differs, // it is not (an empty cell too)
+};
+
+// What the board is for.
+enum class Phase {
+    NoGame,         // before the first board
+    Making,         // a new game is being made
+    OwnPuzzleEntry, // the player types a puzzle of their own; it has no solution yet
+    Playing,
+};
+
+} // namespace numerella
