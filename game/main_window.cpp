@@ -188,18 +188,18 @@ void F_Principale::BuildButtonColumns()
     QPushButton* colourToggle = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
     ui::ShowToggleState(colourToggle);
     connect(colourToggle, &QPushButton::clicked, this,
-            Command([this, colourToggle] { session_->SetColouring(colourToggle->isChecked()); }));
+            Command([this, colourToggle] { session_->setColouring(colourToggle->isChecked()); }));
 }
 
 void F_Principale::LoadSettings()
 {
-    session_->SetAutoClean(settings_->autoClean());
-    session_->SetConflictMarks(settings_->conflictMarks());
+    session_->setAutoClean(settings_->autoClean());
+    session_->setConflictMarks(settings_->conflictMarks());
     aids_->showAids(session_->autoClean(), session_->conflictMarks());
     session_->maker().setOneSolutionOnly(settings_->oneSolutionOnly());
     options_->showOneSolutionOnly(session_->maker().oneSolutionOnly());
     for (int level = 0; level < kLevelCount; ++level)
-        session_->playTime().SetBestTime(level, settings_->bestTime(level));
+        session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
 }
 
@@ -234,12 +234,12 @@ void F_Principale::ConnectBoard()
     connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
     connect(grid_, &GridPanel::noteKey, this, Command([this](int k, int digit) { session_->ToggleNote(k, digit); }));
 
-    connect(aids_, &AidsPanel::noteModeToggled, this, Command([this](bool on) { session_->SetNoteMode(on); }));
+    connect(aids_, &AidsPanel::noteModeToggled, this, Command([this](bool on) { session_->setNoteMode(on); }));
     connect(aids_, &AidsPanel::candidatesRequested, this, Command([this] { session_->FillCandidates(); }));
     connect(aids_, &AidsPanel::aidsChanged, this, Command([this](bool autoClean, bool conflictMarks) {
                 // The settings are the player's, kept for the next run.
-                session_->SetAutoClean(autoClean);
-                session_->SetConflictMarks(conflictMarks);
+                session_->setAutoClean(autoClean);
+                session_->setConflictMarks(conflictMarks);
                 settings_->setAids(session_->autoClean(), session_->conflictMarks());
             }));
     connect(clock_, &ClockPanel::pauseToggled, this, Command(&F_Principale::TogglePause));
@@ -353,7 +353,7 @@ void F_Principale::hideEvent(QHideEvent* event)
 
 void F_Principale::UpdateShown()
 {
-    session_->playTime().SetShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
+    session_->playTime().setShown(shownScreen_ == Screen::Playing && isVisible() && !isMinimized());
 }
 
 void F_Principale::closeEvent(QCloseEvent* event)
@@ -564,7 +564,7 @@ void F_Principale::TogglePause(bool pause)
 {
     if (pause)
         WithdrawMessage();
-    session_->SetPaused(pause);
+    session_->setPaused(pause);
     ShowPause();
     if (session_->playTime().paused())
         clock_->focusPause();

@@ -36,13 +36,13 @@ void PlayTime::Start(bool inPlay, int level)
     emit changed();
 }
 
-void PlayTime::SetShown(bool shown)
+void PlayTime::setShown(bool shown)
 {
     shown_ = shown;
     UpdateClock();
 }
 
-void PlayTime::SetPaused(bool paused)
+void PlayTime::setPaused(bool paused)
 {
     const bool flips = paused != paused_;
     paused_ = paused;
@@ -60,7 +60,7 @@ bool PlayTime::Finish()
     const std::optional<std::int64_t> best = bestTime(level_);
     if (!IsLevel(level_) || assisted_ || (best && time >= *best))
         return false;
-    SetBestTime(level_, time);
+    setBestTime(level_, time);
     recordSet_ = true;
     return true;
 }
@@ -80,7 +80,7 @@ std::optional<std::int64_t> PlayTime::bestTime(int level) const
     return IsLevel(level) ? bestTimes_[static_cast<std::size_t>(level)] : std::nullopt;
 }
 
-void PlayTime::SetBestTime(int level, std::optional<std::int64_t> time)
+void PlayTime::setBestTime(int level, std::optional<std::int64_t> time)
 {
     if (IsLevel(level))
         bestTimes_[static_cast<std::size_t>(level)] = time;

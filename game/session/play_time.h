@@ -42,8 +42,8 @@ public:
     void Start(bool inPlay, int level);
     // The game is on the player's screen: its board shown, the window
     // neither hidden nor minimised.
-    void SetShown(bool shown);
-    void SetPaused(bool paused);
+    void setShown(bool shown);
+    void setPaused(bool paused);
     void MarkAssisted() { assisted_ = true; }
     // The game is won: the clock stops, and the time becomes the best of its
     // level when it beats it, unless the game was helped along or has no
@@ -54,7 +54,7 @@ public:
 
     // The best time of each level 0-6, as the window keeps them.
     std::optional<std::int64_t> bestTime(int level) const;
-    void SetBestTime(int level, std::optional<std::int64_t> time);
+    void setBestTime(int level, std::optional<std::int64_t> time);
 
 signals:
     // The clock started, stopped or was set, or the game's level, pause or

@@ -107,13 +107,13 @@ void GameSession::Write(int k, const QString& text)
     RefreshConflicts(k);
 }
 
-void GameSession::SetOpen(int k, bool open)
+void GameSession::setOpen(int k, bool open)
 {
     cells_[k].open = open;
     Announce(&GameSession::cellChanged, k);
 }
 
-void GameSession::SetNotes(int k, NoteSet notes)
+void GameSession::setNotes(int k, NoteSet notes)
 {
     if (cells_[k].notes == notes)
         return;
@@ -147,7 +147,7 @@ void GameSession::RefreshConflicts(int k)
         refresh(peer);
 }
 
-void GameSession::SetConflictMarks(bool on)
+void GameSession::setConflictMarks(bool on)
 {
     BulkChange bulk(*this);
     conflictMarks_ = on;
@@ -170,7 +170,7 @@ void GameSession::CleanPeers(int k)
     if (!autoClean_ || digit == 0)
         return;
     for (int peer : kPeers[k])
-        SetNotes(peer, cells_[peer].notes & static_cast<NoteSet>(~BitOf(digit)));
+        setNotes(peer, cells_[peer].notes & static_cast<NoteSet>(~BitOf(digit)));
 }
 
 bool GameSession::TakesNotes(int k) const
@@ -206,7 +206,7 @@ void GameSession::StartBoard(Phase phase, int level)
     hint_ = HintResult{};
     history_.clear();
     for (int k = 1; k <= kCells; ++k)
-        SetNotes(k, 0);
+        setNotes(k, 0);
     playTime_->Start(phase == Phase::Playing, level);
 }
 
@@ -215,7 +215,7 @@ void GameSession::EmptyBoard(bool open)
     GamePuzzle.clear();
     for (int k = 1; k <= kCells; ++k) {
         Write(k, QString());
-        SetOpen(k, open);
+        setOpen(k, open);
     }
 }
 
@@ -267,7 +267,7 @@ void GameSession::StartMadeGame(const MadeGame& made, int level)
 void GameSession::LockGivens()
 {
     for (int k = 1; k <= kCells; ++k)
-        SetOpen(k, k <= GamePuzzle.size() && GamePuzzle.at(k - 1) == QLatin1Char('0'));
+        setOpen(k, k <= GamePuzzle.size() && GamePuzzle.at(k - 1) == QLatin1Char('0'));
 }
 
 void GameSession::StartLoadedGame(const SavedGame& game, const std::optional<SavedNotes>& notes)
@@ -338,7 +338,7 @@ bool GameSession::RestoreNotes(const SavedNotes& saved)
         return false;
     BulkChange bulk(*this);
     for (int k = 1; k <= kCells; ++k)
-        SetNotes(k, cells_[k].open ? saved.notes[static_cast<std::size_t>(k - 1)] : NoteSet{0});
+        setNotes(k, cells_[k].open ? saved.notes[static_cast<std::size_t>(k - 1)] : NoteSet{0});
     playTime_->Restore(saved.elapsedMs, saved.level, saved.assisted, saved.finished);
     return true;
 }
@@ -368,7 +368,7 @@ bool GameSession::Place(int k)
             return ToggleNote(k, PadChoice);
         if (!TakesNotes(k))
             return false;
-        Record([&] { SetNotes(k, 0); });
+        Record([&] { setNotes(k, 0); });
         return true;
     }
     Record([&] {
@@ -382,7 +382,7 @@ bool GameSession::ToggleNote(int k, int digit)
 {
     if (k < 1 || k > kCells || digit < 1 || digit > kSide || !TakesNotes(k))
         return false;
-    Record([&] { SetNotes(k, cells_[k].notes ^ BitOf(digit)); });
+    Record([&] { setNotes(k, cells_[k].notes ^ BitOf(digit)); });
     return true;
 }
 
@@ -394,19 +394,19 @@ void GameSession::FillCandidates()
     Record([this] {
         for (int k = 1; k <= kCells; ++k)
             if (TakesNotes(k))
-                SetNotes(k, static_cast<NoteSet>(kAllCandidates & ~Seen(k)));
+                setNotes(k, static_cast<NoteSet>(kAllCandidates & ~Seen(k)));
     });
 }
 
-bool GameSession::SetPaused(bool paused)
+bool GameSession::setPaused(bool paused)
 {
     if (phase_ != Phase::Playing)
         return false;
-    playTime_->SetPaused(paused);
+    playTime_->setPaused(paused);
     return true;
 }
 
-void GameSession::SetColouring(bool on)
+void GameSession::setColouring(bool on)
 {
     BulkChange bulk(*this);
     colouring_ = on;
@@ -465,7 +465,7 @@ void GameSession::ResetToGivens()
     Record([this] {
         for (int k = 1; k <= kCells; ++k) {
             Write(k, k <= GamePuzzle.size() ? QString(GamePuzzle.at(k - 1)) : QString());
-            SetNotes(k, 0);
+            setNotes(k, 0);
         }
     });
 }
@@ -511,7 +511,7 @@ QList<int> GameSession::Apply(const BoardStep* step, bool after)
             Write(cell.k, text);
             written.append(cell.k);
         }
-        SetNotes(cell.k, after ? cell.notesAfter : cell.notesBefore);
+        setNotes(cell.k, after ? cell.notesAfter : cell.notesBefore);
         if (cell.notesBefore != cell.notesAfter)
             noted.append(cell.k);
     }

@@ -128,14 +128,14 @@ public:
     // game is paused. In a game in note mode a digit toggles that note, the
     // blank clears the notes, and a filled cell refuses both (false).
     bool Place(int k);
-    void SetColouring(bool on);
+    void setColouring(bool on);
     // The player's pause: the clock stops and the board takes no input.
     // Only a game in play pauses; false otherwise.
-    bool SetPaused(bool paused);
+    bool setPaused(bool paused);
 
     // ---- Notes and conflicts --------------------------------------------
     bool noteMode() const { return noteMode_; }
-    void SetNoteMode(bool on) { noteMode_ = on; }
+    void setNoteMode(bool on) { noteMode_ = on; }
     // Adds note digit to open, empty cell k, or takes it away; one step of
     // the history. False where a cell takes no notes: not in play, a given,
     // a filled cell, while paused.
@@ -146,9 +146,9 @@ public:
     // Whether placing a digit takes it out of the notes of the cells in its
     // row, column and block; on unless the player turns it off.
     bool autoClean() const { return autoClean_; }
-    void SetAutoClean(bool on) { autoClean_ = on; }
+    void setAutoClean(bool on) { autoClean_ = on; }
     bool conflictMarks() const { return conflictMarks_; }
-    void SetConflictMarks(bool on);
+    void setConflictMarks(bool on);
 
     // ---- Commands and questions -------------------------------------------
     // Works out a hint for the board as it stands, the player's entries
@@ -204,8 +204,8 @@ private:
 
     // The validation and colouring every write passes.
     void Write(int k, const QString& text);
-    void SetOpen(int k, bool open);
-    void SetNotes(int k, NoteSet notes);
+    void setOpen(int k, bool open);
+    void setNotes(int k, NoteSet notes);
     void Announce(void (GameSession::*signal)(int), int k);
     // A digit the player placed in cell k: out of its peers' notes.
     void CleanPeers(int k);

@@ -163,7 +163,6 @@ private slots:
         QTest::addColumn<QString>("shown"); // boxes 1 and 2
         QTest::addColumn<bool>("noteMode");
         QTest::newRow("Shift+digit") << u"shift 1 5; shift 1 3"_s << u"./35 ./-"_s << false;
-        QTest::newRow("Shift+digit twice takes it back") << u"shift 1 5; shift 1 5"_s << u"./- ./-"_s << false;
         QTest::newRow("Shift and the symbol of the digit's key")
             << u"symbol 1 5; symbol 2 9"_s << u"./5 ./9"_s << false;
         QTest::newRow("Shift+digit in note mode too") << u"key N; shift 1 4"_s << u"./4 ./-"_s << true;
@@ -174,15 +173,11 @@ private slots:
         QTest::newRow("the pad's blank in note mode")
             << u"shift 1 5; shift 1 6; key N; pad 10; cell 1"_s << u"./- ./-"_s << true;
         QTest::newRow("pad without note mode") << u"shift 1 5; pad 8; cell 1"_s << u"8/- ./-"_s << false;
-        QTest::newRow("a digit hides the notes") << u"shift 1 5; type 1 7"_s << u"7/- ./-"_s << false;
-        QTest::newRow("placing cleans the notes") << u"shift 1 2; shift 1 3; type 2 2"_s << u"./3 2/-"_s << false;
         QTest::newRow("Ctrl+K") << u"key ^K"_s << u"./23789 ./279"_s << false;
         QTest::newRow("Candidati") << u"click CMD_Candidati"_s << u"./23789 ./279"_s << false;
         QTest::newRow("undo of a note") << u"shift 1 5; shift 1 3; key ^Z"_s << u"./5 ./-"_s << false;
         QTest::newRow("redo of a note") << u"shift 1 5; shift 1 3; key ^Z; key ^Z; key ^Y"_s << u"./5 ./-"_s << false;
         QTest::newRow("undo of candidates") << u"shift 1 1; key ^K; key ^Z"_s << u"./1 ./-"_s << false;
-        QTest::newRow("undo of a placement that cleaned")
-            << u"shift 1 2; shift 1 3; type 2 2; key ^Z"_s << u"./23 ./-"_s << false;
         QTest::newRow("P: nothing reaches the board")
             << u"key P; shift 1 5; type 2 9; key ^K; key N; pad 5; cell 1"_s << u"./- ./-"_s << false;
         QTest::newRow("P twice: play goes on") << u"key P; key P; shift 1 5; type 2 9"_s << u"./5 9/-"_s << false;

@@ -23,12 +23,6 @@ namespace {
 const QString kSuccess =
     QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
 
-QString WithCell(QString grid, int k, QChar c)
-{
-    grid[k - 1] = c;
-    return grid;
-}
-
 // Nine rows of nine marks, as a picture of the board.
 QString Picture(std::initializer_list<const char*> rows)
 {

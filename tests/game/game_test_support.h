@@ -5,6 +5,7 @@
 
 #include "game/main_window.h"
 #include "game/session/session.h"
+#include "grid_text.h"
 #include "test_puzzles.h"
 #include "worker_test_support.h"
 
@@ -117,15 +118,6 @@ inline QString EnabledMask(const QWidget& window)
     return mask;
 }
 
-// The mask a puzzle's givens should leave: open cells enabled.
-inline QString OpenMask(const QString& puzzle)
-{
-    QString mask;
-    for (int k = 0; k < 81; ++k)
-        mask += puzzle.at(k) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-    return mask;
-}
-
 // A complete grid with each digit once per row, column and block that
 // keeps every given of the puzzle.
 inline bool SolvesPuzzle(const QString& grid, const QString& puzzle)
@@ -203,15 +195,6 @@ inline void UseTypedPuzzle(const F_Principale& window)
 {
     Click(window, QStringLiteral("CMD_Usa_Schema"));
     QVERIFY(WaitWhileBusy(window));
-}
-
-// The first open box of the puzzle from cell `from` on.
-inline int OpenCell(const QString& puzzle, int from = 1)
-{
-    for (int k = from; k <= 81; ++k)
-        if (puzzle.at(k - 1) == QLatin1Char('0'))
-            return k;
-    return 0;
 }
 
 } // namespace gametest

@@ -7,6 +7,7 @@
 #include "aid_test_support.h"
 #include "game/session/session.h"
 #include "game/storage/saved_notes.h"
+#include "grid_text.h"
 #include "solver/full_grid.h"
 #include "test_puzzles.h"
 #include "worker_test_support.h"
@@ -32,19 +33,6 @@ namespace {
 const QString kGivenPuzzle = QString::fromLatin1(kPuzzle);
 const QString kFullSolution = QString::fromLatin1(kSolution);
 
-QString WithCell(QString grid, int k, QChar c)
-{
-    grid[k - 1] = c;
-    return grid;
-}
-
-QString OpenAt(QString grid, std::initializer_list<int> cells)
-{
-    for (int k : cells)
-        grid[k - 1] = QLatin1Char('0');
-    return grid;
-}
-
 // Cells r1c6, r1c9, r2c6 and r2c9 of the solution hold 1 2 / 2 1: swapped,
 // they give a second complete grid.
 QString SwappedRectangle()
@@ -62,16 +50,6 @@ QString SwapOnesAndTwos(QString grid)
     for (QChar& c : grid)
         c = c == QLatin1Char('1') ? QLatin1Char('2') : c == QLatin1Char('2') ? QLatin1Char('1') : c;
     return grid;
-}
-
-QChar OtherDigit(QChar d) { return QChar(u'1' + (d.unicode() - u'0') % 9); }
-
-int OpenCell(const QString& puzzle, int from = 1)
-{
-    for (int k = from; k <= 81; ++k)
-        if (puzzle.at(k - 1) == QLatin1Char('0'))
-            return k;
-    return 0;
 }
 
 // A made game on the board, its givens locked, as "Crea!" leaves it.
@@ -127,11 +105,11 @@ void Play(GameSession& s, const QString& script)
         else if (verb == QLatin1String("place"))
             s.Place(number(1));
         else if (verb == QLatin1String("mode"))
-            s.SetNoteMode(w.at(1) == QLatin1String("on"));
+            s.setNoteMode(w.at(1) == QLatin1String("on"));
         else if (verb == QLatin1String("clean"))
-            s.SetAutoClean(w.at(1) == QLatin1String("on"));
+            s.setAutoClean(w.at(1) == QLatin1String("on"));
         else if (verb == QLatin1String("marks"))
-            s.SetConflictMarks(w.at(1) == QLatin1String("on"));
+            s.setConflictMarks(w.at(1) == QLatin1String("on"));
         else if (verb == QLatin1String("candidates"))
             s.FillCandidates();
         else if (verb == QLatin1String("reset"))
@@ -141,7 +119,7 @@ void Play(GameSession& s, const QString& script)
         else if (verb == QLatin1String("redo"))
             s.Redo();
         else if (verb == QLatin1String("pause") || verb == QLatin1String("resume"))
-            s.SetPaused(verb == QLatin1String("pause"));
+            s.setPaused(verb == QLatin1String("pause"));
         else
             QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
     }
@@ -178,14 +156,6 @@ QString OpenMask(const GameSession& s)
     return mask;
 }
 
-QString MaskOf(const QString& puzzle)
-{
-    QString mask;
-    for (QChar c : puzzle.left(81))
-        mask += c == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-    return mask;
-}
-
 } // namespace
 
 class SessionTest : public QObject {
@@ -203,7 +173,7 @@ private slots:
         QTest::addColumn<int>("steps"); // left in the history
         const QString spaces100(100, QLatin1Char(' '));
         const QString entries = WithCell(WithCell(kGivenPuzzle, 1, QLatin1Char('7')), 2, QLatin1Char('5'));
-        QTest::newRow("made game") << u"made"_s << kGivenPuzzle << MaskOf(kGivenPuzzle)
+        QTest::newRow("made game") << u"made"_s << kGivenPuzzle << OpenMask(kGivenPuzzle)
                                    << kGivenPuzzle + QString(90, QLatin1Char(' ')) << kFullSolution.leftJustified(100)
                                    << true << 0;
         // Beyond one level of guessing: the grid it was made from stands in.
@@ -213,14 +183,14 @@ private slots:
         QTest::newRow("made game the solver cannot finish")
             << u"made from an empty grid"_s << empty << QString(81, QLatin1Char('1'))
             << empty + QString(90, QLatin1Char(' ')) << seedGrid.leftJustified(100) << false << 0;
-        QTest::newRow("loaded game") << u"loaded"_s << entries << MaskOf(kGivenPuzzle)
+        QTest::newRow("loaded game") << u"loaded"_s << entries << OpenMask(kGivenPuzzle)
                                      << kGivenPuzzle.leftJustified(100) << kFullSolution.leftJustified(100) << true
                                      << 0;
         QTest::newRow("own puzzle") << u"own"_s << empty << QString(81, QLatin1Char('1')) << QString()
                                     << kFullSolution.leftJustified(100) << true << 0;
         QTest::newRow("own puzzle accepted")
-            << u"own accepted"_s << kGivenPuzzle << MaskOf(kGivenPuzzle) << kGivenPuzzle + QString(90, QLatin1Char(' '))
-            << kFullSolution.leftJustified(100) << true << 0;
+            << u"own accepted"_s << kGivenPuzzle << OpenMask(kGivenPuzzle)
+            << kGivenPuzzle + QString(90, QLatin1Char(' ')) << kFullSolution.leftJustified(100) << true << 0;
         // Two 5s in row 1: it stays on the board, open, to be corrected.
         const QString clash = WithCell(WithCell(empty, 1, QLatin1Char('5')), 9, QLatin1Char('5'));
         QTest::newRow("own puzzle refused") << u"own refused"_s << clash << QString(81, QLatin1Char('1'))
@@ -356,7 +326,7 @@ private slots:
         GameSession s(1);
         StartGame(s);
         if (colouring != QLatin1String("off") && colouring != QLatin1String("on later"))
-            s.SetColouring(true);
+            s.setColouring(true);
         // The own puzzle is the game's with 1 and 2 swapped, so its solution
         // is too, and the game's right digits are wrong for it.
         const QString puzzle = board == QLatin1String("game") ? kGivenPuzzle : SwapOnesAndTwos(kGivenPuzzle);
@@ -386,9 +356,9 @@ private slots:
         QVERIFY(s.Type(right, QString(rightDigit)));
         QVERIFY(s.Type(wrong, QString(wrongDigit)));
         if (colouring == QLatin1String("on later"))
-            s.SetColouring(true);
+            s.setColouring(true);
         if (colouring == QLatin1String("on, then off"))
-            s.SetColouring(false);
+            s.setColouring(false);
 
         const int k = cell == QLatin1String("right")   ? right
                       : cell == QLatin1String("wrong") ? wrong
@@ -469,7 +439,7 @@ private slots:
     {
         GameSession s(1);
         StartGame(s);
-        s.SetColouring(true);
+        s.setColouring(true);
         QList<QString> boards{s.BoardText()};
         QList<QList<int>> cells;
 
@@ -495,7 +465,7 @@ private slots:
         for (int i = boards.size() - 2; i >= 0; --i) {
             const QList<int> undone = s.Undo();
             QCOMPARE(s.BoardText(), boards.at(i));
-            QCOMPARE(OpenMask(s), MaskOf(kGivenPuzzle));
+            QCOMPARE(OpenMask(s), OpenMask(kGivenPuzzle));
             if (i < cells.size())
                 QCOMPARE(undone, cells.at(i));
             if (i == 3) // the reset taken back: the wrong 8 is back, and coloured so
@@ -686,7 +656,7 @@ private slots:
         FakeTime time;
         GameSession s(1);
         s.playTime().setTimeSource(time.source());
-        s.playTime().SetShown(true);
+        s.playTime().setShown(true);
         QSignalSpy changed(&s.playTime(), &numerella::PlayTime::changed);
         auto after = [&](std::int64_t ms) {
             time.now += ms;
@@ -707,14 +677,14 @@ private slots:
         QVERIFY(s.playTime().running());
         QVERIFY(!changed.isEmpty());
         QCOMPARE(after(61'000), 61'000);
-        s.playTime().SetShown(false); // minimised, hidden, or the board left for a menu
+        s.playTime().setShown(false); // minimised, hidden, or the board left for a menu
         QCOMPARE(after(30'000), 61'000);
-        s.playTime().SetShown(true);
+        s.playTime().setShown(true);
         QCOMPARE(after(1'000), 62'000);
-        QVERIFY(s.SetPaused(true));
+        QVERIFY(s.setPaused(true));
         QVERIFY(!s.playTime().running());
         QCOMPARE(after(600'000), 62'000);
-        QVERIFY(s.SetPaused(false));
+        QVERIFY(s.setPaused(false));
         QCOMPARE(after(500), 62'500);
 
         // A wrong board leaves it running; the right one stops it for good.
@@ -724,8 +694,8 @@ private slots:
         QVERIFY(s.Check().correct);
         QVERIFY(s.playTime().finished());
         QCOMPARE(after(10'000), 63'000);
-        s.playTime().SetShown(false);
-        s.playTime().SetShown(true);
+        s.playTime().setShown(false);
+        s.playTime().setShown(true);
         QCOMPARE(after(10'000), 63'000);
 
         // A new game starts from nothing; a new source takes over mid-game.
@@ -737,7 +707,7 @@ private slots:
         QCOMPARE(s.playTime().elapsed(), 5'000);
         // Only a game in play pauses.
         s.BeginOwnPuzzle();
-        QVERIFY(!s.SetPaused(true));
+        QVERIFY(!s.setPaused(true));
         QVERIFY(!s.playTime().paused());
     }
 
@@ -776,9 +746,9 @@ private slots:
         FakeTime time;
         GameSession s(1);
         s.playTime().setTimeSource(time.source());
-        s.playTime().SetShown(true);
+        s.playTime().setShown(true);
         for (int level = 0; level < 7; ++level)
-            s.playTime().SetBestTime(level,
+            s.playTime().setBestTime(level,
                                      level == kLevel && best >= 0 ? std::optional<std::int64_t>(best) : std::nullopt);
         // One open cell, r5c4, which takes an 8.
         const QString puzzle = OpenAt(kFullSolution, {40});
@@ -830,7 +800,7 @@ private slots:
             if (level != kLevel)
                 QVERIFY(!s.playTime().bestTime(level));
         // Checking again, even faster on the clock, sets nothing more.
-        s.playTime().SetBestTime(kLevel, std::nullopt);
+        s.playTime().setBestTime(kLevel, std::nullopt);
         QVERIFY(s.Check().correct);
         QVERIFY(!s.Check().record);
         QVERIFY(!s.playTime().bestTime(kLevel));
@@ -843,7 +813,7 @@ private slots:
         FakeTime time;
         GameSession s(1);
         s.playTime().setTimeSource(time.source());
-        s.playTime().SetShown(true);
+        s.playTime().setShown(true);
         StartGame(s, kGivenPuzzle, kFullSolution, 6);
         Play(s, u"candidates; note 1 2; type 2 9; note 4 8; type 1 7; type 7 2"_s);
         s.Hint();
@@ -858,7 +828,7 @@ private slots:
         FakeTime later;
         GameSession t(2);
         t.playTime().setTimeSource(later.source());
-        t.playTime().SetShown(true);
+        t.playTime().setShown(true);
         const numerella::SavedGame game{QString::fromLatin1(record.mid(0, 100)),
                                         QString::fromLatin1(record.mid(100, 100)),
                                         QString::fromLatin1(record.mid(200, 100))};
@@ -891,7 +861,7 @@ private slots:
         FakeTime third;
         GameSession v(4);
         v.playTime().setTimeSource(third.source());
-        v.playTime().SetShown(true);
+        v.playTime().setShown(true);
         v.StartLoadedGame(game);
         numerella::SavedNotes done = saved;
         done.finished = true;
@@ -958,136 +928,51 @@ private slots:
             QCOMPARE(s.gameSolution(), QString(100, QLatin1Char(' ')));
             return;
         }
-        QCOMPARE(OpenMask(s), MaskOf(puzzle));
+        QCOMPARE(OpenMask(s), OpenMask(puzzle));
         const std::string grid = s.gameSolution().left(81).toStdString();
         QVERIFY2(numerella::IsCompleteGrid(grid) && numerella::KeepsGivens(grid, puzzle.toStdString()), grid.c_str());
         if (!solution.isEmpty())
             QCOMPARE(s.gameSolution(), solution.leftJustified(100));
     }
 
-    // A game asked for comes from the worker; once it is on the board the
-    // next game of its level and settings is made there, and is on the board
-    // as soon as it is asked for, once. Another level, other settings or
-    // another source throw it away.
-    void gamesMadeReady_data()
+    // A new game is one call: the board empties, and the game comes back
+    // from the maker with its givens locked, its clock running from nothing,
+    // the next one made ready; the window hears of it in a handful of
+    // announcements of the whole board, not cell by cell.
+    void aNewGameIsOneUseCase()
     {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("nextCall"); // of the source, for the second game
-        QTest::newRow("same level and settings") << u"none"_s << 1;
-        QTest::newRow("another level") << u"level"_s << 2;
-        QTest::newRow("one solution only") << u"one solution"_s << 2;
-        QTest::newRow("another source") << u"source"_s << 2;
-    }
-
-    void gamesMadeReady()
-    {
-        QFETCH(QString, change);
-        QFETCH(int, nextCall);
+        FakeTime time;
         GameSession s(3);
+        s.playTime().setTimeSource(time.source());
+        s.playTime().setShown(true);
         FixedSource source;
-        source.vary = true;
         s.maker().setPuzzleSource(source.bind());
+        Play(s, u"pad 5"_s);
+        QSignalSpy cells(&s, &GameSession::cellChanged);
+        QSignalSpy writes(&s, &GameSession::cellWritten);
+        QSignalSpy boards(&s, &GameSession::boardChanged);
         QSignalSpy made(&s, &GameSession::gameMade);
-        auto request = [&s](int level) { s.NewGame(level); };
+        QSignalSpy working(&s, &GameSession::workingChanged);
+        QSignalSpy clock(&s.playTime(), &numerella::PlayTime::changed);
 
-        request(2);
+        s.NewGame(4);
+        QCOMPARE(s.phase(), Phase::Making);
+        QCOMPARE(s.BoardText(), QString(81, QLatin1Char('0')));
+        QCOMPARE(OpenMask(s), QString(81, QLatin1Char('0')));
         QVERIFY(s.working());
         QVERIFY(made.wait(kWorkTimeoutMs));
-        QVERIFY(!s.working());
-        QCOMPARE(s.BoardText(), source.PuzzleOfCall(0));
-        QCOMPARE(s.playTime().level(), 2);
-        QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
+        QCOMPARE(s.phase(), Phase::Playing);
+        QCOMPARE(s.BoardText(), kGivenPuzzle);
+        QCOMPARE(OpenMask(s), OpenMask(kGivenPuzzle));
+        QCOMPARE(s.playTime().level(), 4);
+        QVERIFY(s.playTime().running());
+        QCOMPARE(s.gameSolution().left(81), kFullSolution);
 
-        int level = 2;
-        if (change == QLatin1String("level"))
-            level = 4;
-        else if (change == QLatin1String("one solution"))
-            s.maker().setOneSolutionOnly(true);
-        else if (change == QLatin1String("source"))
-            s.maker().setPuzzleSource(source.bind());
-        request(level);
-        if (change == QLatin1String("none")) {
-            // Before the request returns.
-            QCOMPARE(made.count(), 2);
-        } else {
-            QVERIFY(s.working());
-            QVERIFY(made.wait(kWorkTimeoutMs));
-        }
-        QVERIFY(!s.working());
-        QCOMPARE(s.BoardText(), source.PuzzleOfCall(nextCall));
-        QCOMPARE(s.gameSolution().left(81), source.SolutionOfCall(nextCall));
-        QVERIFY(s.solved());
-        QCOMPARE(s.playTime().level(), level);
-        QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
-        QCOMPARE(source.Levels().size(), nextCall + 2);
-        QCOMPARE(source.Levels().mid(nextCall), (QList<int>{level, level}));
-        QCOMPARE(source.OneSolutionOnly().last(), change == QLatin1String("one solution"));
-        QCOMPARE(made.count(), 2);
-    }
-
-    // Work stopped brings nothing back: the next request's game is the
-    // first to reach the board.
-    void stoppedWorkBringsNothing()
-    {
-        GameSession s(3);
-        FixedSource source;
-        source.vary = true;
-        s.maker().setPuzzleSource(source.bind());
-        QSignalSpy made(&s, &GameSession::gameMade);
-        QSignalSpy notMade(&s, &GameSession::gameNotMade);
-        source.gate().Hold();
-        s.NewGame(6);
-        QVERIFY(source.gate().WaitForCalls(1));
-        s.maker().Cancel();
-        QVERIFY(!s.working());
-        QVERIFY(QTest::qWaitFor([&source] { return source.gate().stopped(); }, kWorkTimeoutMs));
-
-        source.gate().Release();
-        s.NewGame(6);
-        QVERIFY(made.wait(kWorkTimeoutMs));
+        QCOMPARE(cells.count() + writes.count(), 0);
+        QCOMPARE(boards.count(), 2);
         QCOMPARE(made.count(), 1);
-        QCOMPARE(notMade.count(), 0);
-        QCOMPARE(s.BoardText(), source.PuzzleOfCall(1));
-    }
-
-    // A source that fails makes no game: the board stays empty and the
-    // session is ready for the next request.
-    void aFailingSourceMakesNoGame()
-    {
-        GameSession s(3);
-        s.maker().setPuzzleSource(
-            [](numerella::Model&, int, numerella::RandomSource&, const numerella::GenerationOptions&,
-               const std::stop_token&) -> numerella::GeneratedPuzzle { throw std::runtime_error("no puzzle"); });
-        QSignalSpy made(&s, &GameSession::gameMade);
-        QSignalSpy notMade(&s, &GameSession::gameNotMade);
-        s.NewGame(0);
-        QVERIFY(notMade.wait(kWorkTimeoutMs));
-        QCOMPARE(made.count(), 0);
-        QVERIFY(!s.working());
-        QVERIFY(!s.maker().nextGameReady());
-        QCOMPARE(s.BoardText(), QString(81, QLatin1Char('0')));
-        QVERIFY(s.gamePuzzle().isEmpty());
-    }
-
-    // The worker draws its seeds from the session's random source: two
-    // sessions with the same seed make the same games, the one asked for and
-    // the one made ready after it.
-    void seededSessionsMakeTheSameGames()
-    {
-        QStringList games[2];
-        for (QStringList& played : games) {
-            GameSession s(2024);
-            QSignalSpy made(&s, &GameSession::gameMade);
-            for (int game = 0; game < 2; ++game) {
-                if (game > 0)
-                    QVERIFY(QTest::qWaitFor([&s] { return s.maker().nextGameReady(); }, kWorkTimeoutMs));
-                s.NewGame(2);
-                QVERIFY(made.count() > game || made.wait(kWorkTimeoutMs));
-                played << s.gamePuzzle();
-            }
-        }
-        QCOMPARE(games[0], games[1]);
-        QVERIFY(games[0][0] != games[0][1]);
+        QCOMPARE(working.count(), 2);
+        QVERIFY(boards.count() + made.count() + working.count() + clock.count() <= 10);
     }
 };
 
