@@ -435,6 +435,9 @@ private:
 // more are mostly sparse ones with no solution, whose plain search can run
 // to millions of nodes.
 constexpr unsigned kPlainNodes = 300;
+// Nodes the search in the fixed order of a limit of 1 may take on a puzzle
+// known to have several solutions before the full count guides it.
+constexpr unsigned kOrderedNodes = 5000;
 // How deep probing reaches in the search that starts over.
 constexpr int kProbedDepth = 2;
 
@@ -478,8 +481,10 @@ public:
             return;
         if (Count(board, 2) != 2)
             return; // none, stopped, or the only one
-        for (;;) {
-            Begin(1, kPlainNodes, 0);
+        // With several solutions the order mostly finds one soon after all;
+        // walking it costs full counts, so it gets a longer try first.
+        for (unsigned budget = kOrderedNodes;; budget = kPlainNodes) {
+            Begin(1, budget, 0);
             if (!InOrder(board) || !outOfNodes_)
                 return;
             const int cell = board.FirstNarrowestCell();
