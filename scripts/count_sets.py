@@ -17,7 +17,8 @@ the same Python:
   then changed, with no solution left. No unit holds a digit twice, every
   cell keeps a candidate and every digit a place in every unit, and naked
   and hidden singles alone do not show the contradiction: only a search
-  finds it.
+  finds it. The last three are fixed boards of that kind, found by looking
+  for the ones a search over cells with singles alone takes longest on.
 
 CLI is numerella-cli, whose count command says which candidates have no
 solution.
@@ -40,6 +41,16 @@ PEERS = [sorted({p for u in UNITS if c in u for p in u} - {c}) for c in range(81
 
 # One solution, 17 givens: the fewest a puzzle with one solution can have.
 SEVENTEEN = "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9"
+
+
+# No solution, 17 to 19 givens; a search that branches on cells only, with
+# naked and hidden singles, takes from a tenth of a second to seconds on
+# them, against microseconds for random boards of the same kind.
+SLOW_WITHOUT_SOLUTION = [
+    "000060807000080001807100305008000000040000000000000009000000080705010030000000090",
+    "010900000020000000000000000090574000000000630800693000000000060000800004000006000",
+    "000090807000000001807100005008000000010000000000000008000000080705010030000000090",
+]
 
 
 def text(grid):
@@ -142,7 +153,7 @@ def sparse_set(rng):
 
 def contradictory_set(rng, cli):
     found = []
-    while len(found) < SIZE:
+    while len(found) < SIZE - len(SLOW_WITHOUT_SOLUTION):
         batch = []
         for _ in range(20000):
             grid = sparse_givens(rng, solved_grid(rng), rng.randint(17, 20))
@@ -153,7 +164,7 @@ def contradictory_set(rng, cli):
             grid[cell] = rng.choice(others)
             batch.append(text(grid))
         found += [p for p, n in zip(batch, counts(cli, batch)) if n == 0 and singles_find_no_contradiction(grid_of(p))]
-    return found[:SIZE]
+    return found[:SIZE - len(SLOW_WITHOUT_SOLUTION)] + SLOW_WITHOUT_SOLUTION
 
 
 def main():
