@@ -430,10 +430,11 @@ private:
     Pending* pending_ = nullptr; // the caller's, while it sets cells
 };
 
-// Nodes a plain search may take before the count starts over with probing
-// near the root. Almost every puzzle needs far fewer; the few that need
-// more are mostly sparse ones with no solution, whose plain search can run
-// to millions of nodes.
+// Nodes a plain search (singles only) may take before the count starts over
+// with confined digits struck and with probing near the root. Almost every
+// puzzle needs far fewer; the few that need more are mostly sparse ones with
+// no solution, on which a plain search can run to millions of nodes, and
+// which probing mostly ends at the root.
 constexpr unsigned kPlainNodes = 300;
 // Nodes the search in the fixed order of a limit of 1 may take on a puzzle
 // known to have several solutions before the full count guides it.
@@ -454,7 +455,7 @@ public:
     bool Stopped() const { return stopped_; }
     const std::array<char, kCells>& First() const { return first_; }
 
-    // Counts the solutions of a strengthened board up to `limit`.
+    // Counts the solutions of a board with singles only up to `limit`.
     int Count(const Board& board, int limit)
     {
         Begin(limit, kPlainNodes, 0);
