@@ -431,16 +431,17 @@ private:
 };
 
 // Nodes a plain search (singles only) may take before the count starts over
-// with confined digits struck and with probing near the root. Almost every
+// with confined digits struck and with probing at the root. Almost every
 // puzzle needs far fewer; the few that need more are mostly sparse ones with
 // no solution, on which a plain search can run to millions of nodes, and
 // which probing mostly ends at the root.
-constexpr unsigned kPlainNodes = 300;
+constexpr unsigned kPlainNodes = 1000;
 // Nodes the search in the fixed order of a limit of 1 may take on a puzzle
 // known to have several solutions before the full count guides it.
 constexpr unsigned kOrderedNodes = 5000;
-// How deep probing reaches in the search that starts over.
-constexpr int kProbedDepth = 2;
+// How deep probing reaches in the search that starts over: deeper, it costs
+// more on hard puzzles with one solution than it saves on the rest.
+constexpr int kProbedDepth = 1;
 
 // How often the stop request is read, in nodes: rarely enough to cost
 // nothing, often enough to answer within a millisecond or so.
