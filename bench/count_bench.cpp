@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter over the benchmark sets: the referee the generator
 // asks after every removal in its unique mode, so it must stay far cheaper
-// than a grading.
+// than a grading, and the check of a player's own puzzle, so that no board
+// keeps the player waiting. The count sets come from scripts/count_sets.py.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,44 @@ void BM_CountHardest(benchmark::State& state)
     state.counters["puzzles/s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * puzzles.size()), benchmark::Counter::kIsRate);
 }
+
+// One count per puzzle of a set, each timed on its own, the whole set once
+// per iteration. Reports the median, 99th percentile and worst of each
+// puzzle's best time over the iterations (in microseconds): the worst case is
+// the figure that matters for a referee called inside a loop, and the best
+// of several runs keeps another program's turn on a shared processor out of
+// it.
+void BM_CountTimes(benchmark::State& state, const char* file, int limit)
+{
+    const auto puzzles = numerella::bench::LoadPuzzles(file);
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzles");
+        return;
+    }
+    std::vector<double> best(puzzles.size(), std::numeric_limits<double>::infinity());
+    for (auto _ : state)
+        for (std::size_t k = 0; k < puzzles.size(); ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(numerella::CountSolutions(puzzles[k], limit));
+            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+            best[k] = std::min(best[k], took.count());
+        }
+    std::sort(best.begin(), best.end());
+    const auto at = [&](double q) { return best[static_cast<std::size_t>(q * static_cast<double>(best.size() - 1))]; };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["worst_us"] = best.back();
+    state.counters["puzzles/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * puzzles.size()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(BM_CountTimes, hard, "count-hard-200.txt", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountTimes, sparse, "count-sparse-200.txt", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountTimes, contradictory, "count-contradictory-200.txt", 2)->Unit(benchmark::kMillisecond);
+// A limit of one, as the game asks when any solution will do: the answer
+// is then the first solution in a fixed order, which takes another route.
+BENCHMARK_CAPTURE(BM_CountTimes, sparse_limit1, "count-sparse-200.txt", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountTimes, contradictory_limit1, "count-contradictory-200.txt", 1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_CountMixed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountExpert)->Unit(benchmark::kMicrosecond);

@@ -30,8 +30,9 @@ if [ ! -x "$cache/numerella-cli" ]; then
     cp "$tree/build/cli/numerella-cli" "$cache/numerella-cli"
 fi
 
-# Outputs depend on the scripts that make them as well as on the tool.
-stamp="$(cat scripts/engine_outputs.sh scripts/random_grids.py | sha1sum | cut -c1-12)"
+# Outputs depend on the scripts that make them and the sets they read as
+# well as on the tool.
+stamp="$(cat scripts/engine_outputs.sh scripts/random_grids.py bench/data/*.txt | sha1sum | cut -c1-12)"
 want="$cache/outputs-$stamp"
 if [ ! -d "$want" ]; then
     echo "reference outputs of $ref ..."

@@ -4,12 +4,15 @@
 # must leave byte for byte the same, one file per command and puzzle set:
 #
 #   solve --json, solve --no-guess --json, hint --json,
-#   grade --no-transform --json, grade --seed S --json, transform --seed S --json
+#   grade --no-transform --json, grade --seed S --json, transform --seed S --json,
+#   count --json
 #     on bench/data/mixed-1000.txt, bench/data/expert-200.txt and on random
 #     sparse and contradictory grids (scripts/random_grids.py, made afresh in
-#     a temporary folder);
-#   generate --seed S --count K --level L --json for every level, without the
-#     "ms" key (a time).
+#     a temporary folder), count also on the counter's own sets
+#     (bench/data/count-*.txt);
+#   generate --seed S --count K --level L --json for every level, with and
+#     without --unique (which asks the solution counter after every
+#     removal), without the "ms" key (a time).
 #
 #   scripts/engine_outputs.sh CLI OUTDIR
 #
@@ -45,6 +48,11 @@ for set in mixed expert random; do
     "$cli" grade --no-transform --json <"$input" >"$out/$set.grade-no-transform.jsonl"
     "$cli" grade --seed "$seed" --json <"$input" >"$out/$set.grade-seed.jsonl"
     "$cli" transform --seed "$seed" --json <"$input" >"$out/$set.transform-seed.jsonl"
+    "$cli" count --json <"$input" >"$out/$set.count.jsonl"
+done
+for input in "$root"/bench/data/count-*.txt; do
+    [ -e "$input" ] || continue
+    "$cli" count --json <"$input" >"$out/$(basename "$input" .txt).count.jsonl"
 done
 
 # A few runs per level; each run makes several puzzles from one random
@@ -53,6 +61,9 @@ for level in 0 1 2 3 4 5 6; do
     for run in 1 2 3 4; do
         "$cli" generate --level "$level" --count 3 --seed "$run" --json
     done | sed -E 's/, "ms": [^,}]*\}$/}/' >"$out/generate-$level.jsonl"
+    for run in 1 2 3 4; do
+        "$cli" generate --unique --level "$level" --count 3 --seed "$run" --json
+    done | sed -E 's/, "ms": [^,}]*\}$/}/' >"$out/generate-unique-$level.jsonl"
 done
 
 wc -l "$out"/*.jsonl | tail -n 1

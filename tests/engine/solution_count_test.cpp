@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter: puzzles with none, one and several solutions, the
-// limit, and agreement with the human-style solver on the expert set.
+// limit, which solution a limit of one gives, the stop request, and
+// agreement with the human-style solver on the expert set and with a plain
+// backtracking count on random boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <stop_token>
 #include <string>
 #include <utility>
 
+#include "puzzles/generator.h"
+#include "puzzles/random_source.h"
 #include "puzzles/solution_count.h"
 #include "solver/full_grid.h"
 #include "solver/model.h"
@@ -61,6 +67,17 @@ std::string WithZeros(std::string puzzle)
     return puzzle;
 }
 
+// One solution with 17 givens, the fewest possible; the branch that a
+// search trying cells in order takes first is all open.
+const std::string kSeventeen = "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9";
+
+// 14 givens, no two alike in a unit, every cell and every digit of a unit
+// with room left, and no completion: propagating singles does not show it,
+// and a search branching on cells alone took tens of seconds to try every
+// way of filling the open part of the grid.
+const std::string kSparseNoCompletion =
+    "000000807000080001800400005000000000020000000000000009000000080705010000000000090";
+
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class Counts : public testing::TestWithParam<CountCase> {};
@@ -70,6 +87,7 @@ TEST_P(Counts, CountsUpToTheLimitWithTheSolutionOnlyWhenThereIsOne)
     const CountCase& c = GetParam();
     const SolutionCount got = CountSolutions(c.puzzle, c.limit);
     EXPECT_EQ(got.count, c.count);
+    EXPECT_FALSE(got.stopped);
     if (got.count == 1) {
         EXPECT_TRUE(IsCompleteGrid(got.solution)) << got.solution;
         EXPECT_TRUE(KeepsGivens(got.solution, WithZeros(c.puzzle))) << got.solution;
@@ -79,6 +97,13 @@ TEST_P(Counts, CountsUpToTheLimitWithTheSolutionOnlyWhenThereIsOne)
     } else {
         EXPECT_EQ(got.solution, "");
     }
+
+    // A stop token that is never used changes nothing.
+    std::stop_source never;
+    const SolutionCount withToken = CountSolutions(c.puzzle, c.limit, never.get_token());
+    EXPECT_EQ(withToken.count, got.count);
+    EXPECT_EQ(withToken.solution, got.solution);
+    EXPECT_FALSE(withToken.stopped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"HardestKnownOneSolution",
                   "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1", 2, 1,
                   "174385962293467158586192734451923876928674315367851249719548623635219487842736591"},
+        CountCase{"SeventeenGivensOneSolution", kSeventeen, 2, 1,
+                  "987654321246173985351928746128537694634892157795461832519286473472319568863745219"},
+        CountCase{"SparseNoCompletion", kSparseNoCompletion, 2, 0, ""},
+        CountCase{"SparseNoCompletionLimitOne", kSparseNoCompletion, 1, 0, ""},
         CountCase{"TwoSolutions", kTwoSolutions, 2, 2, ""},
         CountCase{"TwoSolutionsLimitThree", kTwoSolutions, 3, 2, ""},
         // With a limit of one the first solution found is enough.
@@ -121,9 +150,128 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"FourSolutionsLimitThree", kFourSolutions, 3, 3, ""},
         CountCase{"FourSolutionsLimitFive", kFourSolutions, 5, 4, ""},
         CountCase{"LimitBelowOneCountsToOne", kTwoSolutions, 0, 1, ""},
+        // With a limit of one and several solutions, the one given is the
+        // first in the order the count has always searched (cells with the
+        // fewest candidates first, the first such cell in reading order,
+        // digits upwards); the game keeps it as the solution of a player's
+        // own puzzle. Pinned so that no faster search changes it.
+        CountCase{"EmptyGridLimitOne", std::string(81, '0'), 1, 1,
+                  "123456789456789123789123456231674895875912364694538217317265948542897631968341572"},
+        // Here that order first tries branches without a solution for a
+        // while.
+        CountCase{"SeveralSolutionsLimitOneFirstInOrder",
+                  "030400671000500020000000050000000000000000100000000800000006700000000500009053060", 1, 1,
+                  "532489671897561324416372958354718296628935147971624835245896713163247589789153462"},
         CountCase{"ShortText", kGrid.substr(0, 80), 2, 0, ""},
         CountCase{"OtherCharacter", WithCharacter(kGrid, 40, 'x'), 2, 0, ""}),
     [](const testing::TestParamInfo<CountCase>& test) { return std::string(test.param.name); });
+
+TEST(SolutionCount, AStopRequestedBeforehandEndsTheSearchAtOnce)
+{
+    std::stop_source source;
+    source.request_stop();
+    for (const auto& [puzzle, limit] : {std::pair{kSeventeen, 2}, std::pair{kSeventeen, 1},
+                                        std::pair{std::string(81, '0'), 2}, std::pair{kTwoSolutions, 1}}) {
+        const SolutionCount got = CountSolutions(puzzle, limit, source.get_token());
+        EXPECT_TRUE(got.stopped) << puzzle << " limit " << limit;
+        EXPECT_LT(got.count, limit) << puzzle;
+        EXPECT_EQ(got.solution, "") << puzzle;
+    }
+}
+
+TEST(SolutionCount, AStopRequestGivesNoVerdictOnATextThatIsNoPuzzle)
+{
+    std::stop_source source;
+    source.request_stop();
+    const SolutionCount got = CountSolutions(kGrid.substr(0, 80), 2, source.get_token());
+    EXPECT_EQ(got.count, 0);
+    EXPECT_FALSE(got.stopped);
+}
+
+// A count that cannot be wrong, however slow: every open cell in reading
+// order, every digit that fits. Givens that clash have no solution.
+struct PlainCount {
+    int count = 0;
+    std::string first;
+};
+
+PlainCount CountPlainly(std::string grid, int limit)
+{
+    const auto fits = [&](int cell, char d) {
+        for (int other = 0; other < 81; ++other)
+            if (other != cell && grid[static_cast<std::size_t>(other)] == d
+                && (other / 9 == cell / 9 || other % 9 == cell % 9
+                    || (other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3)))
+                return false;
+        return true;
+    };
+    for (int cell = 0; cell < 81; ++cell)
+        if (grid[static_cast<std::size_t>(cell)] != '0' && !fits(cell, grid[static_cast<std::size_t>(cell)]))
+            return {};
+    PlainCount result;
+    const auto search = [&](auto&& self, int cell) -> void {
+        while (cell < 81 && grid[static_cast<std::size_t>(cell)] != '0')
+            ++cell;
+        if (cell == 81) {
+            if (++result.count == 1)
+                result.first = grid;
+            return;
+        }
+        for (char d = '1'; d <= '9' && result.count < limit; ++d)
+            if (fits(cell, d)) {
+                grid[static_cast<std::size_t>(cell)] = d;
+                self(self, cell + 1);
+                grid[static_cast<std::size_t>(cell)] = '0';
+            }
+    };
+    search(search, 0);
+    return result;
+}
+
+// Boards the plain count finishes quickly: 30 to 60 givens of a random
+// solved grid, every third one with a given changed, which mostly leaves no
+// solution and sometimes a clash.
+TEST(SolutionCount, AgreesWithAPlainCountOnRandomBoards)
+{
+    RandomSource random(20261216);
+    const UniformDraw draw = [&] { return random.Next(); };
+    const auto below = [&](int n) { return static_cast<int>(draw() * n); };
+    std::array<int, 3> seen{}; // boards with no, one and several solutions
+    for (int board = 0; board < 300; ++board) {
+        const std::string grid = RandomEquivalentGrid(kGrid, draw);
+        std::string puzzle(81, '0');
+        for (int givens = 30 + below(31); givens > 0;) {
+            const auto cell = static_cast<std::size_t>(below(81));
+            if (puzzle[cell] == '0') {
+                puzzle[cell] = grid[cell];
+                --givens;
+            }
+        }
+        if (board % 3 == 0)
+            for (std::size_t cell = 0;; cell = static_cast<std::size_t>(below(81)))
+                if (puzzle[cell] != '0') {
+                    puzzle[cell] = static_cast<char>('1' + (puzzle[cell] - '1' + 1 + below(8)) % 9);
+                    break;
+                }
+        const PlainCount want = CountPlainly(puzzle, 3);
+        ++seen[static_cast<std::size_t>(std::min(want.count, 2))];
+        for (const int limit : {2, 3}) {
+            const SolutionCount got = CountSolutions(puzzle, limit);
+            EXPECT_EQ(got.count, std::min(want.count, limit)) << puzzle << " limit " << limit;
+            EXPECT_EQ(got.solution, want.count == 1 ? want.first : "") << puzzle;
+        }
+        const SolutionCount first = CountSolutions(puzzle, 1);
+        EXPECT_EQ(first.count, std::min(want.count, 1)) << puzzle;
+        if (first.count == 1) {
+            EXPECT_TRUE(IsCompleteGrid(first.solution)) << puzzle;
+            EXPECT_TRUE(KeepsGivens(first.solution, puzzle)) << puzzle;
+        }
+    }
+    // The boards reach all three answers.
+    EXPECT_GT(seen[0], 10);
+    EXPECT_GT(seen[1], 10);
+    EXPECT_GT(seen[2], 10);
+}
 
 // The counter and the human-style solver with guessing are written
 // independently; on the expert set every puzzle has one solution and both
