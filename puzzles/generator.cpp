@@ -127,7 +127,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
         std::string p(start);
 
         // Empty cells at random while the puzzle stays at level 0; the cell
-        // that changed the level is put back.
+        // (with its partner) that changed the level is put back.
         for (;;) {
             const int cell = CellDraw(draw());
             if (p[static_cast<std::size_t>(cell - 1)] == kOpen)

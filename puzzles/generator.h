@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: empties cells of one of ten built-in solved grids,
 // grading after every change, until a grading equals the requested level.
-// On request it makes only puzzles with one solution, or puzzles whose
-// givens are symmetric under a half turn of the grid.
+// On request it makes only puzzles with one solution, or with givens
+// symmetric under a half turn of the grid, or both.
 #pragma once
 
 #include <array>
@@ -37,7 +37,8 @@ struct GenerationOptions {
     // alone. Every puzzle graded or returned then has symmetric givens. The
     // draws are those of the plain generator, made on pairs: phase 1 draws
     // a cell as always (Int(u x 81) + 1, drawn again while it is open) and
-    // empties it with its mirror; the position list holds each pair once,
+    // empties it with its mirror, so a draw lands on a pair with chance
+    // 2/81 and on the centre with 1/81; the position list holds each pair once,
     // by its lower cell (the filled cells 1-41 in increasing order), and is
     // shuffled the same way (m swaps of two entries drawn from 0..m); phases
     // 2 and 3 then empty, grade, toss coins and put back whole pairs exactly
