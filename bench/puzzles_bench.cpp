@@ -76,4 +76,24 @@ void BM_NewPuzzle(benchmark::State& state)
 }
 BENCHMARK(BM_NewPuzzle)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
+// The options of generate at the game's levels: mode 1 one solution, 2
+// symmetric givens, 3 both.
+void BM_NewPuzzleWithOptions(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const auto mode = state.range(1);
+    const numerella::GenerationOptions options{(mode & 1) != 0, (mode & 2) != 0};
+    numerella::Model model;
+    model.InitGrid();
+    numerella::RandomSource rng(2024);
+    long gradings = 0;
+    for (auto _ : state)
+        gradings += numerella::NewPuzzle(model, level, rng, options).gradings;
+    state.counters["gradings/puzzle"] = static_cast<double>(gradings) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_NewPuzzleWithOptions)
+    ->ArgsProduct({{0, 2, 4, 6}, {1, 2, 3}})
+    ->ArgNames({"level", "mode"})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -122,6 +122,10 @@ int main(int argc, char** argv)
     auto* generateCount = generate->add_option("--count", countText, "How many puzzles (default 1)");
     generate->add_flag("--json", json, "One JSON object per puzzle");
     generate->add_flag("--unique", unique, "Only puzzles with exactly one solution");
+    bool symmetric = false;
+    generate->add_flag("--symmetric", symmetric,
+                       "Givens symmetric under a half turn: a cell is given exactly when its mirror through the "
+                       "centre is");
     auto* generateSeed = generate->add_option("--seed", seedText, "Seed of the random source (default: the clock)");
 
     try {
@@ -170,6 +174,7 @@ int main(int argc, char** argv)
             model.InitGrid();
             GenerationOptions options;
             options.uniqueSolution = unique;
+            options.symmetric = symmetric;
             for (std::uint64_t i = 0; i < puzzlesToMake; ++i) {
                 out.WriteRecord(GenerateOne(model, static_cast<int>(level), rng, options, json) + "\n");
                 out.Flush(); // each puzzle shows as soon as it is made

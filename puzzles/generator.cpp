@@ -33,6 +33,42 @@ int CellDraw(double u) { return static_cast<int>(u * kCells) + 1; }
 // Entry index 0..last for a draw u.
 int EntryDraw(double u, int last) { return static_cast<int>(u * (last + 1)); }
 
+// The cell emptied and put back together with `cell`: its mirror under a
+// half turn when the givens are to stay symmetric, otherwise the cell
+// itself, so that one code path serves both and the plain draws are
+// untouched.
+int PartnerOf(int cell, bool symmetric) { return symmetric ? kCells + 1 - cell : cell; }
+
+// A removal of one cell and its partner, which can be undone.
+class Removal {
+public:
+    Removal(std::string& puzzle, int cell, bool symmetric)
+        : puzzle_(puzzle),
+          cell_(Index(cell)),
+          partner_(Index(PartnerOf(cell, symmetric))),
+          symbol_(puzzle[cell_]),
+          partnerSymbol_(puzzle[partner_])
+    {
+        puzzle_[cell_] = kOpen;
+        puzzle_[partner_] = kOpen;
+    }
+
+    void PutBack()
+    {
+        puzzle_[partner_] = partnerSymbol_;
+        puzzle_[cell_] = symbol_;
+    }
+
+private:
+    static std::size_t Index(int cell) { return static_cast<std::size_t>(cell - 1); }
+
+    std::string& puzzle_;
+    std::size_t cell_;
+    std::size_t partner_;
+    char symbol_;
+    char partnerSymbol_;
+};
+
 } // namespace
 
 int SeedIndexOf(double u)
@@ -84,26 +120,27 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 
     std::vector<int> cells; // the position list: cell numbers 1..81 still holding a symbol
     cells.reserve(kCells);
+    // A symmetric pair is listed once, by its lower cell: the cells up to
+    // the centre.
+    const int listedUpTo = options.symmetric ? (kCells + 1) / 2 : kCells;
     for (;;) {
         std::string p(start);
 
         // Empty cells at random while the puzzle stays at level 0; the cell
-        // that changed the level is put back.
+        // (with its partner) that changed the level is put back.
         for (;;) {
             const int cell = CellDraw(draw());
-            char& ch = p[static_cast<std::size_t>(cell - 1)];
-            if (ch == kOpen)
+            if (p[static_cast<std::size_t>(cell - 1)] == kOpen)
                 continue;
-            const char symbol = ch;
-            ch = kOpen;
+            Removal removal(p, cell, options.symmetric);
             if (!keepsOneSolution(p) || graded(p) != 0) {
-                ch = symbol;
+                removal.PutBack();
                 break;
             }
         }
 
         cells.clear();
-        for (int cell = 1; cell <= kCells; ++cell)
+        for (int cell = 1; cell <= listedUpTo; ++cell)
             if (p[static_cast<std::size_t>(cell - 1)] != kOpen)
                 cells.push_back(cell);
         int last = static_cast<int>(cells.size()) - 1;
@@ -116,14 +153,12 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
         // Try every remaining given in the shuffled order; a cell whose
         // emptying keeps level 0 stays empty on a coin toss.
         for (int k = 0; k <= last;) {
-            char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(k)] - 1)];
-            const char symbol = ch;
-            ch = kOpen;
+            Removal removal(p, cells[static_cast<std::size_t>(k)], options.symmetric);
             if (keepsOneSolution(p) && graded(p) == 0 && draw() <= kKeepBelow) {
                 cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(last)];
                 --last;
             } else {
-                ch = symbol;
+                removal.PutBack();
                 ++k;
             }
         }
@@ -136,11 +171,9 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
         // Empty towards the target: the first grading that meets it ends the
         // generation; an easier grade keeps the cell empty on a coin toss.
         for (int l = 0; l <= last;) {
-            char& ch = p[static_cast<std::size_t>(cells[static_cast<std::size_t>(l)] - 1)];
-            const char symbol = ch;
-            ch = kOpen;
+            Removal removal(p, cells[static_cast<std::size_t>(l)], options.symmetric);
             if (!keepsOneSolution(p)) {
-                ch = symbol;
+                removal.PutBack();
                 ++l;
                 continue;
             }
@@ -153,7 +186,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
                 cells[static_cast<std::size_t>(l)] = cells[static_cast<std::size_t>(last)];
                 --last;
             } else {
-                ch = symbol;
+                removal.PutBack();
                 ++l;
             }
         }

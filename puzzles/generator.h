@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator: empties cells of one of ten built-in solved grids,
 // grading after every change, until a grading equals the requested level.
-// On request it makes only puzzles with one solution.
+// On request it makes only puzzles with one solution, or with givens
+// symmetric under a half turn of the grid, or both.
 #pragma once
 
 #include <array>
@@ -31,6 +32,23 @@ struct GenerationOptions {
     // puzzle a second solution is put back before it is graded, as a grade
     // that is too high is put back: every puzzle returned has one solution.
     bool uniqueSolution = false;
+    // On, cells are emptied and put back in pairs that a half turn of the
+    // grid maps onto each other: cell k with cell 82 - k, the centre (41)
+    // alone. Every puzzle graded or returned then has symmetric givens.
+    // The draws are those of the plain generator, made on pairs:
+    // - phase 1 draws a cell as always (Int(u x 81) + 1, drawn again while
+    //   it is open) and empties it with its mirror, so a draw lands on a
+    //   pair with chance 2/81 and on the centre with 1/81;
+    // - the position list holds each pair once, by its lower cell (the
+    //   filled cells 1-41 in increasing order), and is shuffled the same
+    //   way (m swaps of two entries drawn from 0..m);
+    // - phases 2 and 3 empty, grade, toss coins and put back whole pairs
+    //   exactly as they do single cells.
+    // The grid to thin and the grading rules are those of the other
+    // options, so a level is met just as it is without symmetry, and with
+    // uniqueSolution every pair removal that would allow a second solution
+    // is put back before it is graded.
+    bool symmetric = false;
 };
 
 // Level 0-6 of a puzzle; the generator calls it after every change.

@@ -4,17 +4,21 @@
 # that every puzzle can be reproduced on its own, then prints the median and
 # worst milliseconds and gradings per level, with the seed of the worst.
 #
-#   scripts/generation_stats.sh [--unique] [CLI] [COUNT] [FIRST_SEED] [LEVELS...]
+#   scripts/generation_stats.sh [--unique] [--symmetric] [CLI] [COUNT] [FIRST_SEED] [LEVELS...]
 #   defaults: build/cli/numerella-cli 200 1 0 2 4 6
 #
-# --unique measures `generate --unique`, the puzzles with one solution.
+# --unique measures `generate --unique`, the puzzles with one solution;
+# --symmetric measures `generate --symmetric`, the puzzles with mirrored
+# givens; together, `generate --unique --symmetric`.
+# GENERATION_STATS_KEEP=FILE also writes every seed and JSON line there, for
+# checking the puzzles themselves afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-unique=()
-if [ "${1:-}" = --unique ]; then
-    unique=(--unique)
+modes=()
+while [ "${1:-}" = --unique ] || [ "${1:-}" = --symmetric ]; do
+    modes+=("$1")
     shift
-fi
+done
 cli=${1:-build/cli/numerella-cli}
 count=${2:-200}
 first=${3:-1}
@@ -25,9 +29,9 @@ levels=("$@")
 for level in "${levels[@]}"; do
     for ((seed = first; seed < first + count; ++seed)); do
         printf '%s\t' "$seed"
-        "$cli" generate "${unique[@]}" --level "$level" --seed "$seed" --json
+        "$cli" generate "${modes[@]}" --level "$level" --seed "$seed" --json
     done
-done | python3 -c '
+done | tee "${GENERATION_STATS_KEEP:-/dev/null}" | python3 -c '
 import json, statistics, sys
 rows = {}
 for line in sys.stdin:

@@ -136,6 +136,47 @@ TEST(GenerateCommand, UniqueGivesTheEnginesPuzzlesWithOneSolution)
     }
 }
 
+// --symmetric, alone and with --unique in either order: the engine's
+// puzzles for the seed, with givens mirrored through the centre.
+TEST(GenerateCommand, SymmetricGivesTheEnginesMirroredPuzzles)
+{
+    const struct {
+        const char* flags;
+        GenerationOptions options;
+        int level;
+    } cases[] = {
+        {"--symmetric", {false, true}, 0},
+        {"--symmetric", {false, true}, 4},
+        {"--symmetric --unique", {true, true}, 2},
+        {"--unique --symmetric", {true, true}, 6},
+    };
+    Model model;
+    model.InitGrid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flags << " level " << c.level);
+        const CliRun run = RunCli(std::string("generate ") + c.flags + " --level " + std::to_string(c.level)
+                                  + " --count 2 --seed 3 --json");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 2u);
+        RandomSource rng(3);
+        for (const auto& line : lines) {
+            const GeneratedPuzzle expected = NewPuzzle(model, c.level, rng, c.options);
+            const std::string puzzle = line["puzzle"].get<std::string>();
+            EXPECT_EQ(puzzle, expected.puzzle);
+            EXPECT_EQ(line["solution"], expected.solution);
+            EXPECT_EQ(line["gradings"], expected.gradings);
+            EXPECT_EQ(line["level"], c.level);
+            ASSERT_EQ(puzzle.size(), 81u);
+            for (std::size_t i = 0; i < 81; ++i)
+                EXPECT_EQ(puzzle[i] == '0', puzzle[80 - i] == '0') << "cell " << i + 1 << " of " << puzzle;
+            if (c.options.uniqueSolution) {
+                EXPECT_EQ(CountSolutions(puzzle).count, 1) << puzzle;
+            }
+        }
+    }
+}
+
 // Puzzles with no solution (clashing givens, and givens that look sound),
 // one, and several.
 const std::string kNoSolution = "000002100200860009600094003000056020000000000000928000000005038580010046003000910";
