@@ -57,31 +57,42 @@ void F_Principale::EnterOwnPuzzle()
     grid_->FocusCell(grid_->FirstOpenCell());
 }
 
-// The verdict comes back from the worker in OwnPuzzleChecked.
+// The verdict comes back from the worker in OwnPuzzleChecked; "Annulla"
+// stops the check and leaves the puzzle on the board.
 void F_Principale::UseOwnPuzzle()
 {
-    ShowProgress(tr("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego..."));
+    setMessageText(tr("Controllo della griglia e generazione della soluzione in corso...\r\nAttendere prego..."));
+    Mostra_Messaggio(Message::Stoppable);
     session_->UseOwnPuzzle();
 }
 
 void F_Principale::OwnPuzzleChecked(bool accepted)
 {
+    const PuzzleVerdict& verdict = session_->verdict();
     if (!accepted) {
-        ShowNotice(tr("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple..."));
+        const QString why = VerdictWording(verdict);
+        ShowNotice(why.isEmpty() ? tr("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni "
+                                      "multiple...")
+                                 : why);
         return;
     }
     message_->hide();
     ShowScreen(Screen::Playing);
     grid_->FocusCell(grid_->FirstOpenCell());
+    if (verdict.kind == PuzzleVerdict::Kind::SeveralAccepted)
+        ShowNotice(VerdictWording(verdict));
 }
 
 // ---- In-game commands --------------------------------------------------------
 
 void F_Principale::GiveHint()
 {
-    const HintResult& hint = session_->Hint();
-    setMessageText(HintWording(hint));
-    grid_->setHintTarget(hint.target, hint.pattern);
+    const Advice& advice = session_->Hint();
+    setMessageText(AdviceWording(advice));
+    if (advice.kind == Advice::Kind::Hint)
+        grid_->setHintTarget(advice.hint.target, advice.hint.pattern);
+    else if (advice.cell != kNoCell)
+        grid_->setHintTarget(advice.cell);
     Mostra_Messaggio(session_->messageKind());
 }
 
@@ -114,7 +125,9 @@ void F_Principale::AnswerYes()
         session_->ShowSolution();
         break;
     case Message::AskWriteHint:
-        session_->WriteHintedNumber();
+    case Message::AskClearMistake:
+    case Message::AskRevealCell:
+        session_->TakeAdvice();
         break;
     case Message::AskReset:
         session_->ResetToGivens();

@@ -215,6 +215,11 @@ void F_Principale::ConnectPanels()
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
         connect(message_, signal, this, Command([this] { message_->hide(); }));
+    // Not a command: it is there while the window is busy.
+    connect(message_, &MessagePanel::cancelled, this, [this] {
+        session_->maker().Cancel();
+        message_->hide();
+    });
     // The cell a hint is about stays marked exactly as long as its message.
     connect(message_, &MessagePanel::dismissed, grid_, [this] { grid_->setHintTarget(kNoCell); });
 }

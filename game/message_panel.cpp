@@ -46,6 +46,9 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
     connect(yes_, &QPushButton::clicked, this, &MessagePanel::yes);
     connect(no_, &QPushButton::clicked, this, &MessagePanel::no);
     connect(close_, &QPushButton::clicked, this, &MessagePanel::closed);
+    cancel_ = ui::MakeThemedButton(tr("Annulla"), QStringLiteral("CMD_Annulla"), this);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &MessagePanel::cancelled);
 
     setPanelHeight(kFirstHeight);
 }
@@ -54,21 +57,11 @@ void MessagePanel::setText(const QString& text) { label_->setText(text); }
 
 void MessagePanel::showAnswers(Message kind)
 {
-    bool question = false;
-    switch (kind) {
-    case Message::AskShowSolution:
-    case Message::AskWriteHint:
-    case Message::AskReset:
-    case Message::AskSave:
-    case Message::AskBackToMenu:
-        question = true;
-        break;
-    default:
-        break;
-    }
+    const bool question = IsQuestion(kind);
     yes_->setVisible(question);
     no_->setVisible(question);
     close_->setVisible(kind == Message::Notice);
+    cancel_->setVisible(kind == Message::Stoppable);
 }
 
 void MessagePanel::setAnswersEnabled(bool enabled)
@@ -91,7 +84,10 @@ bool PressIfOffered(const QWidget& panel, QPushButton* button)
 
 bool MessagePanel::PressYes() { return PressIfOffered(*this, yes_); }
 
-bool MessagePanel::PressNo() { return PressIfOffered(*this, no_) || PressIfOffered(*this, close_); }
+bool MessagePanel::PressNo()
+{
+    return PressIfOffered(*this, no_) || PressIfOffered(*this, close_) || PressIfOffered(*this, cancel_);
+}
 
 void MessagePanel::setPanelHeight(int height) { resize(kWidth, height); }
 
@@ -115,6 +111,7 @@ void MessagePanel::resizeEvent(QResizeEvent* event)
     yes_->setGeometry(middle - kButtonWidth - kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
     no_->setGeometry(middle + kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
     close_->setGeometry(middle - kButtonWidth / 2, buttonsTop, kButtonWidth, kButtonHeight);
+    cancel_->setGeometry(close_->geometry());
 }
 
 } // namespace numerella

@@ -21,9 +21,11 @@ public:
     // The answers the message takes: "Si" and "No" for a question, "Chiudi"
     // for a notice, none for work under way.
     void showAnswers(Message kind);
+    // "Annulla" stays enabled: it is there for the time the rest is not.
     void setAnswersEnabled(bool enabled);
     // Presses the answer when the panel shows it and it takes input; false
-    // when it does not. "No" stands for "Chiudi" where a notice shows.
+    // when it does not. "No" stands for "Chiudi" where a notice shows and for
+    // "Annulla" where work can be stopped.
     bool PressYes();
     bool PressNo();
     // Sets the height and lays the label and buttons out for it.
@@ -33,6 +35,8 @@ signals:
     void yes();
     void no();
     void closed();
+    // "Annulla": the work under way is to stop.
+    void cancelled();
     // The panel was hidden, whichever way: an answer, a command, a screen
     // change.
     void dismissed();
@@ -46,6 +50,7 @@ private:
     QPushButton* yes_;
     QPushButton* no_;
     QPushButton* close_;
+    QPushButton* cancel_;
 };
 
 } // namespace numerella

@@ -35,7 +35,7 @@ void PlayerSettings::setAids(bool autoClean, bool conflictMarks)
     settings_->sync();
 }
 
-bool PlayerSettings::oneSolutionOnly() const { return settings_->value(kOneSolutionKey, false).toBool(); }
+bool PlayerSettings::oneSolutionOnly() const { return settings_->value(kOneSolutionKey, true).toBool(); }
 
 void PlayerSettings::setOneSolutionOnly(bool on)
 {

@@ -24,7 +24,8 @@ public:
     bool autoClean() const;
     bool conflictMarks() const;
     void setAids(bool autoClean, bool conflictMarks);
-    // "Una sola soluzione": off unless the player turned it on.
+    // "Una sola soluzione": on unless the player turned it off; a puzzle with
+    // several solutions ends in a guess.
     bool oneSolutionOnly() const;
     void setOneSolutionOnly(bool on);
     // The best time of a level; nothing for a missing or unreadable one.

@@ -24,19 +24,9 @@ QPoint RightOfMenu(QSize window, QSize panel, int raise)
 
 int MessageHeight(Message kind, int current)
 {
-    switch (kind) {
-    case Message::Progress:
+    if (kind == Message::Progress)
         return kProgressHeight;
-    case Message::Notice:
-    case Message::AskShowSolution:
-    case Message::AskWriteHint:
-    case Message::AskReset:
-    case Message::AskSave:
-    case Message::AskBackToMenu:
-        return kMessageHeight;
-    default:
-        return current;
-    }
+    return kind == Message::Notice || kind == Message::Stoppable || IsQuestion(kind) ? kMessageHeight : current;
 }
 
 QRect MessagePlace(QSize window, int panelWidth, Message kind, int currentHeight)

@@ -36,6 +36,18 @@ Shall I write it in?</translation>
         <source>Nessun aiuto disponibile!</source>
         <translation>No hint available!</translation>
     </message>
+    <message>
+        <source>La casella di riga %1 colonna %2 contiene un errore<byte value="xd"/>
+Lo cancello?</source>
+        <translation>The box in row %1, column %2 holds a mistake<byte value="xd"/>
+Shall I clear it?</translation>
+    </message>
+    <message>
+        <source>Nessun aiuto disponibile!<byte value="xd"/>
+Vuoi che scriva il numero di una casella?</source>
+        <translation>No help available!<byte value="xd"/>
+Shall I write in the number of one box?</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -58,6 +70,37 @@ Shall I write it in?</translation>
     <message>
         <source>Schema personale</source>
         <translation>Own puzzle</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPuzzle</name>
+    <message>
+        <source>Il %1 è ripetuto nella riga %2</source>
+        <translation>The %1 is repeated in row %2</translation>
+    </message>
+    <message>
+        <source>Il %1 è ripetuto nella colonna %2</source>
+        <translation>The %1 is repeated in column %2</translation>
+    </message>
+    <message>
+        <source>Il %1 è ripetuto nel riquadro %2</source>
+        <translation>The %1 is repeated in block %2</translation>
+    </message>
+    <message>
+        <source>Lo schema ha meno di 17 numeri: non può avere una sola soluzione</source>
+        <translation>The puzzle has fewer than 17 digits: it cannot have only one solution</translation>
+    </message>
+    <message>
+        <source>Lo schema non ha soluzione: nessuna griglia completa rispetta questi numeri</source>
+        <translation>The puzzle has no solution: no complete grid keeps these digits</translation>
+    </message>
+    <message>
+        <source>Lo schema ha più di una soluzione</source>
+        <translation>The puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>Schema accettato: ha più di una soluzione</source>
+        <translation>Puzzle accepted: it has more than one solution</translation>
     </message>
 </context>
 <context>
@@ -472,6 +515,10 @@ Please wait...</translation>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

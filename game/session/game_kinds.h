@@ -36,7 +36,27 @@ enum class Message {
     AskReset = 5,
     AskSave = 6,
     AskBackToMenu = 8,
+    AskClearMistake = 9,
+    AskRevealCell = 10,
+    Stoppable = 11, // work under way that the player may stop: "Annulla"
 };
+
+// A question: answered "Si" or "No".
+constexpr bool IsQuestion(Message kind)
+{
+    switch (kind) {
+    case Message::AskShowSolution:
+    case Message::AskWriteHint:
+    case Message::AskReset:
+    case Message::AskSave:
+    case Message::AskBackToMenu:
+    case Message::AskClearMistake:
+    case Message::AskRevealCell:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The colour of a cell's text, as "Colora numeri" decides it.
 enum class EntryColour {

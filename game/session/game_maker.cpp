@@ -6,6 +6,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace numerella {
 
 BoardSolution SolveBoard(Model& model, std::string_view board)
@@ -51,23 +53,84 @@ MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOp
     return made;
 }
 
-BoardSolution CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
+namespace {
+
+// The first digit that repeats in a unit: rows top to bottom, then
+// columns, then blocks.
+PuzzleVerdict FindRepeat(std::string_view board)
+{
+    PuzzleVerdict verdict;
+    const char units[] = {kUnitRow, kUnitColumn, kUnitBlock};
+    for (char unit : units)
+        for (int u = 0; u < kSide; ++u) {
+            unsigned seen = 0;
+            for (int i = 0; i < kSide; ++i) {
+                const int row = unit == kUnitRow      ? u
+                                : unit == kUnitColumn ? i
+                                                      : u / kBlockSide * kBlockSide + i / kBlockSide;
+                const int col = unit == kUnitRow      ? i
+                                : unit == kUnitColumn ? u
+                                                      : u % kBlockSide * kBlockSide + i % kBlockSide;
+                const char c = board[static_cast<std::size_t>(CellAt(row, col) - 1)];
+                if (c < '1' || c > '9')
+                    continue;
+                const unsigned bit = 1u << (c - '1');
+                if (seen & bit) {
+                    verdict.kind = PuzzleVerdict::Kind::Repeated;
+                    verdict.digit = c - '0';
+                    verdict.unit = unit;
+                    verdict.unitNumber = u + 1;
+                    return verdict;
+                }
+                seen |= bit;
+            }
+        }
+    return verdict;
+}
+
+int Givens(std::string_view board)
+{
+    return static_cast<int>(std::count_if(board.begin(), board.end(), [](char c) { return c >= '1' && c <= '9'; }));
+}
+
+} // namespace
+
+PuzzleVerdict CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
                              const std::stop_token& stop)
 {
-    try {
-        const BoardSolution solved = solver(model, board, stop);
-        if (solved.solved && !oneSolutionOnly)
-            return solved;
-        // One level of guessing is not enough for every puzzle, and cannot
-        // tell one solution from several: the complete count can. Asked for
-        // one solution only, it looks for a second; otherwise the first it
-        // finds will do.
-        const SolutionCount count = CountSolutions(board, oneSolutionOnly ? 2 : 1);
-        if (count.count != 1)
-            return {};
-        return solved.solved ? solved : BoardSolution{true, count.solution};
-    } catch (...) {
+    if (board.size() != static_cast<std::size_t>(kCells))
         return {};
+    if (PuzzleVerdict repeat = FindRepeat(board); repeat.kind == PuzzleVerdict::Kind::Repeated)
+        return repeat;
+    PuzzleVerdict verdict;
+    if (oneSolutionOnly && Givens(board) < kMinimumGivens) {
+        verdict.kind = PuzzleVerdict::Kind::TooFewGivens;
+        return verdict;
+    }
+    try {
+        // The complete count decides; it is quick, and stops when asked.
+        const SolutionCount count = CountSolutions(board, 2, stop);
+        if (count.stopped)
+            return verdict;
+        if (count.count == 0 || (count.count > 1 && oneSolutionOnly)) {
+            verdict.kind = count.count == 0 ? PuzzleVerdict::Kind::NoSolution : PuzzleVerdict::Kind::SeveralSolutions;
+            return verdict;
+        }
+        // The solution the game plays to is the solver's where one level of
+        // guessing finishes the puzzle, the count's otherwise; among several,
+        // the first the count finds.
+        const BoardSolution solved = solver(model, board, stop);
+        verdict.solve = solved;
+        if (!solved.solved) {
+            const SolutionCount first = count.count == 1 ? count : CountSolutions(board, 1, stop);
+            if (first.stopped || first.solution.empty())
+                return verdict;
+            verdict.solve = BoardSolution{true, first.solution};
+        }
+        verdict.kind = count.count == 1 ? PuzzleVerdict::Kind::OneSolution : PuzzleVerdict::Kind::SeveralAccepted;
+        return verdict;
+    } catch (...) {
+        return PuzzleVerdict{};
     }
 }
 
@@ -209,7 +272,7 @@ void GameMaker::RequestVerdict(const std::string& board)
     Work work{++lastTicket_, -1, oneSolutionOnly_, {}};
     work.stop = worker_->Post([this, ticket = work.ticket, board, oneOnly = work.oneSolutionOnly,
                                solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
-        const BoardSolution verdict = CheckOwnPuzzle(tools.model, board, oneOnly, solver, stop);
+        const PuzzleVerdict verdict = CheckOwnPuzzle(tools.model, board, oneOnly, solver, stop);
         if (stop.stop_requested())
             return;
         QMetaObject::invokeMethod(
@@ -218,7 +281,7 @@ void GameMaker::RequestVerdict(const std::string& board)
     SetRequest(work);
 }
 
-void GameMaker::VerdictWorkDone(std::uint64_t ticket, const BoardSolution& verdict)
+void GameMaker::VerdictWorkDone(std::uint64_t ticket, const PuzzleVerdict& verdict)
 {
     if (!request_ || request_->ticket != ticket)
         return;

@@ -63,11 +63,34 @@ struct MadeGame {
 MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOptions& options,
                   const PuzzleSource& source, const BoardSolver& solver, const std::stop_token& stop = {});
 
-// What "Usa schema" makes of a typed board: the solver's solution, or when
-// the solver cannot finish, the one the complete count of solutions finds.
-// Refused (not solved) without a solution, with several when oneSolutionOnly,
-// and when the work fails.
-BoardSolution CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
+// What "Usa schema" makes of a typed board, and why.
+struct PuzzleVerdict {
+    enum class Kind {
+        OneSolution,      // accepted
+        SeveralAccepted,  // accepted: one solution was not asked for
+        Repeated,         // a digit repeats in a unit: `digit`, `unit`, `unitNumber`
+        TooFewGivens,     // fewer than kMinimumGivens, and one solution asked for
+        NoSolution,       // the givens allow no complete grid
+        SeveralSolutions, // and one solution asked for
+        Failed,           // the work failed or was stopped
+    };
+    Kind kind = Kind::Failed;
+    // Solved when accepted: the solver's solution, or when the solver cannot
+    // finish, the one the complete count of solutions finds.
+    BoardSolution solve;
+    int digit = 0;
+    char unit = 0;      // kUnitRow, kUnitColumn or kUnitBlock
+    int unitNumber = 0; // counted from 1
+    bool accepted() const { return kind == Kind::OneSolution || kind == Kind::SeveralAccepted; }
+};
+
+// No Sudoku with fewer givens has only one solution.
+inline constexpr int kMinimumGivens = 17;
+
+// The verdict on a typed board: a repeated digit first, then too few givens
+// for one solution when oneSolutionOnly, then the count of its solutions
+// (which honours stop), and the solver's solution for an accepted one.
+PuzzleVerdict CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
                              const std::stop_token& stop = {});
 
 class GameMaker : public QObject {
@@ -103,7 +126,7 @@ public:
 signals:
     void gameMade(const numerella::MadeGame& made, int level);
     void gameNotMade();
-    void verdictFound(const numerella::BoardSolution& verdict);
+    void verdictFound(const numerella::PuzzleVerdict& verdict);
     // A request started waiting, or stopped; before its answer.
     void workingChanged(bool working);
 
@@ -118,7 +141,7 @@ private:
     };
     Work PostGame(int level);
     void GameWorkDone(std::uint64_t ticket, const std::optional<MadeGame>& made);
-    void VerdictWorkDone(std::uint64_t ticket, const BoardSolution& verdict);
+    void VerdictWorkDone(std::uint64_t ticket, const PuzzleVerdict& verdict);
     void Answer(const MadeGame& made, int level);
     void SetRequest(std::optional<Work> request);
     void DiscardPrepared();

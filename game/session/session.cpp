@@ -54,7 +54,7 @@ GameSession::GameSession(std::optional<std::uint64_t> seed, QObject* parent)
     connect(maker_.get(), &GameMaker::gameMade, this, &GameSession::StartMadeGame);
     connect(maker_.get(), &GameMaker::gameNotMade, this, &GameSession::gameNotMade);
     connect(maker_.get(), &GameMaker::verdictFound, this,
-            [this](const BoardSolution& verdict) { emit ownPuzzleChecked(AcceptOwnPuzzle(verdict)); });
+            [this](const PuzzleVerdict& verdict) { emit ownPuzzleChecked(AcceptOwnPuzzle(verdict)); });
     connect(maker_.get(), &GameMaker::workingChanged, this, &GameSession::workingChanged);
 }
 
@@ -203,7 +203,7 @@ void GameSession::StartBoard(Phase phase, int level)
     BulkChange bulk(*this);
     phase_ = phase;
     MessageKind = Message::None;
-    hint_ = HintResult{};
+    advice_ = Advice{};
     history_.clear();
     for (int k = 1; k <= kCells; ++k)
         setNotes(k, 0);
@@ -300,16 +300,17 @@ void GameSession::UseOwnPuzzle()
     maker_->RequestVerdict(BoardText().toStdString());
 }
 
-bool GameSession::AcceptOwnPuzzle(const BoardSolution& verdict)
+bool GameSession::AcceptOwnPuzzle(const PuzzleVerdict& verdict)
 {
+    verdict_ = verdict;
     BuildGamePuzzle();
     GameSolution = Spaces(kSolutionLength);
-    solved_ = verdict.solved;
+    solved_ = verdict.accepted() && verdict.solve.solved;
     if (!solved_)
         return false;
     BulkChange bulk(*this);
     for (int k = 1; k <= kCells; ++k)
-        GameSolution[k - 1] = QLatin1Char(verdict.solution[static_cast<std::size_t>(k - 1)]);
+        GameSolution[k - 1] = QLatin1Char(verdict.solve.solution[static_cast<std::size_t>(k - 1)]);
     // The typed digits become the givens, and play starts afresh.
     LockGivens();
     StartBoard(Phase::Playing, kOwnPuzzleLevel);
@@ -416,19 +417,27 @@ void GameSession::setColouring(bool on)
 
 // ---- Commands and questions --------------------------------------------------------
 
-const HintResult& GameSession::Hint()
+const Advice& GameSession::Hint()
 {
     if (Frozen())
-        return hint_;
-    model_.HintOffer = false;
-    model_.ResetModel();
-    model_.LoadPuzzle(BoardText().toStdString());
-    hint_ = GetHint(model_);
-    MessageKind = hint_.offer ? Message::AskWriteHint : Message::Notice;
-    // A hint that says nothing gives nothing away.
-    if (hint_.found)
+        return advice_;
+    const std::string puzzle = GamePuzzle.left(kCells).leftJustified(kCells, QLatin1Char('0')).toStdString();
+    advice_ = Advise(model_, BoardText().toStdString(), puzzle, GameSolution.left(kCells).toStdString());
+    switch (advice_.kind) {
+    case Advice::Kind::Mistake:
+        MessageKind = Message::AskClearMistake;
+        break;
+    case Advice::Kind::Reveal:
+        MessageKind = Message::AskRevealCell;
+        break;
+    default:
+        MessageKind = advice_.hint.offer ? Message::AskWriteHint : Message::Notice;
+        break;
+    }
+    // Advice that says nothing gives nothing away.
+    if (advice_.Helps())
         playTime_->MarkAssisted();
-    return hint_;
+    return advice_;
 }
 
 void GameSession::ShowSolution()
@@ -443,14 +452,32 @@ void GameSession::ShowSolution()
     });
 }
 
-void GameSession::WriteHintedNumber()
+void GameSession::TakeAdvice()
 {
-    // From the hint the question was about: the model has been reused since.
-    if (!hint_.offer || hint_.cell < 1 || hint_.cell > kCells || Frozen())
+    // From the advice the question was about: the model has been reused
+    // since.
+    int cell = advice_.cell;
+    QString text;
+    switch (advice_.kind) {
+    case Advice::Kind::Hint:
+        if (!advice_.hint.offer)
+            return;
+        cell = advice_.hint.cell;
+        text = QString::number(advice_.hint.value);
+        break;
+    case Advice::Kind::Reveal:
+        text = QString::number(advice_.value);
+        break;
+    case Advice::Kind::Mistake:
+        break;
+    case Advice::Kind::Nothing:
         return;
-    Record([this] {
-        Write(hint_.cell, QString::number(hint_.value));
-        CleanPeers(hint_.cell);
+    }
+    if (cell < 1 || cell > kCells || !cells_[cell].open || Frozen())
+        return;
+    Record([&] {
+        Write(cell, text);
+        CleanPeers(cell);
     });
 }
 

@@ -24,6 +24,7 @@
 // solver and the saved record see the board exactly as without them.
 #pragma once
 
+#include "game/session/advice.h"
 #include "game/session/board_history.h"
 #include "game/session/game_kinds.h"
 #include "game/session/game_maker.h"
@@ -89,8 +90,10 @@ public:
     bool inConflict(int k) const { return cells_[k].conflict; }
     // The board as a PuzzleString: "0" for an empty cell.
     QString BoardText() const;
-    // The last hint, until the next hint or the next board.
-    const HintResult& hint() const { return hint_; }
+    // The last advice, until the next one or the next board.
+    const Advice& advice() const { return advice_; }
+    // The last verdict on a typed puzzle, and why.
+    const PuzzleVerdict& verdict() const { return verdict_; }
 
     // ---- New boards ----------------------------------------------------
     // "Crea!": every cell empty and closed, and a game of the level asked of
@@ -151,15 +154,18 @@ public:
     void setConflictMarks(bool on);
 
     // ---- Commands and questions -------------------------------------------
-    // Works out a hint for the board as it stands, the player's entries
-    // included, and keeps it; MessageKind asks to write its number when it
-    // offers one and is a notice otherwise.
-    const HintResult& Hint();
+    // "Suggerimento": works out the advice for the board as it stands, the
+    // player's entries included, and keeps it; MessageKind asks whether to
+    // take it when it offers a change (a hinted number, clearing a mistake,
+    // a revealed box) and is a notice otherwise. Advice given is help.
+    const Advice& Hint();
     // Message::None: no question is pending any more.
     void Ask(Message question) { MessageKind = question; }
     // The answers to the questions.
     void ShowSolution();
-    void WriteHintedNumber();
+    // "Si" to the advice: its number written, or its mistake cleared, as one
+    // step of the history.
+    void TakeAdvice();
     // Every entry and every note goes; the givens stay.
     void ResetToGivens();
     // "Controlla": the board is correct when it equals GameSolution, or is
@@ -230,7 +236,7 @@ private:
     void StartMadeGame(const MadeGame& made, int level);
     // The typed puzzle becomes the game when the verdict accepts it; false
     // leaves it on the board to be corrected.
-    bool AcceptOwnPuzzle(const BoardSolution& verdict);
+    bool AcceptOwnPuzzle(const PuzzleVerdict& verdict);
     // Runs a change of the player's and records it as one step.
     template <typename Change>
     void Record(Change change);
@@ -253,7 +259,8 @@ private:
     int bulk_ = 0;
     bool bulkWrote_ = false;
     std::array<Cell, kCells + 1> cells_{}; // index 0 unused
-    HintResult hint_;
+    Advice advice_;
+    PuzzleVerdict verdict_;
     BoardHistory history_;
     Model model_;
     std::unique_ptr<PlayTime> playTime_;

@@ -331,11 +331,11 @@ private slots:
         Grid()->FocusCell(1);
         Type(QLatin1Char('8'));
         boards << Board(*w_);
-        // The hint's "Si": with that 8, r1c7 must take the 2.
+        // The hint's "Si": the 8 leaves no solution, and goes.
         Click(*w_, QStringLiteral("CMD_Suggerimento"));
-        QCOMPARE(Session(*w_).messageKind(), Message::AskWriteHint);
+        QCOMPARE(Session(*w_).messageKind(), Message::AskClearMistake);
         Click(*w_, QStringLiteral("CMD_Si"));
-        QCOMPARE(Cell(*w_, 7)->text(), QStringLiteral("2"));
+        QCOMPARE(Cell(*w_, 1)->text(), QString());
         boards << Board(*w_);
         // The pad.
         Click(*w_, QStringLiteral("CMD_Numero_5"));
@@ -357,8 +357,8 @@ private slots:
             Undo();
             QCOMPARE(Board(*w_), boards.at(i));
             QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
-            if (i == 3) // the reset taken back: the wrong 8 is back, and red
-                QCOMPARE(Cell(*w_, 1)->palette().color(QPalette::Active, QPalette::Text), red);
+            if (i == 3) // the reset taken back: the wrong 5 is back, and red
+                QCOMPARE(Cell(*w_, 2)->palette().color(QPalette::Active, QPalette::Text), red);
         }
         Undo(); // nothing left to take back
         QCOMPARE(Board(*w_), boards.first());
@@ -539,8 +539,10 @@ private slots:
             << "182967453359010876746538192073100008061870034408003017835001709014700385007385041"
             << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47
             << QList<int>{13};
+        // No step left: the box with the fewest candidates is offered.
         QTest::newRow("no hint") << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
-                                 << "Nessun aiuto disponibile!" << 0 << QList<int>{};
+                                 << "Nessun aiuto disponibile!\r\nVuoi che scriva il numero di una casella?" << 1
+                                 << QList<int>{};
     }
 
     void hintTargetForEveryKindOfHint()
@@ -560,7 +562,8 @@ private slots:
             if (Grid()->highlight(k) == GridPanel::Highlight::HintPattern)
                 tinted << k;
         QCOMPARE(tinted, pattern);
-        if (Session(*w_).messageKind() == Message::AskWriteHint) {
+        if (Session(*w_).messageKind() == Message::AskWriteHint
+            || Session(*w_).messageKind() == Message::AskRevealCell) {
             Press(Qt::Key_Return);
             QVERIFY(!Cell(*w_, target)->text().isEmpty());
         } else {

@@ -167,6 +167,15 @@ struct PaintCounter : QObject {
     int count = 0;
 };
 
+// Ticks or unticks "Una sola soluzione" on the new-game options, as a
+// player would.
+inline void SetOneSolutionOnly(const QWidget& window, bool on)
+{
+    Click(window, QStringLiteral("CMD_Nuova_Partita"));
+    if (Find<QCheckBox>(window, QStringLiteral("CHK_Una_Sola_Soluzione"))->isChecked() != on)
+        Click(window, QStringLiteral("CHK_Una_Sola_Soluzione"));
+}
+
 // Handles the window's events until it has the worker's answer.
 inline bool WaitWhileBusy(const F_Principale& window)
 {

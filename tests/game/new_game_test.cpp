@@ -116,7 +116,8 @@ private slots:
         QTest::newRow("own puzzle") << u"PNL_Nuovo_Schema"_s << u"Nuovo schema"_s
                                     << QStringList{u"Usa schema"_s, u"Torna al menù"_s};
         QTest::newRow("credits") << u"PNL_Crediti"_s << u"Crediti..."_s << QStringList{u"Chiudi"_s};
-        QTest::newRow("message") << u"PNL_Messaggio"_s << u"Messaggio:"_s << QStringList{u"Si"_s, u"No"_s, u"Chiudi"_s};
+        QTest::newRow("message") << u"PNL_Messaggio"_s << u"Messaggio:"_s
+                                 << QStringList{u"Si"_s, u"No"_s, u"Chiudi"_s, u"Annulla"_s};
         QTest::newRow("grid") << u"PNL_Griglia"_s << u""_s << QStringList{};
         QTest::newRow("pad") << u"PNL_Numeri"_s << u""_s << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
                                                                         u"6"_s, u"7"_s, u"8"_s, u"9"_s, u" "_s};
@@ -256,8 +257,7 @@ private slots:
             log->Note(l, options);
             return numerella::GeneratePuzzle(m, l, rng, options, stop);
         });
-        if (oneSolutionOnly)
-            Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        SetOneSolutionOnly(*w_, oneSolutionOnly);
         CreateGame(*w_, level);
 
         QVERIFY(WaitForNextGame(*w_));
@@ -429,7 +429,7 @@ private slots:
             Button(*w_, QString::fromLatin1(name))->click();
         QVERIFY(Session(*w_).working());
         QCOMPARE(Board(*w_), QString(81, QLatin1Char('0')));
-        QVERIFY(!Session(*w_).maker().oneSolutionOnly());
+        QVERIFY(Session(*w_).maker().oneSolutionOnly());
         source_.gate().Release();
         QVERIFY(WaitWhileBusy(*w_));
 
@@ -471,21 +471,22 @@ private slots:
         QCOMPARE(source_.Levels(), (QList<int>{2, 2, 2, 2}));
     }
 
-    // "Una sola soluzione" starts off, asks the generator for games with one
-    // solution when ticked, and is kept for the next run in the settings.
+    // "Una sola soluzione" starts on for a new player, asks the generator
+    // for games with one solution while ticked, and is kept for the next run
+    // in the settings; a player's earlier choice is respected.
     void oneSolutionOnlyIsKept()
     {
         auto box = [this] { return Find<QCheckBox>(*w_, QStringLiteral("CHK_Una_Sola_Soluzione")); };
-        QVERIFY(!box()->isChecked());
-        QVERIFY(!Session(*w_).maker().oneSolutionOnly());
-        CreateGame(*w_);
-        Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        QVERIFY(box()->isChecked());
         QVERIFY(Session(*w_).maker().oneSolutionOnly());
         CreateGame(*w_);
-        QCOMPARE(source_.OneSolutionOnly().value(0), false);
-        QCOMPARE(source_.OneSolutionOnly().last(), true);
+        Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
+        QVERIFY(!Session(*w_).maker().oneSolutionOnly());
+        CreateGame(*w_);
+        QCOMPARE(source_.OneSolutionOnly().value(0), true);
+        QCOMPARE(source_.OneSolutionOnly().last(), false);
 
-        for (const bool on : {true, false}) {
+        for (const bool on : {false, true}) {
             w_ = std::make_unique<F_Principale>(1234, dir_.path());
             w_->show();
             QCOMPARE(box()->isChecked(), on);
@@ -494,7 +495,7 @@ private slots:
             Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
         }
         QSettings settings(QDir(dir_.path()).filePath(QStringLiteral("numerella.ini")), QSettings::IniFormat);
-        QCOMPARE(settings.value(QStringLiteral("newGame/oneSolutionOnly")).toBool(), true);
+        QCOMPARE(settings.value(QStringLiteral("newGame/oneSolutionOnly")).toBool(), false);
     }
 
     // What "Usa schema" makes of a typed puzzle, with "Una sola soluzione"
@@ -505,7 +506,11 @@ private slots:
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<bool>("oneSolutionOnly");
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message"); // what the player is told, if anything
         const QString beyond = QString::fromLatin1(kBeyondGuessingPuzzle);
+        // No repeated digit, and still no solution.
+        const QString contradictory =
+            QStringLiteral("000000603004509000081000000000406100700000000050000030006000000020800004000004270");
         // Two 5s in the first row; kPuzzle without the 4 of r1c3.
         QString clash(81, QLatin1Char('0'));
         clash[0] = clash[8] = QLatin1Char('5');
@@ -513,10 +518,18 @@ private slots:
         several[2] = QLatin1Char('0');
         // Which puzzles are accepted is the session's rule; here the box
         // reaches it, and each verdict shows.
-        QTest::addRow("one solution beyond guessing") << beyond << false << true;
-        QTest::addRow("no solution") << clash << false << false;
-        QTest::addRow("several solutions, one solution only") << several << true << false;
-        QTest::addRow("several solutions, any solution") << several << false << true;
+        QTest::addRow("one solution beyond guessing") << beyond << true << true << QString();
+        QTest::addRow("a repeated digit") << clash << false << false << QStringLiteral("Il 5 è ripetuto nella riga 1");
+        QTest::addRow("no solution") << contradictory << true << false
+                                     << QStringLiteral("Lo schema non ha soluzione: nessuna griglia completa rispetta "
+                                                       "questi numeri");
+        QTest::addRow("several solutions, one solution only")
+            << several << true << false << QStringLiteral("Lo schema ha più di una soluzione");
+        QTest::addRow("several solutions, any solution")
+            << several << false << true << QStringLiteral("Schema accettato: ha più di una soluzione");
+        QTest::addRow("too few digits, one solution only")
+            << QString(81, QLatin1Char('0')) << true << false
+            << QStringLiteral("Lo schema ha meno di 17 numeri: non può avere una sola soluzione");
     }
 
     void ownPuzzleIsAcceptedWithASolution()
@@ -524,10 +537,8 @@ private slots:
         QFETCH(QString, puzzle);
         QFETCH(bool, oneSolutionOnly);
         QFETCH(bool, accepted);
-        if (oneSolutionOnly) {
-            Click(*w_, QStringLiteral("CMD_Nuova_Partita"));
-            Click(*w_, QStringLiteral("CHK_Una_Sola_Soluzione"));
-        }
+        QFETCH(QString, message);
+        SetOneSolutionOnly(*w_, oneSolutionOnly);
         Click(*w_, QStringLiteral("CMD_Inserisci_Schema"));
         for (int k = 1; k <= 81; ++k)
             if (puzzle.at(k - 1) != QLatin1Char('0'))
@@ -536,9 +547,10 @@ private slots:
 
         QCOMPARE(Session(*w_).solved(), accepted);
         QCOMPARE(Board(*w_), puzzle);
+        QCOMPARE(Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible(), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(MessageText(*w_), message);
         if (!accepted) {
-            QCOMPARE(MessageText(*w_), QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure "
-                                                      "avere soluzioni multiple..."));
             QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Nuovo_Schema"))->isVisible());
             QCOMPARE(EnabledMask(*w_), QString(81, QLatin1Char('1')));
             return;

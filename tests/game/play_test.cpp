@@ -106,11 +106,9 @@ private slots:
                                        << 40 << "8";
         QTest::newRow("hidden single") << QString::fromLatin1(kPuzzle) << 0 << ""
                                        << "Row 2 column 9 could only be 1" << 0 << "";
-        // r1c1 is 7; with a wrong 8 there, r1c7 must take the 2.
+        // r1c1 is 7: a wrong 8 there is pointed at, and "Si" clears it.
         QTest::newRow("wrong entry") << QString::fromLatin1(kPuzzle) << 1 << "8"
-                                     << "Il numero da mettere nella casella di riga 1 e colonna 7 e' 2\r\n"
-                                        "Scrivo il numero?"
-                                     << 7 << "2";
+                                     << "La casella di riga 1 colonna 1 contiene un errore\r\nLo cancello?" << 1 << "";
         QTest::newRow("full grid") << solution << 0 << ""
                                    << "Nessun aiuto disponibile!" << 0 << "";
     }
@@ -137,11 +135,11 @@ private slots:
             Click(*w_, QStringLiteral("CMD_Chiudi_Messaggio"));
             QCOMPARE(Board(*w_), before);
         } else {
-            QCOMPARE(Session(*w_).messageKind(), Message::AskWriteHint);
+            QCOMPARE(Session(*w_).messageKind(), written.isEmpty() ? Message::AskClearMistake : Message::AskWriteHint);
             QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
             Click(*w_, QStringLiteral("CMD_Si"));
             QCOMPARE(Cell(*w_, writtenCell)->text(), written);
-            QCOMPARE(Board(*w_), WithCell(before, writtenCell, written.at(0)));
+            QCOMPARE(Board(*w_), WithCell(before, writtenCell, written.isEmpty() ? QLatin1Char('0') : written.at(0)));
         }
         QCOMPARE(VisiblePanels(*w_), kPlaying);
     }
@@ -494,7 +492,7 @@ private slots:
         UseTypedPuzzle(*w_);
 
         QVERIFY(!Session(*w_).solved());
-        QCOMPARE(MessageText(*w_), kOwnRefused);
+        QCOMPARE(MessageText(*w_), QStringLiteral("Il 5 è ripetuto nella riga 1"));
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
         QVERIFY(Find<QWidget>(*w_, QStringLiteral("PNL_Nuovo_Schema"))->isVisible());
         QCOMPARE(Board(*w_), typed);

@@ -12,6 +12,7 @@
 #include "test_puzzles.h"
 #include "worker_test_support.h"
 
+#include <QMap>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(s.gameSolution(), solution);
         QCOMPARE(s.solved(), solved);
         QCOMPARE(s.messageKind(), Message::None);
-        QVERIFY(!s.hint().found);
+        QVERIFY(!s.advice().hint.found);
         QCOMPARE(s.history().count(), steps);
     }
 
@@ -406,10 +407,18 @@ private slots:
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("digit");
         QTest::newRow("one open cell") << OpenAt(kFullSolution, {40}) << u""_s << Message::AskWriteHint << 40 << u"8"_s;
-        // r1c1 is 7; with a wrong 8 there, r1c7 must take the 2.
-        QTest::newRow("with a wrong entry") << kGivenPuzzle << u"8"_s << Message::AskWriteHint << 7 << u"2"_s;
+        // r1c1 is 7: a wrong 8 there leaves the board without a completion,
+        // and the advice is to clear it.
+        QTest::newRow("with a wrong entry") << kGivenPuzzle << u"8"_s << Message::AskClearMistake << 1 << u"0"_s;
         QTest::newRow("hidden single, nothing to write") << kGivenPuzzle << u""_s << Message::Notice << 0 << u""_s;
         QTest::newRow("full grid, no hint") << kFullSolution << u""_s << Message::Notice << 0 << u""_s;
+        // Four open boxes of two solutions: no logical step, so the box with
+        // the fewest candidates, the first of them, is offered.
+        // An empty grid: no logical step, so the box with the fewest
+        // candidates, the first of equals, is offered with the digit of the
+        // first completion.
+        QTest::newRow("no step left") << QString(81, QLatin1Char('0')) << u""_s << Message::AskRevealCell << 1
+                                      << u"1"_s;
     }
 
     void hintOffer()
@@ -426,13 +435,64 @@ private slots:
         const QString before = s.BoardText();
         const int steps = s.history().count();
 
-        QCOMPARE(s.Hint().offer, cell != 0);
+        QCOMPARE(s.Hint().Offers(), cell != 0);
         QCOMPARE(s.messageKind(), kind);
         QCOMPARE(s.BoardText(), before);
+        QCOMPARE(s.playTime().assisted(), s.advice().Helps());
 
-        s.WriteHintedNumber();
+        s.TakeAdvice();
         QCOMPARE(s.BoardText(), cell ? WithCell(before, cell, digit.at(0)) : before);
         QCOMPARE(s.history().count(), steps + (cell ? 1 : 0));
+    }
+
+    // A hint builds on every digit on the board: when the board can no
+    // longer be completed, the wrong digits of the player's come first.
+    // Where the puzzle has several solutions and the board still completes,
+    // a digit unlike GameSolution's is no mistake.
+    void mistakesComeFirst_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("mistakes"); // the boxes pointed at, first the one named
+        QTest::addColumn<Message>("kind");
+        const QString rectangle = OpenAt(kFullSolution, {6, 9, 15, 18}); // two solutions
+        const int second = OpenCell(kGivenPuzzle, 2);
+        const QString wrongThere = QString(OtherDigit(kFullSolution.at(second - 1)));
+        QTest::newRow("one wrong digit") << kGivenPuzzle << u"type 1 8"_s << u"1"_s << Message::AskClearMistake;
+        QTest::newRow("two wrong digits") << kGivenPuzzle << u"type %1 %2; type 1 8"_s.arg(second).arg(wrongThere)
+                                          << u"1 %1"_s.arg(second) << Message::AskClearMistake;
+        QTest::newRow("another solution's digit") << rectangle << u"type 6 2"_s << u""_s << Message::AskWriteHint;
+        // A 5 in r1c6 repeats the 5 of r1c5: no solution has it.
+        QTest::newRow("several solutions, none left")
+            << rectangle << u"type 6 5"_s << u"6"_s << Message::AskClearMistake;
+        QTest::newRow("right digits only") << kGivenPuzzle << u"type 1 7"_s << u""_s << Message::Notice;
+    }
+
+    void mistakesComeFirst()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, moves);
+        QFETCH(QString, mistakes);
+        QFETCH(Message, kind);
+        GameSession s(1);
+        StartGame(s, puzzle);
+        Play(s, moves);
+        const QString before = s.BoardText();
+
+        const numerella::Advice& advice = s.Hint();
+        QStringList pointed;
+        for (int k : advice.mistakes)
+            pointed << QString::number(k);
+        QCOMPARE(pointed.join(QLatin1Char(' ')), mistakes);
+        QCOMPARE(s.messageKind(), kind);
+        if (mistakes.isEmpty())
+            return;
+        QCOMPARE(advice.cell, advice.mistakes.front());
+        // "Si" empties the box named, as one step that undo takes back.
+        s.TakeAdvice();
+        QCOMPARE(s.BoardText(), WithCell(before, advice.mistakes.front(), QLatin1Char('0')));
+        s.Undo();
+        QCOMPARE(s.BoardText(), before);
     }
 
     void undoAndRedoWalkThroughTheChanges()
@@ -447,16 +507,16 @@ private slots:
         boards << s.BoardText();
         cells << QList<int>{1};
         s.Hint();
-        s.WriteHintedNumber(); // with that 8, r1c7 takes the 2
+        s.TakeAdvice(); // the 8 leaves no solution, and goes
         boards << s.BoardText();
-        cells << QList<int>{7};
+        cells << QList<int>{1};
         s.ChoosePad(5);
         QVERIFY(s.Place(2));
         boards << s.BoardText();
         cells << QList<int>{2};
         s.ResetToGivens();
         boards << s.BoardText();
-        cells << QList<int>{1, 2, 7};
+        cells << QList<int>{2};
         s.ShowSolution();
         boards << s.BoardText();
         QCOMPARE(boards.last(), kFullSolution);
@@ -468,8 +528,8 @@ private slots:
             QCOMPARE(OpenMask(s), OpenMask(kGivenPuzzle));
             if (i < cells.size())
                 QCOMPARE(undone, cells.at(i));
-            if (i == 3) // the reset taken back: the wrong 8 is back, and coloured so
-                QCOMPARE(s.colour(1), EntryColour::Differs);
+            if (i == 3) // the reset taken back: the wrong 5 is back, and coloured so
+                QCOMPARE(s.colour(2), EntryColour::Differs);
         }
         QVERIFY(s.Undo().isEmpty());
         QCOMPARE(s.BoardText(), boards.first());
@@ -779,11 +839,11 @@ private slots:
         }
         time.now += 60'000;
         if (help == QLatin1String("hint")) {
-            QVERIFY(s.Hint().found);
+            QVERIFY(s.Hint().hint.found);
         } else if (help == QLatin1String("empty hint")) {
             // On a full board there is nothing left to say.
             QVERIFY(s.Type(40, QStringLiteral("8")));
-            QVERIFY(!s.Hint().found);
+            QVERIFY(!s.Hint().hint.found);
             QVERIFY(s.Type(40, QString()));
         } else if (help == QLatin1String("solution")) {
             s.ShowSolution();
@@ -884,22 +944,35 @@ private slots:
         QTest::addColumn<bool>("solverFails");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("solution"); // when there is only one
+        QTest::addColumn<QString>("why");      // the verdict: kind, and for a repeat the digit and unit
         const QString empty(81, QLatin1Char('0'));
         const QString beyond = QString::fromLatin1(kBeyondGuessingPuzzle);
         const QString clash = WithCell(WithCell(empty, 1, QLatin1Char('5')), 9, QLatin1Char('5'));
+        // Two 7s in column 2, four rows apart.
+        const QString columnClash = WithCell(WithCell(kGivenPuzzle, 2, QLatin1Char('7')), 38, QLatin1Char('7'));
+        // Two 3s in the first block, in different rows and columns.
+        const QString blockClash = WithCell(WithCell(empty, 1, QLatin1Char('3')), 21, QLatin1Char('3'));
+        // 19 givens, no repeated digit, and still no solution.
+        const QString contradictory =
+            u"000000603004509000081000000000406100700000000050000030006000000020800004000004270"_s;
         // Without the 4 of r1c3, kPuzzle has other solutions; the solver
         // still finishes it.
         const QString several = OpenAt(kGivenPuzzle, {3});
         for (const bool on : {false, true}) {
             const char* box = on ? "one solution only" : "any solution";
-            QTest::addRow("one solution, %s", box) << kGivenPuzzle << on << false << true << kFullSolution;
+            QTest::addRow("one solution, %s", box) << kGivenPuzzle << on << false << true << kFullSolution << u"one"_s;
             QTest::addRow("one solution beyond guessing, %s", box)
-                << beyond << on << false << true << QString::fromLatin1(kBeyondGuessingSolution);
-            QTest::addRow("no solution, %s", box) << clash << on << false << false << QString();
+                << beyond << on << false << true << QString::fromLatin1(kBeyondGuessingSolution) << u"one"_s;
+            QTest::addRow("repeat in a row, %s", box) << clash << on << false << false << QString() << u"5 R1"_s;
+            QTest::addRow("repeat in a column, %s", box)
+                << columnClash << on << false << false << QString() << u"7 C2"_s;
+            QTest::addRow("repeat in a block, %s", box) << blockClash << on << false << false << QString() << u"3 B1"_s;
+            QTest::addRow("no solution, %s", box) << contradictory << on << false << false << QString() << u"none"_s;
             QTest::addRow("several solutions the solver finds one of, %s", box)
-                << several << on << false << !on << QString();
-            QTest::addRow("several solutions beyond guessing, %s", box) << empty << on << false << !on << QString();
-            QTest::addRow("solver fails, %s", box) << kGivenPuzzle << on << true << false << QString();
+                << several << on << false << !on << QString() << (on ? u"several"_s : u"several accepted"_s);
+            QTest::addRow("several solutions beyond guessing, %s", box)
+                << empty << on << false << !on << QString() << (on ? u"too few"_s : u"several accepted"_s);
+            QTest::addRow("solver fails, %s", box) << kGivenPuzzle << on << true << false << QString() << u"failed"_s;
         }
     }
 
@@ -910,6 +983,7 @@ private slots:
         QFETCH(bool, solverFails);
         QFETCH(bool, accepted);
         QFETCH(QString, solution);
+        QFETCH(QString, why);
         GameSession s(1);
         s.maker().setOneSolutionOnly(oneSolutionOnly);
         if (solverFails)
@@ -920,6 +994,16 @@ private slots:
         s.BeginOwnPuzzle();
         TypeGivens(s, puzzle);
         QCOMPARE(UseTypedPuzzle(s), accepted);
+        using Kind = numerella::PuzzleVerdict::Kind;
+        const numerella::PuzzleVerdict& verdict = s.verdict();
+        const QMap<Kind, QString> kinds{
+            {Kind::OneSolution, u"one"_s},          {Kind::SeveralAccepted, u"several accepted"_s},
+            {Kind::TooFewGivens, u"too few"_s},     {Kind::NoSolution, u"none"_s},
+            {Kind::SeveralSolutions, u"several"_s}, {Kind::Failed, u"failed"_s}};
+        QCOMPARE(verdict.kind == Kind::Repeated
+                     ? u"%1 %2%3"_s.arg(verdict.digit).arg(QChar::fromLatin1(verdict.unit)).arg(verdict.unitNumber)
+                     : kinds.value(verdict.kind),
+                 why);
 
         QCOMPARE(s.solved(), accepted);
         QCOMPARE(s.BoardText(), puzzle);
