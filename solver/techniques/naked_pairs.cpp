@@ -35,7 +35,7 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
                     result = true;
-                    m.NoteStepContext([&] { return kUnitSets[unit]; });
+                    m.NoteStepContext([&] { return StepNote{kUnitSets[unit], {UnitAt(unit), {}, {u[j], u[k]}}}; });
                     m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
                     if (IsSingle(m.CandidateSet[u[l]])) {
                         if (m.HintFound)
