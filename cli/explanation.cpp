@@ -89,6 +89,18 @@ std::string CellList(const std::vector<HintCellDigits>& cells, std::string_view 
     return text;
 }
 
+// "1, 2, 3 or 8"
+std::string Alternatives(const std::string& digits)
+{
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == digits.size() ? " or " : ", ";
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string Removals(const HintResult& hint)
 {
     const HintExplanation& why = hint.explanation;
@@ -159,8 +171,8 @@ std::string ExplanationLine(const HintResult& hint)
                 + why.causes.at(0).digits + ", so in " + UnitName(why.unit) + " the pair " + Removals(hint);
         break;
     case HintKind::kForcingByTrial: {
-        line += "whichever of " + why.causes.at(0).digits + " goes into " + CellName(why.triedCell) + ", " + target
-                + " ends up " + why.remaining;
+        line += "whichever of " + Alternatives(why.causes.at(0).digits) + " goes into " + CellName(why.triedCell) + ", "
+                + target + " ends up " + why.remaining;
         for (const HintTrial& trial : why.trials) {
             const std::string failed(1, trial.failingDigit ? SymbolChar(trial.failingDigit) : '?');
             if (trial.failingCell)
