@@ -62,8 +62,9 @@ bool InUnit(HintUnit unit, int cell)
 }
 
 // The first peer of `cell` that holds `symbol`: a filled box of the board
-// if any does, the player sees those; otherwise a cell the solve has set.
-// 0 when none does.
+// if any does, the player sees those; otherwise an open box the solve has
+// set. 0 when none does. A box counts for one symbol only, even where a
+// contradictory board has narrowed a filled box to another.
 int HolderAmongPeers(const Model& m, int cell, int symbol)
 {
     const std::vector<int> peers = PeersInOrder(cell);
@@ -71,7 +72,7 @@ int HolderAmongPeers(const Model& m, int cell, int symbol)
         if (m.CellValues[peer] == symbol)
             return peer;
     for (const int peer : peers)
-        if (m.CandidateSet[peer] == BitOf(symbol))
+        if (m.CellValues[peer] == 0 && m.CandidateSet[peer] == BitOf(symbol))
             return peer;
     return 0;
 }
@@ -215,10 +216,11 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         why.unit = detail.unit;
         const int first = detail.cells[0];
         const int second = detail.cells[1];
-        const Candidates pair = CandidateSet[first];
+        const Candidates pair = PatternStart[first];
+        const UnitCells& cells = CellsOf(why.unit);
         why.causes = {{first, CandidateText(pair)}, {second, CandidateText(pair)}};
         std::vector<int> area;
-        for (const int member : CellsOf(detail.unit))
+        for (const int member : cells)
             if (member != first && member != second)
                 area.push_back(member);
         why.removals = PatternRemovals(*this, Sorted(area), pair, false);
