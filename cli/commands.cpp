@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "cli/explanation.h"
 #include "cli/json_line.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
@@ -70,7 +71,7 @@ std::string SolveOne(Model& model, const std::string& puzzle, bool useGuessing, 
     return out.str();
 }
 
-std::string HintOne(Model& model, const std::string& puzzle, bool json)
+std::string HintOne(Model& model, const std::string& puzzle, bool json, bool explain)
 {
     Load(model, puzzle);
     model.HintOffer = false;
@@ -85,6 +86,8 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
         line["value"] = hint.value;
         line["target"] = hint.target;
         line["pattern"] = hint.pattern;
+        if (explain)
+            line["explanation"] = ExplanationJson(hint);
         return JsonLine(line);
     }
     // The terminal wants plain line ends.
@@ -92,6 +95,10 @@ std::string HintOne(Model& model, const std::string& puzzle, bool json)
     for (std::size_t i = 0; i < hint.text.size(); ++i)
         if (hint.text[i] != '\r' || i + 1 == hint.text.size() || hint.text[i + 1] != '\n')
             text += hint.text[i];
+    if (explain && hint.found) {
+        text += '\n';
+        text += ExplanationLine(hint);
+    }
     return puzzle + "\n" + text + "\n";
 }
 

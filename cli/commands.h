@@ -14,7 +14,9 @@ namespace numerella::cli {
 // `puzzle` is 81 characters, '0' for an open cell. Each call starts from a
 // freshly reset model.
 std::string SolveOne(Model& model, const std::string& puzzle, bool useGuessing, bool json);
-std::string HintOne(Model& model, const std::string& puzzle, bool json);
+// With `explain`, the JSON object gains the key "explanation" after the
+// others, and the plain form a "Why (...): ..." line after the hint.
+std::string HintOne(Model& model, const std::string& puzzle, bool json, bool explain = false);
 // Grades `copy`, which is the puzzle itself or a transformed copy of it
 // drawn beforehand, and reports the grading as the puzzle's.
 std::string GradeOne(Model& model, const std::string& puzzle, std::string_view copy, bool json);

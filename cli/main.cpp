@@ -98,7 +98,11 @@ int main(int argc, char** argv)
         addPuzzleCommand("solve", "Solve each puzzle (guessing on unless --no-guess)", "One JSON object per puzzle");
     solve->add_flag("--no-guess", noGuess, "Solve with the techniques only");
 
+    bool explain = false;
     auto* hint = addPuzzleCommand("hint", "Give the next logical step of each grid", "One JSON object per grid");
+    hint->add_flag("--explain", explain,
+                   "Say why the step holds: an \"explanation\" key after the others with --json, "
+                   "otherwise a \"Why\" line after the hint");
 
     std::string seedText;
     bool noTransform = false;
@@ -189,7 +193,7 @@ int main(int argc, char** argv)
             };
         } else if (hint->parsed()) {
             command.work = [&](Model& model, const std::string& p, const std::string&) {
-                return HintOne(model, p, json) + "\n";
+                return HintOne(model, p, json, explain) + "\n";
             };
         } else if (grade->parsed()) {
             if (!noTransform)

@@ -55,7 +55,9 @@ bool FindHiddenSingles(Model& m)
                     const int symbol = FirstSymbol(rest);
                     const int cell = cellOf[symbol];
                     m.NoteMethod();
-                    m.NoteStepContext([&] { return kUnitSets[family.first + unit]; });
+                    m.NoteStepContext([&] {
+                        return StepNote{kUnitSets[family.first + unit], {UnitAt(family.first + unit), {}, {0, 0}}};
+                    });
                     m.RecordStep(kMethodHiddenSingles, family.letter, cell, symbol);
                     result = true;
                     if (m.HintFound)

@@ -13,6 +13,8 @@ HintResult GetHint(Model& m)
     m.HintTarget = 0;
     m.StepContext = {};
     m.HintPattern = {};
+    m.StepDetails = {};
+    m.HintWhy = {};
     m.UseGuessing = false;
 
     m.Solve(true);
@@ -30,6 +32,7 @@ HintResult GetHint(Model& m)
         hint.column = ColOf(m.HintTarget) + 1;
         hint.digits = m.HintDigits;
         m.HintPattern.ForEach([&](int cell) { hint.pattern.push_back(cell); });
+        hint.explanation = m.HintWhy;
     }
 
     m.UseGuessing = useGuessing;

@@ -28,6 +28,8 @@ struct HintResult {
     int row = 0;
     int column = 0;
     std::string digits;
+    // Why the step holds (solver/explanation.h); empty without a hint.
+    HintExplanation explanation;
 };
 
 // The model must hold the grid (ResetModel, SetCell). Runs one solve in hint

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/explanation.h"
+
 namespace numerella {
 
 inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
@@ -203,6 +205,34 @@ struct CandidateBoards {
     CellSet open;
 };
 
+// What a technique notes about the step it is about to record, in hint mode
+// only: the cells the step rests on, and what the hint's explanation needs
+// besides the grid: the unit it reasons about and, for the reductions, the
+// unit the symbol is locked into; the two cells of a naked pair, or the
+// cell forcing by trial tried (first of `cells`).
+struct StepDetail {
+    HintUnit unit;
+    HintUnit lockedTo;
+    int cells[2] = {0, 0};
+};
+
+struct StepNote {
+    CellSet pattern;
+    StepDetail detail;
+};
+
+inline HintUnit RowUnit(int row) { return {HintUnitKind::kRow, row + 1}; }
+inline HintUnit ColumnUnit(int col) { return {HintUnitKind::kColumn, col + 1}; }
+inline HintUnit BlockUnit(int block) { return {HintUnitKind::kBlock, block + 1}; }
+inline HintUnit LineUnit(bool columns, int line) { return columns ? ColumnUnit(line) : RowUnit(line); }
+// The unit at index `unit` of kUnitCells.
+inline HintUnit UnitAt(int unit)
+{
+    return unit < kColumnUnits  ? RowUnit(unit - kRowUnits)
+           : unit < kBlockUnits ? ColumnUnit(unit - kColumnUnits)
+                                : BlockUnit(unit - kBlockUnits);
+}
+
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.
     std::int16_t GRIDSIZE = 0;
@@ -245,6 +275,12 @@ struct Model {
     // its technique noted them, and those of the step that became the hint.
     CellSet StepContext;
     CellSet HintPattern;
+    StepDetail StepDetails;
+    // Hint mode only: the candidate sets as they were when the pattern now
+    // being applied was found (taken at its header step), and why the
+    // current hint holds.
+    std::array<Candidates, kCells + 1> PatternStart{};
+    HintExplanation HintWhy;
     // The same step for wording elsewhere: its kind, and the symbols the
     // text names (one symbol, or the cell's remaining candidates).
     HintKind HintStepKind = HintKind::kNone;
@@ -281,12 +317,15 @@ struct Model {
     void AppendMethodLetter();
     void NoteMethod();
     // Called just before a step that could become the hint is recorded;
-    // cells() is worked out only in hint mode, so other solves pay nothing.
-    template <class Cells>
-    void NoteStepContext(Cells&& cells)
+    // note() is worked out only in hint mode, so other solves pay nothing.
+    template <class Note>
+    void NoteStepContext(Note&& note)
     {
-        if (HintMode)
-            StepContext = cells();
+        if (HintMode) {
+            const StepNote noted = note();
+            StepContext = noted.pattern;
+            StepDetails = noted.detail;
+        }
     }
 
     // Solve driver. A solve runs to its end without yielding: the game runs
@@ -309,6 +348,8 @@ private:
     std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell, HintKind kind, std::string digits);
+    void ExplainHint(int kind, int cell, int symbol);
+    HintTrial TrialOutcome(int triedCell, int value) const;
 };
 
 } // namespace numerella

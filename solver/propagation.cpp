@@ -155,7 +155,10 @@ bool Model::RemoveFromPeers(int cell)
         NoteStepContext([&] {
             const int row = RowOf(cell);
             const int col = ColOf(cell);
-            return i < kBlockPeers ? BlockSet(BlockOf(row, col)) : i < kRowPeersEnd ? RowSet(row) : ColumnSet(col);
+            if (i < kBlockPeers)
+                return StepNote{BlockSet(BlockOf(row, col)), {BlockUnit(BlockOf(row, col)), {}, {0, 0}}};
+            return i < kRowPeersEnd ? StepNote{RowSet(row), {RowUnit(row), {}, {0, 0}}}
+                                    : StepNote{ColumnSet(col), {ColumnUnit(col), {}, {0, 0}}};
         });
         RecordStep(kStepPropagation, i < kBlockPeers ? kUnitBlock : kUnitRow, peer, FirstSymbol(symbolBit));
         if (HintFound)

@@ -13,6 +13,15 @@ bool IsLineOrBlock(char unit) { return unit == kUnitRow || unit == kUnitColumn |
 
 void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
 {
+    // A pattern's header comes before its first removal: the grid as it is
+    // now tells which cells the whole pattern clears.
+    const bool header =
+        ((kind == kMethodLineToBlock || kind == kMethodBlockToLine) && (unit == kUnitRow || unit == kUnitColumn))
+        || (kind == kMethodNakedPairs && IsLineOrBlock(unit));
+    if (header) {
+        PatternStart = CandidateSet;
+        return;
+    }
     const bool worthAHint = (kind == kStepPropagation && IsLineOrBlock(unit))
                             || (kind == kMethodHiddenSingles && IsLineOrBlock(unit))
                             || ((kind == kMethodLineToBlock || kind == kMethodBlockToLine) && unit == kNoUnit)
@@ -46,15 +55,17 @@ void Model::ApplyHintRule(int kind, char unit, int cell, int symbol)
                 kind == kMethodLineToBlock ? HintKind::kLineToBlock : HintKind::kBlockToLine, CandidateText(cand));
         break;
     case kMethodNakedPairs:
-        if (IsSingle(cand))
-            SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell, HintKind::kNakedPair,
-                    CandidateText(cand));
+        if (!IsSingle(cand))
+            return;
+        SetHint("By ruling out possibilities, row " + where + CandidateText(cand), cell, HintKind::kNakedPair,
+                CandidateText(cand));
         break;
     case kMethodForcing:
         SetHint("By making certain assumptions in a field it seems that row " + where + symbolText, cell,
                 HintKind::kForcingByTrial, symbolText);
         break;
     }
+    ExplainHint(kind, cell, symbol);
 }
 
 void Model::SetHint(std::string text, int cell, HintKind kind, std::string digits)

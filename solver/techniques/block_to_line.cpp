@@ -30,7 +30,9 @@ Cleared ClearLineOutsideBlock(Model& m, int b, int s, bool columns, int line, bo
             result = true;
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
-        m.NoteStepContext([&] { return LineAndBlockSet(columns, line, b); });
+        m.NoteStepContext([&] {
+            return StepNote{LineAndBlockSet(columns, line, b), {BlockUnit(b), LineUnit(columns, line), {0, 0}}};
+        });
         m.RecordStep(kMethodBlockToLine, kNoUnit, cell, s);
         if (IsSingle(m.CandidateSet[cell])) {
             if (m.HintFound)

@@ -92,7 +92,7 @@ bool ForceByTrial(Model& m)
 
         m.CurrentMethod = kMethodForcing;
         m.NoteMethod();
-        m.NoteStepContext([&] { return CellSet::Of(triedCell); });
+        m.NoteStepContext([&] { return StepNote{CellSet::Of(triedCell), {{}, {}, {triedCell, 0}}}; });
         m.RecordStep(kMethodForcing, kNoUnit, concludedCell, FirstSymbol(conclusion));
         if (!m.HintFound) {
             m.CandidateSet[concludedCell] = conclusion;

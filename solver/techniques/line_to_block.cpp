@@ -31,7 +31,9 @@ Cleared ClearBlockOutsideLine(Model& m, int b, int s, bool columns, int line, bo
         }
         m.CandidateSet[cell] &= static_cast<Candidates>(~bit);
         if (IsSingle(m.CandidateSet[cell])) {
-            m.NoteStepContext([&] { return LineAndBlockSet(columns, line, b); });
+            m.NoteStepContext([&] {
+                return StepNote{LineAndBlockSet(columns, line, b), {LineUnit(columns, line), BlockUnit(b), {0, 0}}};
+            });
             m.RecordStep(kMethodLineToBlock, kNoUnit, cell, s);
             if (m.HintFound)
                 return Cleared::kStoppedByHint;

@@ -9,7 +9,10 @@ namespace numerella {
 
 namespace {
 
-// Returns false when a hint stopped the call.
+// Returns false when a hint stopped the call. Made twice: the pair's cells
+// are noted for a hint's explanation only in hint mode, and an ordinary
+// solve runs a copy without a trace of that work.
+template <bool kHintMode>
 bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
 {
     const UnitCells& u = kUnitCells[unit];
@@ -35,7 +38,8 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
                     result = true;
-                    m.NoteStepContext([&] { return kUnitSets[unit]; });
+                    if constexpr (kHintMode)
+                        m.NoteStepContext([&] { return StepNote{kUnitSets[unit], {UnitAt(unit), {}, {u[j], u[k]}}}; });
                     m.RecordStep(kMethodNakedPairs, kNoUnit, u[l], s);
                     if (IsSingle(m.CandidateSet[u[l]])) {
                         if (m.HintFound)
@@ -49,9 +53,8 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
     return true;
 }
 
-} // namespace
-
-bool FindNakedPairs(Model& m)
+template <bool kHintMode>
+bool FindNakedPairsIn(Model& m)
 {
     m.CurrentMethod = kMethodNakedPairs;
     bool result = false;
@@ -61,9 +64,13 @@ bool FindNakedPairs(Model& m)
     } kFamilies[] = {{kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}, {kBlockUnits, kUnitBlock}};
     for (const auto& family : kFamilies)
         for (int unit = 0; unit < kSide; ++unit)
-            if (!ClearPairsInUnit(m, family.first + unit, family.header, result))
+            if (!ClearPairsInUnit<kHintMode>(m, family.first + unit, family.header, result))
                 return true;
     return result;
 }
+
+} // namespace
+
+bool FindNakedPairs(Model& m) { return m.HintMode ? FindNakedPairsIn<true>(m) : FindNakedPairsIn<false>(m); }
 
 } // namespace numerella
