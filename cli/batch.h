@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "cli/output.h"
 #include "solver/model.h"
@@ -36,5 +37,17 @@ inline constexpr std::size_t kLinesInFlightPerJob = 64;
 // output of every line before the failure has been written.
 int RunPuzzleCommand(std::istream& in, const PuzzleCommand& command, int jobs, Output& out,
                      std::size_t linesInFlight = 0);
+
+// A source of puzzle lines with ReadPuzzles' contract: calls its first
+// argument for each good puzzle, its second for each bad line, and returns
+// the number of bad lines.
+using PuzzleReader = std::function<int(const std::function<void(const std::string&)>& onPuzzle,
+                                       const std::function<void(long, const std::string&)>& onError)>;
+
+// RunPuzzleCommand on any reader (a file, for one). A bad line's report
+// names `source` before its line number when `source` is not empty, so that
+// the reports of several files can be told apart.
+int RunPuzzleCommand(const PuzzleReader& read, std::string_view source, const PuzzleCommand& command, int jobs,
+                     Output& out, std::size_t linesInFlight = 0);
 
 } // namespace numerella::cli
