@@ -36,9 +36,9 @@ int RunOnThisThread(const PuzzleReader& read, std::string_view source, const Puz
     Model model;
     model.InitGrid();
     return read(
-        [&](const std::string& puzzle) {
+        [&](long line, const std::string& puzzle) {
             const std::string drawn = command.draw ? command.draw(puzzle) : std::string();
-            out.WriteRecord(command.work(model, puzzle, drawn));
+            out.WriteRecord(command.work(model, puzzle, drawn, line));
         },
         [&](long line, const std::string& reason) { out.Report(BadLineReport(source, line, reason)); });
 }
@@ -54,12 +54,13 @@ public:
     }
 
     // On the reading thread.
-    void AddPuzzle(const std::string& puzzle)
+    void AddPuzzle(long line, const std::string& puzzle)
     {
         std::string drawn = command_.draw ? command_.draw(puzzle) : std::string();
         std::unique_lock lock(mutex_);
         Slot& slot = Claim(lock);
         slot.puzzle = puzzle;
+        slot.line = line;
         slot.drawn = std::move(drawn);
         slot.report = false;
         slot.ready = false;
@@ -118,6 +119,7 @@ private:
         std::string text; // the output, or the report
         bool report = false;
         bool ready = false;
+        long line = 0; // of the puzzle in its input
     };
 
     Slot& Claim(std::unique_lock<std::mutex>& lock)
@@ -142,7 +144,7 @@ private:
             // The slot is this worker's alone until it is marked ready.
             std::string text;
             try {
-                text = command_.work(model, slot.puzzle, slot.drawn);
+                text = command_.work(model, slot.puzzle, slot.drawn, slot.line);
             } catch (const std::exception& e) {
                 Fail(e);
             }
@@ -212,7 +214,7 @@ int RunPuzzleCommand(const PuzzleReader& read, std::string_view source, const Pu
     Pipeline pipeline(command, out, linesInFlight);
     pipeline.Run(jobs, [&] {
         return read(
-            [&](const std::string& puzzle) { pipeline.AddPuzzle(puzzle); },
+            [&](long line, const std::string& puzzle) { pipeline.AddPuzzle(line, puzzle); },
             [&](long line, const std::string& reason) { pipeline.AddReport(BadLineReport(source, line, reason)); });
     });
     return pipeline.bad();
@@ -220,7 +222,7 @@ int RunPuzzleCommand(const PuzzleReader& read, std::string_view source, const Pu
 
 int RunPuzzleCommand(std::istream& in, const PuzzleCommand& command, int jobs, Output& out, std::size_t linesInFlight)
 {
-    const PuzzleReader read = [&](const auto& onPuzzle, const auto& onError) {
+    const PuzzleReader read = [&](const NumberedPuzzle& onPuzzle, const auto& onError) {
         return ReadPuzzles(in, onPuzzle, onError);
     };
     return RunPuzzleCommand(read, {}, command, jobs, out, linesInFlight);

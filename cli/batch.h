@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/output.h"
+#include "cli/puzzle_input.h"
 #include "solver/model.h"
 
 namespace numerella::cli {
@@ -20,9 +21,10 @@ struct PuzzleCommand {
     // seed gives the same draws whatever the number of jobs; what it
     // returns is handed to `work`.
     std::function<std::string(const std::string& puzzle)> draw;
-    // The output for one puzzle, its line break included. Called on any
-    // worker thread, each with a model of its own.
-    std::function<std::string(Model& model, const std::string& puzzle, const std::string& drawn)> work;
+    // The output for one puzzle read from `line` of its input, its line
+    // break included. Called on any worker thread, each with a model of its
+    // own.
+    std::function<std::string(Model& model, const std::string& puzzle, const std::string& drawn, long line)> work;
 };
 
 // How many lines one job may have read but not yet written: what bounds
@@ -41,8 +43,8 @@ int RunPuzzleCommand(std::istream& in, const PuzzleCommand& command, int jobs, O
 // A source of puzzle lines with ReadPuzzles' contract: calls its first
 // argument for each good puzzle, its second for each bad line, and returns
 // the number of bad lines.
-using PuzzleReader = std::function<int(const std::function<void(const std::string&)>& onPuzzle,
-                                       const std::function<void(long, const std::string&)>& onError)>;
+using PuzzleReader =
+    std::function<int(const NumberedPuzzle& onPuzzle, const std::function<void(long, const std::string&)>& onError)>;
 
 // RunPuzzleCommand on any reader (a file, for one). A bad line's report
 // names `source` before its line number when `source` is not empty, so that

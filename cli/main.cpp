@@ -2,6 +2,7 @@
 // numerella-cli: the engine from a terminal.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/fd_input.h"
+#include "cli/json_line.h"
 #include "cli/output.h"
 #include "cli/puzzle_input.h"
 #include "numerella/version.h"
@@ -106,7 +108,7 @@ int RunOnArguments(const std::vector<std::string>& arguments, const PuzzleComman
             bad += RunOnStandardInput(command, jobs, out);
             continue;
         }
-        const PuzzleReader read = [&](const auto& onPuzzle, const auto& onError) {
+        const PuzzleReader read = [&](const NumberedPuzzle& onPuzzle, const auto& onError) {
             return ReadPuzzleFile(argument, onPuzzle, onError);
         };
         bad += RunPuzzleCommand(read, argument, command, jobs, out);
@@ -249,29 +251,34 @@ int main(int argc, char** argv)
             return 0;
         }
 
+        // The one-puzzle work of the command; a JSON record also says which
+        // input line it answers.
+        std::function<std::string(Model&, const std::string&, const std::string&)> one;
         PuzzleCommand command;
         if (solve->parsed()) {
-            command.work = [&](Model& model, const std::string& p, const std::string&) {
-                return SolveOne(model, p, !noGuess, json) + "\n";
+            one = [&](Model& model, const std::string& p, const std::string&) {
+                return SolveOne(model, p, !noGuess, json);
             };
         } else if (hint->parsed()) {
-            command.work = [&](Model& model, const std::string& p, const std::string&) {
-                return HintOne(model, p, json) + "\n";
-            };
+            one = [&](Model& model, const std::string& p, const std::string&) { return HintOne(model, p, json); };
         } else if (grade->parsed()) {
             if (!noTransform)
                 command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
-            command.work = [&](Model& model, const std::string& p, const std::string& transformed) {
-                return GradeOne(model, p, noTransform ? p : transformed, json) + "\n";
+            one = [&](Model& model, const std::string& p, const std::string& transformed) {
+                return GradeOne(model, p, noTransform ? p : transformed, json);
             };
         } else if (transform->parsed()) {
             command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
-            command.work = [&](Model&, const std::string& p, const std::string& transformed) {
-                return TransformOne(p, transformed, json) + "\n";
+            one = [&](Model&, const std::string& p, const std::string& transformed) {
+                return TransformOne(p, transformed, json);
             };
         } else if (count->parsed()) {
-            command.work = [&](Model&, const std::string& p, const std::string&) { return CountOne(p, json) + "\n"; };
+            one = [&](Model&, const std::string& p, const std::string&) { return CountOne(p, json); };
         }
+        command.work = [&](Model& model, const std::string& p, const std::string& drawn, long line) {
+            std::string record = one(model, p, drawn);
+            return (json ? WithInputLine(std::move(record), line) : record) + "\n";
+        };
         const int status = RunOnArguments(puzzles, command, static_cast<int>(jobs), out);
         out.Flush();
         return status;

@@ -3,6 +3,8 @@
 // arguments), how it refuses a command line, and its bash completion.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace {
 using testing_support::CliResult;
 using testing_support::CliScratch;
 using testing_support::ReadWhole;
+using testing_support::WithoutInputLines;
 
 // One solution, none, and several: three different records.
 const std::string kOne = "004051060006070430100000079000000000000800300000069000080010006600005000030400907";
@@ -32,7 +35,8 @@ void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
 class Sources : public CliScratch, public testing::WithParamInterface<SourceCase> {};
 
 // Every mix of sources gives the records that the same puzzles give on
-// standard input, in argument order, on one job or several.
+// standard input, in argument order, on one job or several; only the input
+// lines they name differ (see InputLines).
 TEST_P(Sources, GiveTheRecordsOfTheirPuzzlesInArgumentOrder)
 {
     Write("a.txt", "# two\n" + kOne + "\r\n\n" + kNone);
@@ -46,7 +50,7 @@ TEST_P(Sources, GiveTheRecordsOfTheirPuzzlesInArgumentOrder)
         const CliResult run = RunScript("@CLI@ count --json " + std::string(jobs) + " " + GetParam().arguments
                                         + " > out 2> err <<'END'\n" + GetParam().input + "END\n");
         EXPECT_EQ(run.status, 0) << jobs << run.err;
-        EXPECT_EQ(run.out, want.out) << jobs;
+        EXPECT_EQ(WithoutInputLines(run.out), WithoutInputLines(want.out)) << jobs;
         EXPECT_EQ(run.err, "") << jobs;
     }
 }
@@ -77,6 +81,24 @@ TEST_F(FileArguments, BadLinesNameTheirFileAndLine)
                            + ": line 2: expected 81 characters, found 5 (skipped)\n"
                              "numerella-cli: line 2: expected 81 characters, found 2 (skipped)\n");
     EXPECT_EQ(run.out, want);
+}
+
+// Each JSON record names the line of its own input: of the file, of
+// standard input, or of the run of puzzle arguments it is in.
+TEST_F(FileArguments, JsonRecordsNameTheirInputLine)
+{
+    Write("a.txt", "# two\n" + kOne + "\r\n\n" + kNone);
+    const CliResult run = RunScript("@CLI@ count --json -j 2 " + kMany + " " + kOne + " a.txt - " + kNone
+                                    + " > out 2> err <<'END'\n\n" + kMany + "\nEND\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::istringstream records(run.out);
+    std::vector<std::string> lines;
+    static const std::regex tail(R"(, "line": (\d+)\}$)");
+    for (std::string record; std::getline(records, record);) {
+        std::smatch match;
+        lines.push_back(std::regex_search(record, match, tail) ? match[1].str() : "none");
+    }
+    EXPECT_EQ(lines, std::vector<std::string>({"1", "2", "2", "4", "2", "1"}));
 }
 
 // A folder is a file that cannot be read: an input error, not a bad line.
