@@ -17,9 +17,10 @@ namespace numerella::cli {
 
 namespace {
 
-std::string BadLineReport(long line, const std::string& reason)
+std::string BadLineReport(std::string_view source, long line, const std::string& reason)
 {
-    return "numerella-cli: line " + std::to_string(line) + ": " + reason + " (skipped)\n";
+    const std::string where = source.empty() ? std::string() : std::string(source) + ": ";
+    return "numerella-cli: " + where + "line " + std::to_string(line) + ": " + reason + " (skipped)\n";
 }
 
 // A failure inside a worker cannot be thrown to the reader; it ends the
@@ -30,17 +31,16 @@ std::string BadLineReport(long line, const std::string& reason)
     std::_Exit(2);
 }
 
-int RunOnThisThread(std::istream& in, const PuzzleCommand& command, Output& out)
+int RunOnThisThread(const PuzzleReader& read, std::string_view source, const PuzzleCommand& command, Output& out)
 {
     Model model;
     model.InitGrid();
-    return ReadPuzzles(
-        in,
-        [&](const std::string& puzzle) {
+    return read(
+        [&](long line, const std::string& puzzle) {
             const std::string drawn = command.draw ? command.draw(puzzle) : std::string();
-            out.WriteRecord(command.work(model, puzzle, drawn));
+            out.WriteRecord(command.work(model, puzzle, drawn, line));
         },
-        [&](long line, const std::string& reason) { out.Report(BadLineReport(line, reason)); });
+        [&](long line, const std::string& reason) { out.Report(BadLineReport(source, line, reason)); });
 }
 
 // The lines between reading and writing, in a ring of fixed size: the
@@ -54,12 +54,13 @@ public:
     }
 
     // On the reading thread.
-    void AddPuzzle(const std::string& puzzle)
+    void AddPuzzle(long line, const std::string& puzzle)
     {
         std::string drawn = command_.draw ? command_.draw(puzzle) : std::string();
         std::unique_lock lock(mutex_);
         Slot& slot = Claim(lock);
         slot.puzzle = puzzle;
+        slot.line = line;
         slot.drawn = std::move(drawn);
         slot.report = false;
         slot.ready = false;
@@ -118,6 +119,7 @@ private:
         std::string text; // the output, or the report
         bool report = false;
         bool ready = false;
+        long line = 0; // of the puzzle in its input
     };
 
     Slot& Claim(std::unique_lock<std::mutex>& lock)
@@ -142,7 +144,7 @@ private:
             // The slot is this worker's alone until it is marked ready.
             std::string text;
             try {
-                text = command_.work(model, slot.puzzle, slot.drawn);
+                text = command_.work(model, slot.puzzle, slot.drawn, slot.line);
             } catch (const std::exception& e) {
                 Fail(e);
             }
@@ -202,19 +204,28 @@ private:
 
 } // namespace
 
-int RunPuzzleCommand(std::istream& in, const PuzzleCommand& command, int jobs, Output& out, std::size_t linesInFlight)
+int RunPuzzleCommand(const PuzzleReader& read, std::string_view source, const PuzzleCommand& command, int jobs,
+                     Output& out, std::size_t linesInFlight)
 {
     if (jobs <= 1)
-        return RunOnThisThread(in, command, out);
+        return RunOnThisThread(read, source, command, out);
     if (linesInFlight == 0)
         linesInFlight = static_cast<std::size_t>(jobs) * kLinesInFlightPerJob;
     Pipeline pipeline(command, out, linesInFlight);
     pipeline.Run(jobs, [&] {
-        return ReadPuzzles(
-            in, [&](const std::string& puzzle) { pipeline.AddPuzzle(puzzle); },
-            [&](long line, const std::string& reason) { pipeline.AddReport(BadLineReport(line, reason)); });
+        return read(
+            [&](long line, const std::string& puzzle) { pipeline.AddPuzzle(line, puzzle); },
+            [&](long line, const std::string& reason) { pipeline.AddReport(BadLineReport(source, line, reason)); });
     });
     return pipeline.bad();
+}
+
+int RunPuzzleCommand(std::istream& in, const PuzzleCommand& command, int jobs, Output& out, std::size_t linesInFlight)
+{
+    const PuzzleReader read = [&](const NumberedPuzzle& onPuzzle, const auto& onError) {
+        return ReadPuzzles(in, onPuzzle, onError);
+    };
+    return RunPuzzleCommand(read, {}, command, jobs, out, linesInFlight);
 }
 
 } // namespace numerella::cli

@@ -43,4 +43,12 @@ std::string JsonLine(const nlohmann::ordered_json& value)
     return out;
 }
 
+std::string WithInputLine(std::string record, long line)
+{
+    const std::size_t close = record.rfind('}');
+    if (close != std::string::npos)
+        record.insert(close, ", \"line\": " + std::to_string(line));
+    return record;
+}
+
 } // namespace numerella::cli

@@ -2,6 +2,7 @@
 // numerella-cli: the engine from a terminal.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -18,7 +20,9 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/fd_input.h"
+#include "cli/json_line.h"
 #include "cli/output.h"
+#include "cli/puzzle_input.h"
 #include "numerella/version.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
@@ -43,29 +47,86 @@ const NumberOption kJobsOption{"--jobs", 1, kMaxJobs, "a whole number from 1 to 
 // Usage errors share the status of unreadable input.
 constexpr int kUsageError = 2;
 
+// The CPUs this process may run on, which under taskset or a container's
+// limits is fewer than the machine has.
 int DefaultJobs()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp<std::uint64_t>(cores, 1, kMaxJobs));
+    std::uint64_t cpus = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        cpus = static_cast<std::uint64_t>(CPU_COUNT(&allowed));
+    return static_cast<int>(std::clamp<std::uint64_t>(cpus, 1, kMaxJobs));
 }
 
-// Runs `command` over the puzzles of the arguments, or of standard input
-// when there are none. 0 when every line was good, 1 otherwise.
-int RunOnPuzzles(const std::vector<std::string>& puzzles, const PuzzleCommand& command, int jobs, Output& out)
+int RunOnStandardInput(const PuzzleCommand& command, int jobs, Output& out)
 {
+    FdInput standardInput(STDIN_FILENO);
+    std::istream in(&standardInput);
+    return RunPuzzleCommand(in, command, jobs, out);
+}
+
+// "-" stands for standard input and an argument naming an existing file
+// (or folder, refused when read) is that file; anything else is a puzzle.
+bool IsFileArgument(const std::string& argument) { return argument == "-" || access(argument.c_str(), F_OK) == 0; }
+
+// 1-based position of the first argument that holds nothing to work on
+// (empty, blanks only, or a comment), 0 when there is none. Skipping it as
+// a blank input line would end a run on nothing with success.
+std::size_t FirstEmptyArgument(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (IsSkippedLine(arguments[i]) && !IsFileArgument(arguments[i]))
+            return i + 1;
+    return 0;
+}
+
+// Runs `command` over the arguments in order: each run of puzzle arguments
+// as lines numbered from 1, each file and "-" on its own, or over standard
+// input when there are no arguments. 0 when every line was good, 1
+// otherwise.
+int RunOnArguments(const std::vector<std::string>& arguments, const PuzzleCommand& command, int jobs, Output& out)
+{
+    if (arguments.empty())
+        return RunOnStandardInput(command, jobs, out) == 0 ? 0 : 1;
     int bad = 0;
-    if (puzzles.empty()) {
-        FdInput standardInput(STDIN_FILENO);
-        std::istream in(&standardInput);
-        bad = RunPuzzleCommand(in, command, jobs, out);
-    } else {
-        std::string text;
-        for (const auto& p : puzzles)
-            text += p + "\n";
+    std::string text;
+    auto runText = [&] {
+        if (text.empty())
+            return;
         std::istringstream in(text);
-        bad = RunPuzzleCommand(in, command, jobs, out);
+        bad += RunPuzzleCommand(in, command, jobs, out);
+        text.clear();
+    };
+    for (const auto& argument : arguments) {
+        if (!IsFileArgument(argument)) {
+            text += argument + "\n";
+            continue;
+        }
+        runText();
+        if (argument == "-") {
+            bad += RunOnStandardInput(command, jobs, out);
+            continue;
+        }
+        const PuzzleReader read = [&](const NumberedPuzzle& onPuzzle, const auto& onError) {
+            return ReadPuzzleFile(argument, onPuzzle, onError);
+        };
+        bad += RunPuzzleCommand(read, argument, command, jobs, out);
     }
+    runText();
     return bad == 0 ? 0 : 1;
+}
+
+// CLI11 names an unknown command only as an unexpected argument.
+std::string UsageMessage(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv)
+{
+    if (argc > 1 && argv[1][0] != '-' && app.get_subcommands().empty()) {
+        std::string names;
+        for (const auto* command : app.get_subcommands({}))
+            names += (names.empty() ? "" : ", ") + command->get_name();
+        return std::string("unknown command '") + argv[1] + "' (the commands are " + names + ")";
+    }
+    return e.what();
 }
 
 } // namespace
@@ -85,11 +146,13 @@ int main(int argc, char** argv)
     // The options every command that reads puzzles takes.
     auto addPuzzleCommand = [&](const char* name, const char* description, const char* jsonHelp) {
         auto* command = app.add_subcommand(name, description);
-        command->add_option("puzzles", puzzles, "Puzzles (default: read standard input)");
+        command->add_option("puzzles", puzzles,
+                            "Puzzles, files of puzzles, or - for standard input (default: read standard input)");
         command->add_flag("--json", json, jsonHelp);
-        jobsOptions.push_back(command->add_option("--jobs", jobsText,
-                                                  "Threads to work on (default: one per core; 1 works in order "
-                                                  "on one thread); the output is the same with any number"));
+        jobsOptions.push_back(
+            command->add_option("-j,--jobs", jobsText,
+                                "Threads to work on (default: the CPUs this process may use; 1 works in order "
+                                "on one thread); the output is the same with any number"));
         return command;
     };
 
@@ -140,7 +203,13 @@ int main(int argc, char** argv)
             CannotWriteOutput();
         return status;
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        WriteErrorLine("numerella-cli: " + UsageMessage(app, e, argc, argv)
+                       + "\nRun 'numerella-cli --help' for the commands and options.\n");
+        return kUsageError;
+    }
+    if (const std::size_t empty = FirstEmptyArgument(puzzles)) {
+        WriteErrorLine("numerella-cli: argument " + std::to_string(empty)
+                       + " holds no puzzle (it is empty, blank or a comment)\n");
         return kUsageError;
     }
 
@@ -186,30 +255,35 @@ int main(int argc, char** argv)
             return 0;
         }
 
+        // The one-puzzle work of the command; a JSON record also says which
+        // input line it answers.
+        std::function<std::string(Model&, const std::string&, const std::string&)> one;
         PuzzleCommand command;
         if (solve->parsed()) {
-            command.work = [&](Model& model, const std::string& p, const std::string&) {
-                return SolveOne(model, p, !noGuess, json) + "\n";
+            one = [&](Model& model, const std::string& p, const std::string&) {
+                return SolveOne(model, p, !noGuess, json);
             };
         } else if (hint->parsed()) {
-            command.work = [&](Model& model, const std::string& p, const std::string&) {
-                return HintOne(model, p, json, explain) + "\n";
-            };
+            one = [&](Model& model, const std::string& p, const std::string&) { return HintOne(model, p, json, explain); };
         } else if (grade->parsed()) {
             if (!noTransform)
                 command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
-            command.work = [&](Model& model, const std::string& p, const std::string& transformed) {
-                return GradeOne(model, p, noTransform ? p : transformed, json) + "\n";
+            one = [&](Model& model, const std::string& p, const std::string& transformed) {
+                return GradeOne(model, p, noTransform ? p : transformed, json);
             };
         } else if (transform->parsed()) {
             command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
-            command.work = [&](Model&, const std::string& p, const std::string& transformed) {
-                return TransformOne(p, transformed, json) + "\n";
+            one = [&](Model&, const std::string& p, const std::string& transformed) {
+                return TransformOne(p, transformed, json);
             };
         } else if (count->parsed()) {
-            command.work = [&](Model&, const std::string& p, const std::string&) { return CountOne(p, json) + "\n"; };
+            one = [&](Model&, const std::string& p, const std::string&) { return CountOne(p, json); };
         }
-        const int status = RunOnPuzzles(puzzles, command, static_cast<int>(jobs), out);
+        command.work = [&](Model& model, const std::string& p, const std::string& drawn, long line) {
+            std::string record = one(model, p, drawn);
+            return (json ? WithInputLine(std::move(record), line) : record) + "\n";
+        };
+        const int status = RunOnArguments(puzzles, command, static_cast<int>(jobs), out);
         out.Flush();
         return status;
     } catch (const std::exception& e) {

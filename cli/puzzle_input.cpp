@@ -157,6 +157,13 @@ bool ReadsStandardInput(const std::istream& in) { return in.rdbuf() == std::cin.
 int ReadPuzzles(std::istream& in, const std::function<void(const std::string&)>& onPuzzle,
                 const std::function<void(long, const std::string&)>& onError)
 {
+    const NumberedPuzzle numbered = [&](long, const std::string& puzzle) { onPuzzle(puzzle); };
+    return ReadPuzzles(in, numbered, onError);
+}
+
+int ReadPuzzles(std::istream& in, const NumberedPuzzle& onPuzzle,
+                const std::function<void(long, const std::string&)>& onError)
+{
     int bad = 0;
     long number = 0;
     BoundedLine line;
@@ -171,7 +178,7 @@ int ReadPuzzles(std::istream& in, const std::function<void(const std::string&)>&
         } else if (IsSkippedLine(line.head)) {
             continue;
         } else if (auto puzzle = ParsePuzzleLine(line.head, error)) {
-            onPuzzle(*puzzle);
+            onPuzzle(number, *puzzle);
             continue;
         }
         // Saturates rather than overflow on an input of billions of bad lines.
@@ -191,6 +198,13 @@ int ReadPuzzles(std::istream& in, const std::function<void(const std::string&)>&
 }
 
 int ReadPuzzleFile(const std::string& path, const std::function<void(const std::string&)>& onPuzzle,
+                   const std::function<void(long, const std::string&)>& onError)
+{
+    const NumberedPuzzle numbered = [&](long, const std::string& puzzle) { onPuzzle(puzzle); };
+    return ReadPuzzleFile(path, numbered, onError);
+}
+
+int ReadPuzzleFile(const std::string& path, const NumberedPuzzle& onPuzzle,
                    const std::function<void(long, const std::string&)>& onError)
 {
     std::error_code ignored;

@@ -39,9 +39,16 @@ bool IsSkippedLine(std::string_view line);
 int ReadPuzzles(std::istream& in, const std::function<void(const std::string&)>& onPuzzle,
                 const std::function<void(long, const std::string&)>& onError);
 
+// ReadPuzzles with each good puzzle's 1-based line number as well.
+using NumberedPuzzle = std::function<void(long line, const std::string& puzzle)>;
+int ReadPuzzles(std::istream& in, const NumberedPuzzle& onPuzzle,
+                const std::function<void(long, const std::string&)>& onError);
+
 // ReadPuzzles on the file at `path`; throws InputError naming the file when
 // it cannot be opened or read.
 int ReadPuzzleFile(const std::string& path, const std::function<void(const std::string&)>& onPuzzle,
+                   const std::function<void(long, const std::string&)>& onError);
+int ReadPuzzleFile(const std::string& path, const NumberedPuzzle& onPuzzle,
                    const std::function<void(long, const std::string&)>& onError);
 
 } // namespace numerella::cli

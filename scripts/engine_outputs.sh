@@ -13,6 +13,9 @@
 #   generate --seed S --count K --level L --json for every level, with and
 #     without --unique (which asks the solution counter after every
 #     removal), without the "ms" key (a time).
+# The "line" key (the input line a record answers, always its last key) is
+# left out of every record: it says where a puzzle was read, not what the
+# engine made of it, and outputs from before it existed stay comparable.
 #
 #   scripts/engine_outputs.sh CLI OUTDIR
 #
@@ -40,19 +43,24 @@ declare -A sets=(
     [expert]="$root/bench/data/expert-200.txt"
     [random]="$tmp/random.txt"
 )
+# Runs the tool with its records' "line" key left out.
+cli_run() {
+    "$cli" "$@" | sed -E 's/, "line": [0-9]+\}$/}/'
+}
+
 for set in mixed expert random; do
     input="${sets[$set]}"
-    "$cli" solve --json <"$input" >"$out/$set.solve.jsonl"
-    "$cli" solve --no-guess --json <"$input" >"$out/$set.solve-no-guess.jsonl"
-    "$cli" hint --json <"$input" >"$out/$set.hint.jsonl"
-    "$cli" grade --no-transform --json <"$input" >"$out/$set.grade-no-transform.jsonl"
-    "$cli" grade --seed "$seed" --json <"$input" >"$out/$set.grade-seed.jsonl"
-    "$cli" transform --seed "$seed" --json <"$input" >"$out/$set.transform-seed.jsonl"
-    "$cli" count --json <"$input" >"$out/$set.count.jsonl"
+    cli_run solve --json <"$input" >"$out/$set.solve.jsonl"
+    cli_run solve --no-guess --json <"$input" >"$out/$set.solve-no-guess.jsonl"
+    cli_run hint --json <"$input" >"$out/$set.hint.jsonl"
+    cli_run grade --no-transform --json <"$input" >"$out/$set.grade-no-transform.jsonl"
+    cli_run grade --seed "$seed" --json <"$input" >"$out/$set.grade-seed.jsonl"
+    cli_run transform --seed "$seed" --json <"$input" >"$out/$set.transform-seed.jsonl"
+    cli_run count --json <"$input" >"$out/$set.count.jsonl"
 done
 for input in "$root"/bench/data/count-*.txt; do
     [ -e "$input" ] || continue
-    "$cli" count --json <"$input" >"$out/$(basename "$input" .txt).count.jsonl"
+    cli_run count --json <"$input" >"$out/$(basename "$input" .txt).count.jsonl"
 done
 
 # A few runs per level; each run makes several puzzles from one random

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,14 @@ inline std::string ReadWhole(const std::filesystem::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// JSON records with their last key, the input line, left out: records of
+// the same puzzles read from different places compare equal.
+inline std::string WithoutInputLines(const std::string& records)
+{
+    static const std::regex line(R"(, "line": \d+\}$)", std::regex::multiline);
+    return std::regex_replace(records, line, "}");
 }
 
 // A scratch folder per test, in the test's working folder.

@@ -126,6 +126,31 @@ std::string WithoutHintCells(const std::string& line)
     return line.substr(0, static_cast<std::size_t>(match.position(0))) + "}";
 }
 
+// Splits `, "line": N` off the end of a record and checks that line N of
+// the input holds the record's puzzle. The worked examples predate the key;
+// every other key is still compared byte for byte.
+std::string WithoutInputLine(const std::string& record, const std::vector<std::string>& input)
+{
+    static const std::regex tail(R"(, "line": (\d+)\}$)");
+    static const std::regex puzzle(R"re(^\{"puzzle": "(\d{81})")re");
+    std::smatch match;
+    if (!std::regex_search(record, match, tail)) {
+        ADD_FAILURE() << "no line key: " << record;
+        return record;
+    }
+    const auto line = std::stoul(match[1]);
+    const std::string rest = record.substr(0, static_cast<std::size_t>(match.position(0))) + "}";
+    std::smatch given;
+    EXPECT_TRUE(std::regex_search(rest, given, puzzle)) << record;
+    EXPECT_TRUE(line >= 1 && line <= input.size()) << record;
+    if (line >= 1 && line <= input.size()) {
+        std::string want = input[line - 1];
+        std::replace(want.begin(), want.end(), '.', '0');
+        EXPECT_EQ(given[1].str(), want) << record;
+    }
+    return rest;
+}
+
 class WorkedExamples : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(WorkedExamples, OutputMatchesLineForLine)
@@ -135,12 +160,17 @@ TEST_P(WorkedExamples, OutputMatchesLineForLine)
     const RunResult run = RunCli(c.arguments, data + "/" + c.input);
     EXPECT_EQ(run.status, 0);
     std::istringstream expected(ReadFile(data + "/" + c.expected));
+    std::vector<std::string> input;
+    std::istringstream inputText(ReadFile(data + "/" + c.input));
+    for (std::string line; std::getline(inputText, line);)
+        input.push_back(line.substr(0, line.find('\r')));
     std::istringstream actual(run.out);
     std::string want, got;
     int line = 0;
     while (std::getline(expected, want)) {
         ++line;
         ASSERT_TRUE(std::getline(actual, got)) << "missing line " << line;
+        got = WithoutInputLine(got, input);
         EXPECT_EQ(c.endsWithHintCells ? WithoutHintCells(got) : got, want) << "line " << line;
     }
     EXPECT_FALSE(std::getline(actual, got)) << "extra output: " << got;

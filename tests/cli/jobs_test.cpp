@@ -155,7 +155,7 @@ TEST_F(BoundedPipeline, ReadsNoFurtherAheadThanItsLinesInFlight)
         Output out(fd, nowhere);
         std::atomic<bool> first{true};
         PuzzleCommand command;
-        command.work = [&](Model&, const std::string&, const std::string&) {
+        command.work = [&](Model&, const std::string&, const std::string&, long) {
             // A slow first puzzle: an unbounded reader would read all the
             // input meanwhile.
             if (first.exchange(false))

@@ -149,19 +149,38 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableCase{"ClosedOutputOnTwoJobs", "@CLI@ transform --jobs 2 < many.txt >&- 2> err"}),
     [](const testing::TestParamInfo<UnwritableCase>& test) { return std::string(test.param.name); });
 
-using ClosedPipe = CliScratch;
+struct ClosedPipeCase {
+    const char* name;
+    std::string trap; // how the shell leaves SIGPIPE for the tool
+    std::string status;
+    std::string err;
+};
 
-// With SIGPIPE ignored a write to a pipe nobody reads fails instead of
-// killing the tool; it must stop at once instead of generating on. The
+void PrintTo(const ClosedPipeCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedPipe : public CliScratch, public testing::WithParamInterface<ClosedPipeCase> {};
+
+// A reader that goes away ends the run at once, after the one record it
+// read: as other filters end, by SIGPIPE (which the shell shows as 141), or,
+// with SIGPIPE ignored, by the failed write instead of generating on. The
 // time limit only keeps a failing run from hanging the test suite.
-TEST_F(ClosedPipe, EndsTheRunWhenSigpipeIsIgnored)
+TEST_P(ClosedPipe, EndsTheRunAtOnce)
 {
-    const CliResult run = RunScript("trap '' PIPE; (timeout 120 @CLI@ generate --level 0 --count 1000000 --seed 1 "
-                                    "2> err; echo $? > status) | head -n 1 > out");
-    EXPECT_EQ(ReadWhole(dir_ / "status"), "2\n");
-    EXPECT_EQ(run.err, "numerella-cli: cannot write the output\n");
+    const CliResult run = RunScript(GetParam().trap
+                                    + "(timeout 120 @CLI@ generate --level 0 --count 1000000 --seed 1 "
+                                      "2> err; echo $? > status) | head -n 1 > out");
+    EXPECT_EQ(ReadWhole(dir_ / "status"), GetParam().status);
+    EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.out.size(), 82u) << run.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, ClosedPipe,
+                         testing::Values(ClosedPipeCase{"SigpipeAsTheShellLeavesIt", "", "141\n", ""},
+                                         ClosedPipeCase{"SigpipeIgnored", "trap '' PIPE; ", "2\n",
+                                                        "numerella-cli: cannot write the output\n"}),
+                         [](const testing::TestParamInfo<ClosedPipeCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 // Standard error as a packet socket keeps the boundaries of the writes,
 // so a report split over several writes shows as a packet that is not a

@@ -199,7 +199,8 @@ TEST(CountCommand, JsonGivesTheCountAndTheOneSolutionInKeyOrder)
     } expected[] = {
         {kNoSolution, 0, ""}, {kClashingGivens, 0, ""}, {kOneSolution, 1, kItsSolution}, {kEmptyGrid, 2, ""}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "solutions", "solution"}));
+        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "solutions", "solution", "line"}));
+        EXPECT_EQ(lines[i]["line"], i + 1); // each argument is a line
         EXPECT_EQ(lines[i]["puzzle"], expected[i].puzzle);
         EXPECT_EQ(lines[i]["solutions"], expected[i].solutions);
         EXPECT_EQ(lines[i]["solution"], expected[i].solution);
@@ -227,7 +228,7 @@ TEST(TransformCommand, SeededRunDrawsLikeTheEngine)
     ASSERT_EQ(lines.size(), 2u);
     RandomSource rng(4); // one source for the whole run
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "transformed"}));
+        EXPECT_EQ(Keys(lines[i]), std::vector<std::string>({"puzzle", "transformed", "line"}));
         EXPECT_EQ(lines[i]["puzzle"], kPuzzles[i]);
         EXPECT_EQ(lines[i]["transformed"], TransformGrid(kPuzzles[i], rng));
     }
@@ -245,7 +246,7 @@ TEST(GradeCommand, SeededRunGradesTheEnginesTransformedCopies)
     for (std::size_t i = 0; i < 2; ++i) {
         const Grading g = GradeDetailed(model, kPuzzles[i], &rng);
         EXPECT_EQ(Keys(lines[i]),
-                  std::vector<std::string>({"puzzle", "level", "name", "solved", "score", "letters", "d"}));
+                  std::vector<std::string>({"puzzle", "level", "name", "solved", "score", "letters", "d", "line"}));
         EXPECT_EQ(lines[i]["puzzle"], kPuzzles[i]);
         EXPECT_EQ(lines[i]["level"], g.level);
         EXPECT_EQ(lines[i]["name"], LevelName(g.level));
