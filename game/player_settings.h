@@ -27,6 +27,9 @@ public:
     // "Una sola soluzione": off unless the player turned it on.
     bool oneSolutionOnly() const;
     void setOneSolutionOnly(bool on);
+    // "Riprendi la partita interrotta": the game in play is kept and offered
+    // on the next start; on unless the player turned it off.
+    bool resumeUnfinished() const;
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
     void setBestTime(int level, std::int64_t milliseconds);

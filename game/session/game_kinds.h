@@ -36,6 +36,7 @@ enum class Message {
     AskReset = 5,
     AskSave = 6,
     AskBackToMenu = 8,
+    AskResume = 9, // the game kept from the last run, on start-up
 };
 
 // The colour of a cell's text, as "Colora numeri" decides it.
