@@ -59,6 +59,14 @@ void PlaySome(GameSession& s, FakeTime& time)
     QVERIFY(s.setPaused(true));
 }
 
+// The game PlaySome leaves, kept at path.
+void KeepPlayedGame(GameSession& s, FakeTime& time, const QString& path)
+{
+    GameKeeper keeper(s, path);
+    PlaySome(s, time);
+    keeper.Flush();
+}
+
 } // namespace
 
 class GameKeeperTest : public QObject {
@@ -70,9 +78,7 @@ private slots:
         const QString path = numerella::KeptGamePath(dir.path());
         FakeTime time;
         GameSession played(1);
-        GameKeeper keeper(played, path);
-        PlaySome(played, time);
-        keeper.Flush();
+        KeepPlayedGame(played, time, path);
 
         GameSession later(2);
         GameKeeper again(later, path);
@@ -146,11 +152,7 @@ private slots:
         const QString path = numerella::KeptGamePath(dir.path());
         FakeTime time;
         GameSession played(1);
-        {
-            GameKeeper keeper(played, path);
-            PlaySome(played, time);
-            keeper.Flush();
-        }
+        KeepPlayedGame(played, time, path);
         const QByteArray kept = ReadAll(path);
         GameSession s(2);
         GameKeeper keeper(s, path);
@@ -182,9 +184,7 @@ private slots:
         const QString path = numerella::KeptGamePath(dir.path());
         FakeTime time;
         GameSession played(1);
-        GameKeeper keeper(played, path);
-        PlaySome(played, time);
-        keeper.Flush();
+        KeepPlayedGame(played, time, path);
         QByteArray bytes = ReadAll(path);
         switch (damage) {
         case 0:
