@@ -8,6 +8,7 @@
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/player_settings.h"
+#include "game/session/game_keeper.h"
 #include "game/session/hint_wording.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -45,6 +46,30 @@ void F_Principale::LoadGame()
     ShowScreen(Screen::Playing);
     // The notes and the time come with it when their file belongs to it.
     session_->StartLoadedGame(loaded.game, LoadSavedNotes(savedNotesPath_, loaded.game));
+    Visualizza_Griglia_Numeri();
+    grid_->FocusCell(grid_->FirstOpenCell());
+}
+
+// The main menu stands as always; the question waits over it.
+void F_Principale::OfferKeptGame()
+{
+    const KeptLoad load = keeper_->Load();
+    if (load.kept)
+        AskQuestion(Message::AskResume, tr("Riprendere la partita interrotta?"));
+    else if (!load.notice.isEmpty())
+        ShowNotice(load.notice);
+}
+
+void F_Principale::ResumeKeptGame()
+{
+    const KeptLoad load = keeper_->Load();
+    if (!load.kept) {
+        if (!load.notice.isEmpty())
+            ShowNotice(load.notice);
+        return;
+    }
+    ShowScreen(Screen::Playing);
+    keeper_->Resume(*load.kept);
     Visualizza_Griglia_Numeri();
     grid_->FocusCell(grid_->FirstOpenCell());
 }
@@ -137,6 +162,9 @@ void F_Principale::AnswerYes()
         break;
     case Message::AskBackToMenu:
         ShowScreen(Screen::Menu);
+        break;
+    case Message::AskResume:
+        ResumeKeptGame();
         break;
     default:
         break;

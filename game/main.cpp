@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/main_window.h"
+#include "game/quit_signals.h"
 #include "game/session/language.h"
 #include "game/storage/save_folder.h"
 #include "game/storage/saved_game.h"
@@ -24,5 +25,12 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     numerella::F_Principale window(std::nullopt, numerella::SaveFolder());
     window.show();
+    // Whatever ends the program, the game in play is kept first: a desktop
+    // session that ends asks for its data, and quitting comes through
+    // aboutToQuit, SIGTERM and SIGHUP included.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &numerella::F_Principale::KeepGameNow);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &numerella::F_Principale::KeepGameNow);
+    numerella::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &numerella::QuitSignals::quitRequested, &app, &QCoreApplication::quit);
     return app.exec();
 }

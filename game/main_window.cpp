@@ -8,6 +8,7 @@
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/player_settings.h"
+#include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -77,7 +79,12 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     ConnectBoard();
     ConnectSession();
     ConnectKeys();
+    keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
+    connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
+    keeper_->setEnabled(settings_->resumeUnfinished());
     ShowScreen(Screen::Menu);
+    if (keeper_->enabled())
+        OfferKeptGame();
     ShowClock();
 
     PaintBackground();
@@ -156,7 +163,10 @@ void F_Principale::BuildPanels()
 // The main menu and the in-game commands, which stand in its place.
 void F_Principale::BuildButtonColumns()
 {
-    auto backToMenu = [this] { ShowScreen(Screen::Menu); };
+    auto backToMenu = [this] {
+        KeepGameNow();
+        ShowScreen(Screen::Menu);
+    };
     auto ask = [this](Message kind, const QString& text) { return [this, kind, text] { AskQuestion(kind, text); }; };
     menu_ = new ButtonColumnPanel(
         QStringLiteral("PNL_Menu_Principale"), tr("Menù principale"),
@@ -333,8 +343,11 @@ void F_Principale::RefreshEnabled()
 void F_Principale::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         UpdateShown();
+        if (isMinimized())
+            KeepGameNow();
+    }
 }
 
 void F_Principale::showEvent(QShowEvent* event)
@@ -366,8 +379,11 @@ void F_Principale::closeEvent(QCloseEvent* event)
     // The program ends at once: the work under way is stopped, and what it
     // would have brought is thrown away.
     session_->maker().Cancel();
+    KeepGameNow();
     event->accept();
 }
+
+void F_Principale::KeepGameNow() { keeper_->Flush(); }
 
 // Esc answers "No" or "Chiudi" and Enter answers "Si", when the message
 // panel shows that answer; Enter means "Crea!" while the new-game options

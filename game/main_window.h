@@ -37,6 +37,7 @@ class MessagePanel;
 class NewGameOptionsPanel;
 class NumberPad;
 class PauseCover;
+class GameKeeper;
 class PlayerSettings;
 enum class KeyCommand;
 
@@ -53,6 +54,9 @@ public:
     // Shows the message panel for a kind; the caller has set its text and,
     // for a question, MessageKind.
     void Mostra_Messaggio(Message kind);
+    // Writes the game in play to its kept file now, not after the usual
+    // delay: the program or the desktop session is about to end.
+    void KeepGameNow();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -122,10 +126,14 @@ private:
     void CheckBoard();
     void SaveGame();
     void LoadGame();
+    // The game kept from the last run: offered on start-up, put back on "Si".
+    void OfferKeptGame();
+    void ResumeKeptGame();
     void EnterOwnPuzzle();
     void UseOwnPuzzle();
 
     GameSession* session_;
+    GameKeeper* keeper_ = nullptr;
     std::unique_ptr<PlayerSettings> settings_;
     QString savedGamePath_;
     QString savedNotesPath_;

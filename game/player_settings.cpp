@@ -12,6 +12,7 @@ const QString kSettingsFile = QStringLiteral("numerella.ini");
 const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
 const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
 const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
+const QString kResumeKey = QStringLiteral("game/resumeUnfinished");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 } // namespace
@@ -42,6 +43,8 @@ void PlayerSettings::setOneSolutionOnly(bool on)
     settings_->setValue(kOneSolutionKey, on);
     settings_->sync();
 }
+
+bool PlayerSettings::resumeUnfinished() const { return settings_->value(kResumeKey, true).toBool(); }
 
 std::optional<std::int64_t> PlayerSettings::bestTime(int level) const
 {

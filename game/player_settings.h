@@ -28,6 +28,9 @@ public:
     // several solutions ends in a guess.
     bool oneSolutionOnly() const;
     void setOneSolutionOnly(bool on);
+    // "Riprendi la partita interrotta": the game in play is kept and offered
+    // on the next start; on unless the player turned it off.
+    bool resumeUnfinished() const;
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
     void setBestTime(int level, std::int64_t milliseconds);

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>GameKeeper</name>
+    <message>
+        <source>La partita in corso non può essere conservata: </source>
+        <translation>The game in play cannot be kept: </translation>
+    </message>
+    <message>
+        <source>La partita interrotta era danneggiata ed è stata messa da parte.</source>
+        <translation>The unfinished game was damaged and has been set aside.</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>Il numero da mettere nella casella di riga %1 e colonna %2 e&apos; %3<byte value="xd"/>
@@ -489,6 +500,10 @@ Please wait...</translation>
 Attendere prego...</source>
         <translation>Creating the game...<byte value="xd"/>
 Please wait...</translation>
+    </message>
+    <message>
+        <source>Riprendere la partita interrotta?</source>
+        <translation>Resume the unfinished game?</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,7 @@ enum class Message {
     AskClearMistake = 9,
     AskRevealCell = 10,
     Stoppable = 11, // work under way that the player may stop: "Annulla"
+    AskResume = 12, // the game kept from the last run, on start-up
 };
 
 // A question: answered "Si" or "No".
@@ -52,6 +53,7 @@ constexpr bool IsQuestion(Message kind)
     case Message::AskBackToMenu:
     case Message::AskClearMistake:
     case Message::AskRevealCell:
+    case Message::AskResume:
         return true;
     default:
         return false;

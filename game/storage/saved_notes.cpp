@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/storage/saved_notes.h"
 
+#include "game/storage/plain_file.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -141,37 +143,10 @@ std::optional<SavedNotes> DecodeSavedNotes(const QByteArray& bytes)
 
 std::optional<SavedNotes> LoadSavedNotes(const QString& path, const SavedGame& game)
 {
-    // Only a plain file of the right size is opened, without following a
-    // link and without waiting on a pipe or device; the second look through
-    // the descriptor closes the gap after lstat.
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != kSavedNotesSize)
+    const PlainFileRead read = ReadPlainFile(path, kSavedNotesSize);
+    if (!read.bytes)
         return std::nullopt;
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    // One byte more than the file should hold, so that one that grew is
-    // seen as damaged.
-    QByteArray bytes(kSavedNotesSize + 1, '\0');
-    qsizetype total = 0;
-    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    while (readable && total < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            readable = got == 0;
-            break;
-        }
-        total += got;
-    }
-    ::close(fd);
-    if (!readable)
-        return std::nullopt;
-    bytes.truncate(total);
-
-    std::optional<SavedNotes> notes = DecodeSavedNotes(bytes);
+    std::optional<SavedNotes> notes = DecodeSavedNotes(*read.bytes);
     if (!notes || notes->puzzle != game.puzzle.left(kCells) || notes->board != game.board.left(kCells))
         return std::nullopt;
     return notes;

@@ -5,6 +5,7 @@
 #include "game_test_support.h"
 
 #include "game/grid_panel.h"
+#include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
 #include <QAccessible>
@@ -681,6 +682,30 @@ private slots:
         QCOMPARE(MessageText(*w_), kSuccess);
         Press(Qt::Key_Return);
         QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+    }
+    // ---- The game kept between runs ------------------------------------------
+
+    // Closing the window mid-game and starting again: the menu as always,
+    // the question over it, and "Si" brings the board back as it was.
+    void aClosedGameIsOfferedOnTheNextStart()
+    {
+        CreateGame(*w_);
+        QVERIFY(Session(*w_).Type(1, QStringLiteral("7")));
+        QVERIFY(Session(*w_).ToggleNote(4, 2));
+        const QString board = Board(*w_);
+        const QByteArray notes = numerella::EncodeSavedNotes(Session(*w_).NotesRecord());
+        w_->close();
+        w_ = std::make_unique<F_Principale>(8, dir_->path());
+        w_->show();
+        QCOMPARE(VisiblePanels(*w_),
+                 (QStringList{QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Messaggio")}));
+        QCOMPARE(MessageText(*w_), QStringLiteral("Riprendere la partita interrotta?"));
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+        Click(*w_, QStringLiteral("CMD_Si"));
+        QVERIFY(VisiblePanels(*w_).contains(QStringLiteral("PNL_Opzioni_InGame")));
+        QCOMPARE(Board(*w_), board);
+        QCOMPARE(numerella::EncodeSavedNotes(Session(*w_).NotesRecord()).left(200), notes.left(200));
+        QVERIFY(!QFile::exists(dir_->path() + QStringLiteral("/Sudoku.txt")));
     }
 };
 
