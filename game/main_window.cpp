@@ -262,6 +262,7 @@ void F_Principale::ConnectSession()
             [this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); });
     connect(session_, &GameSession::ownPuzzleChecked, this, &F_Principale::OwnPuzzleChecked);
     connect(session_, &GameSession::workingChanged, this, &F_Principale::RefreshEnabled);
+    connect(session_, &GameSession::boardFilled, this, &F_Principale::ReportCheck);
     connect(&session_->playTime(), &PlayTime::changed, this, [this] {
         ShowClock();
         ShowPause();
@@ -525,7 +526,7 @@ void F_Principale::ShowBoard(bool written)
 }
 
 // A new board on screen: nothing of the old one stays marked, and the pad
-// starts on the blank.
+// has no choice, so that a click only selects a box.
 void F_Principale::Visualizza_Griglia_Numeri()
 {
     grid_->setCurrentCell(kNoCell);
@@ -535,8 +536,8 @@ void F_Principale::Visualizza_Griglia_Numeri()
     pad_->move(layout::PadPlace(grid_->geometry(), pad_->width()));
     aids_->move(layout::AidsPlace(pad_->geometry(), aids_->height()));
     cover_->setGeometry(grid_->geometry());
-    pad_->showChoice(kPadBlank);
-    session_->ChoosePad(kPadBlank);
+    pad_->showChoice(kPadNone);
+    session_->ChoosePad(kPadNone);
     grid_->show();
 }
 

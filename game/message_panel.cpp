@@ -61,6 +61,7 @@ void MessagePanel::showAnswers(Message kind)
     case Message::AskReset:
     case Message::AskSave:
     case Message::AskBackToMenu:
+    case Message::AskMarkWrong:
         question = true;
         break;
     default:

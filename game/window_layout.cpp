@@ -33,6 +33,7 @@ int MessageHeight(Message kind, int current)
     case Message::AskReset:
     case Message::AskSave:
     case Message::AskBackToMenu:
+    case Message::AskMarkWrong:
         return kMessageHeight;
     default:
         return current;

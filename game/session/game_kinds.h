@@ -11,6 +11,8 @@ namespace numerella {
 
 // The pad offers the digits 1 to 9 and, as choice 10, the blank.
 inline constexpr int kPadBlank = 10;
+// Nothing chosen yet: a click on a box only selects it.
+inline constexpr int kPadNone = 0;
 
 // The levels a player can ask for, in the order the new-game options list
 // them, with their names untranslated. The other levels the generator knows
@@ -36,6 +38,7 @@ enum class Message {
     AskReset = 5,
     AskSave = 6,
     AskBackToMenu = 8,
+    AskMarkWrong = 9, // a full board with wrong boxes: colour them
 };
 
 // The colour of a cell's text, as "Colora numeri" decides it.

@@ -391,8 +391,11 @@ private slots:
         Press(Qt::Key_Delete);
         QCOMPARE(Session(*w_).history().count(), 0);
         Type(QLatin1Char('4'));
-        Type(QLatin1Char('5')); // refused: the box holds its digit
-        QCOMPARE(Session(*w_).history().count(), 1);
+        Type(QLatin1Char('5')); // replaces the 4, one step
+        QCOMPARE(Cell(*w_, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(Session(*w_).history().count(), 2);
+        QTest::keyClick(Cell(*w_, 1), 'x');
+        QCOMPARE(Session(*w_).history().count(), 2);
     }
 
     void aNewBoardStartsAnEmptyHistory_data()
