@@ -440,6 +440,9 @@ bool GameSession::setPaused(bool paused)
 void GameSession::setColouring(bool on)
 {
     BulkChange bulk(*this);
+    // Colours that tell right from wrong give the game away as a hint does.
+    if (on && phase_ == Phase::Playing)
+        playTime_->MarkAssisted();
     colouring_ = on;
     for (int k = 1; k <= kCells; ++k)
         cells_[k].colour = on ? ColourFor(k) : EntryColour::Plain;

@@ -204,6 +204,14 @@ private slots:
         Press(Qt::Key_Escape);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
+        // Ctrl+Enter checks the board, from a box too.
+        QCOMPARE(FocusedCell(), OpenCell(source_.puzzle));
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(
+            MessageText(*w_),
+            QStringLiteral("Nessun errore finora: mancano %1 caselle").arg(source_.puzzle.count(QLatin1Char('0'))));
+        Press(Qt::Key_Escape);
+
         // A question: Esc says "No", Enter says "Si".
         Press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Session(*w_).messageKind(), Message::AskSave);

@@ -861,6 +861,7 @@ private slots:
         QTest::newRow("a hint used") << u"made"_s << u"hint"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("a hint that said nothing") << u"made"_s << u"empty hint"_s << qint64(-1) << true << played;
         QTest::newRow("the solution shown") << u"made"_s << u"solution"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("the digits coloured") << u"made"_s << u"colouring"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("an own puzzle") << u"own"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("loaded without its notes") << u"loaded"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         // Saved after 30 s of play and played 90 s more.
@@ -923,6 +924,9 @@ private slots:
             QVERIFY(s.Type(40, QString()));
         } else if (help == QLatin1String("solution")) {
             s.ShowSolution();
+        } else if (help == QLatin1String("colouring")) {
+            s.setColouring(true);
+            s.setColouring(false);
         }
         time.now += 30'000;
         QSignalSpy filled(&s, &GameSession::boardFilled);
