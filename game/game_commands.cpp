@@ -159,8 +159,7 @@ void F_Principale::SaveGame()
         return;
     }
     const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_->NotesRecord()));
-    if (!notes.ok)
-        ShowNotice(notes.error);
+    ShowNotice(notes.ok ? tr("Partita salvata") : notes.error);
 }
 
 } // namespace numerella

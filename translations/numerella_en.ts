@@ -476,6 +476,10 @@ Attendere prego...</source>
         <translation>Creating the game...<byte value="xd"/>
 Please wait...</translation>
     </message>
+    <message>
+        <source>Partita salvata</source>
+        <translation>Game saved</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>

@@ -220,6 +220,8 @@ private slots:
         Press(Qt::Key_S, Qt::ControlModifier);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(QFile(numerella::SavedGamePath(dir_->path())).size(), 300);
+        QCOMPARE(MessageText(*w_), QStringLiteral("Partita salvata"));
+        Press(Qt::Key_Escape);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
         // During play Ctrl+N leaves the game for the new-game options.

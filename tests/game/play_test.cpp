@@ -331,7 +331,8 @@ private slots:
         Save();
         QCOMPARE(FileBytes().size(), 300);
         QCOMPARE(FileBytes(), Record(puzzle, solution, saved));
-        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+        QCOMPARE(MessageText(*w_), QStringLiteral("Partita salvata"));
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
 
         // Leave, play something else, then load.
         Click(*w_, QStringLiteral("CMD_Esci_Partita"));
