@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -180,8 +181,13 @@ void F_Principale::BuildButtonColumns()
           Command(
               ask(Message::AskReset, tr("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?")))},
          {tr("Salva partita"), QStringLiteral("CMD_Salva_Partita"),
-          Command(ask(Message::AskSave,
-                      tr("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?")))},
+          // Overwriting is mentioned only when there is a save to overwrite.
+          Command([this] {
+              AskQuestion(Message::AskSave,
+                          QFile::exists(savedGamePath_) ? tr(
+                              "Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?")
+                                                        : tr("Salvare la partita?"));
+          })},
          {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
          {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(backToMenu)}},
         this);

@@ -480,6 +480,10 @@ Please wait...</translation>
         <source>Partita salvata</source>
         <translation>Game saved</translation>
     </message>
+    <message>
+        <source>Salvare la partita?</source>
+        <translation>Save the game?</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>

@@ -321,6 +321,9 @@ private slots:
         const int b = OpenCell(puzzle, a + 1);
         Enter(a, solution.at(a - 1));
         Enter(b, OtherDigit(solution.at(b - 1)));
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        QCOMPARE(MessageText(*w_), QStringLiteral("Salvare la partita?"));
+        Click(*w_, QStringLiteral("CMD_No"));
         Save();
         QCOMPARE(FileBytes(), Record(puzzle, solution, Board(*w_)));
 
@@ -328,6 +331,9 @@ private slots:
         const int c = OpenCell(puzzle, b + 1);
         Enter(c, solution.at(c - 1));
         const QString saved = Board(*w_);
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        QVERIFY(MessageText(*w_).startsWith(QStringLiteral("Il tuo salvataggio sarà sovrascritto")));
+        Click(*w_, QStringLiteral("CMD_No"));
         Save();
         QCOMPARE(FileBytes().size(), 300);
         QCOMPARE(FileBytes(), Record(puzzle, solution, saved));
