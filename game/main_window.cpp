@@ -444,6 +444,10 @@ void F_Principale::ShowScreen(Screen screen)
             panel->hide();
     for (QWidget* panel : shown)
         panel->show();
+    // Back on the menu, the keyboard starts from its first button instead of
+    // a hidden box.
+    if (screen == Screen::Menu)
+        menu_->buttons().front()->setFocus(Qt::OtherFocusReason);
     shownScreen_ = screen;
     UpdateShown();
     ShowPause();

@@ -691,6 +691,7 @@ private slots:
         QCOMPARE(MessageText(*w_), kSuccess);
         Press(Qt::Key_Return);
         QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("CMD_Nuova_Partita")));
     }
 };
 
