@@ -68,7 +68,7 @@ nlohmann::ordered_json CellsJson(const std::vector<HintCellDigits>& cells)
 
 std::string CellName(int cell)
 {
-    return "row " + std::to_string(Model::RowOf(cell) + 1) + " column " + std::to_string(Model::ColOf(cell) + 1);
+    return "row " + std::to_string(RowOf(cell) + 1) + " column " + std::to_string(ColOf(cell) + 1);
 }
 
 std::string UnitName(const HintUnit& unit)

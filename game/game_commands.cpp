@@ -8,11 +8,15 @@
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
 #include "game/player_settings.h"
+#include "game/session/check_wording.h"
 #include "game/session/game_keeper.h"
 #include "game/session/hint_wording.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
+#include "game/ui_style.h"
+
+#include <QPushButton>
 
 namespace numerella {
 
@@ -124,20 +128,25 @@ void F_Principale::GiveHint()
 void F_Principale::CheckBoard()
 {
     const CheckOutcome outcome = session_->Check();
-    if (!outcome.checked)
-        return;
+    if (outcome.checked)
+        ReportCheck(outcome);
+}
+
+// The check's verdict, asked for or noticed when the board filled up.
+void F_Principale::ReportCheck(const CheckOutcome& outcome)
+{
     if (outcome.record) {
         const int level = session_->playTime().level();
         if (const std::optional<std::int64_t> time = session_->playTime().bestTime(level))
             settings_->setBestTime(level, *time);
         ShowBestTimes();
-        ShowClock();
     }
-    if (outcome.correct)
-        AskQuestion(Message::AskBackToMenu,
-                    tr("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?"));
+    ShowClock();
+    const CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
+    if (message.kind == Message::Notice)
+        ShowNotice(message.text);
     else
-        ShowNotice(tr("La soluzione non è corretta!"));
+        AskQuestion(message.kind, message.text);
 }
 
 void F_Principale::AnswerYes()
@@ -166,9 +175,19 @@ void F_Principale::AnswerYes()
     case Message::AskResume:
         ResumeKeptGame();
         break;
+    case Message::AskMarkWrong:
+        MarkWrongBoxes();
+        break;
     default:
         break;
     }
+}
+
+// The wrong boxes show in "Colora numeri"'s colours.
+void F_Principale::MarkWrongBoxes()
+{
+    inGame_->button(QStringLiteral("CMD_Colora_Caselle"))->setChecked(true);
+    session_->setColouring(true);
 }
 
 // The record is what matters; the notes and the time follow it only when it
@@ -181,8 +200,7 @@ void F_Principale::SaveGame()
         return;
     }
     const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_->NotesRecord()));
-    if (!notes.ok)
-        ShowNotice(notes.error);
+    ShowNotice(notes.ok ? tr("Partita salvata") : notes.error);
 }
 
 } // namespace numerella

@@ -184,6 +184,22 @@ void CellBox::keyPressEvent(QKeyEvent* event)
             if (!text().isEmpty())
                 clear();
             return;
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+        case Qt::Key_4:
+        case Qt::Key_5:
+        case Qt::Key_6:
+        case Qt::Key_7:
+        case Qt::Key_8:
+        case Qt::Key_9:
+            // A digit typed over the box's digit takes its place, as one
+            // change, whatever is selected.
+            if (!text().isEmpty() && !isReadOnly()) {
+                setText(QString::number(event->key() - Qt::Key_0));
+                return;
+            }
+            break;
         default:
             break;
         }

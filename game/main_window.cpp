@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -190,8 +191,13 @@ void F_Principale::BuildButtonColumns()
           Command(
               ask(Message::AskReset, tr("Verranno cancellate tutte le caselle inserite dall'utente.\r\nContinuare?")))},
          {tr("Salva partita"), QStringLiteral("CMD_Salva_Partita"),
-          Command(ask(Message::AskSave,
-                      tr("Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?")))},
+          // Overwriting is mentioned only when there is a save to overwrite.
+          Command([this] {
+              AskQuestion(Message::AskSave,
+                          QFile::exists(savedGamePath_) ? tr(
+                              "Il tuo salvataggio sarà sovrascritto a quello precedente!\r\nSicuro di voler salvare?")
+                                                        : tr("Salvare la partita?"));
+          })},
          {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
          {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(backToMenu)}},
         this);
@@ -277,6 +283,7 @@ void F_Principale::ConnectSession()
             [this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); });
     connect(session_, &GameSession::ownPuzzleChecked, this, &F_Principale::OwnPuzzleChecked);
     connect(session_, &GameSession::workingChanged, this, &F_Principale::RefreshEnabled);
+    connect(session_, &GameSession::boardFilled, this, &F_Principale::ReportCheck);
     connect(&session_->playTime(), &PlayTime::changed, this, [this] {
         ShowClock();
         ShowPause();
@@ -458,6 +465,10 @@ void F_Principale::ShowScreen(Screen screen)
             panel->hide();
     for (QWidget* panel : shown)
         panel->show();
+    // Back on the menu, the keyboard starts from its first button instead of
+    // a hidden box.
+    if (screen == Screen::Menu)
+        menu_->buttons().front()->setFocus(Qt::OtherFocusReason);
     shownScreen_ = screen;
     UpdateShown();
     ShowPause();
@@ -546,7 +557,7 @@ void F_Principale::ShowBoard(bool written)
 }
 
 // A new board on screen: nothing of the old one stays marked, and the pad
-// starts on the blank.
+// has no choice, so that a click only selects a box.
 void F_Principale::Visualizza_Griglia_Numeri()
 {
     grid_->setCurrentCell(kNoCell);
@@ -556,8 +567,8 @@ void F_Principale::Visualizza_Griglia_Numeri()
     pad_->move(layout::PadPlace(grid_->geometry(), pad_->width()));
     aids_->move(layout::AidsPlace(pad_->geometry(), aids_->height()));
     cover_->setGeometry(grid_->geometry());
-    pad_->showChoice(kPadBlank);
-    session_->ChoosePad(kPadBlank);
+    pad_->showChoice(kPadNone);
+    session_->ChoosePad(kPadNone);
     grid_->show();
 }
 

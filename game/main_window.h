@@ -32,6 +32,7 @@ class ButtonColumnPanel;
 class ClockPanel;
 class CreditsPanel;
 class GameSession;
+struct CheckOutcome;
 class GridPanel;
 class MessagePanel;
 class NewGameOptionsPanel;
@@ -124,6 +125,8 @@ private:
     // In-game commands, the saved game and the own puzzle.
     void GiveHint();
     void CheckBoard();
+    void ReportCheck(const CheckOutcome& outcome);
+    void MarkWrongBoxes();
     void SaveGame();
     void LoadGame();
     // The game kept from the last run: offered on start-up, put back on "Si".

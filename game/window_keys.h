@@ -12,7 +12,7 @@ class QKeyEvent;
 
 namespace numerella {
 
-enum class KeyCommand { NewGame, Save, Hint, Undo, Redo, NoteMode, FillNotes, Pause };
+enum class KeyCommand { NewGame, Save, Hint, Check, Undo, Redo, NoteMode, FillNotes, Pause };
 
 struct WindowKey {
     KeyCommand command;
@@ -25,10 +25,13 @@ struct WindowKey {
     bool takenFromBox;
 };
 
-inline constexpr std::array<WindowKey, 9> kWindowKeys = {{
+inline constexpr std::array<WindowKey, 11> kWindowKeys = {{
     {KeyCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N), {}, false},
     {KeyCommand::Save, QKeyCombination(Qt::ControlModifier, Qt::Key_S), QLatin1StringView("CMD_Salva_Partita"), false},
     {KeyCommand::Hint, QKeyCombination(Qt::ControlModifier, Qt::Key_H), QLatin1StringView("CMD_Suggerimento"), false},
+    {KeyCommand::Check, QKeyCombination(Qt::ControlModifier, Qt::Key_Return), QLatin1StringView("CMD_Controlla"), true},
+    {KeyCommand::Check, QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter),
+     QLatin1StringView("CMD_Controlla"), true},
     {KeyCommand::Undo, QKeyCombination(Qt::ControlModifier, Qt::Key_Z), {}, true},
     {KeyCommand::Redo, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), {}, true},
     {KeyCommand::Redo, QKeyCombination(Qt::ControlModifier, Qt::Key_Y), {}, true},

@@ -14,36 +14,6 @@ namespace {
 
 std::string DigitText(int symbol) { return std::string(1, SymbolChar(symbol)); }
 
-bool Sees(int a, int b)
-{
-    const int rowA = Model::RowOf(a);
-    const int colA = Model::ColOf(a);
-    const int rowB = Model::RowOf(b);
-    const int colB = Model::ColOf(b);
-    return a != b && (rowA == rowB || colA == colB || Model::BlockOf(rowA, colA) == Model::BlockOf(rowB, colB));
-}
-
-// The peers of a cell in the order a placement visits them: the rest of its
-// block by position, then its row left to right and its column top to
-// bottom, leaving out the cells the block already gave.
-std::vector<int> PeersInOrder(int cell)
-{
-    const int row = Model::RowOf(cell);
-    const int col = Model::ColOf(cell);
-    const int block = Model::BlockOf(row, col);
-    std::vector<int> peers;
-    for (const int peer : kUnitCells[kBlockUnits + block])
-        if (peer != cell)
-            peers.push_back(peer);
-    for (const int peer : kUnitCells[kRowUnits + row])
-        if (Model::BlockOf(row, Model::ColOf(peer)) != block)
-            peers.push_back(peer);
-    for (const int peer : kUnitCells[kColumnUnits + col])
-        if (Model::BlockOf(Model::RowOf(peer), col) != block)
-            peers.push_back(peer);
-    return peers;
-}
-
 // The cells of a unit given by kind and 1-based number.
 const UnitCells& CellsOf(HintUnit unit)
 {
@@ -67,7 +37,7 @@ bool InUnit(HintUnit unit, int cell)
 // contradictory board has narrowed a filled box to another.
 int HolderAmongPeers(const Model& m, int cell, int symbol)
 {
-    const std::vector<int> peers = PeersInOrder(cell);
+    const PeerList& peers = kPeers[cell];
     for (const int peer : peers)
         if (m.CellValues[peer] == symbol)
             return peer;
@@ -120,7 +90,7 @@ HintTrial Model::TrialOutcome(int triedCell, int value) const
     for (int cell = 1; cell <= kCells; ++cell) {
         if (!IsSingle(after[cell]) || !TwoOrMore(CandidateSet[cell]))
             continue;
-        for (const int peer : PeersInOrder(cell))
+        for (const int peer : kPeers[cell])
             if (after[peer] == after[cell]) {
                 trial.failingCell = cell;
                 trial.failingDigit = FirstSymbol(after[cell]);

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>Check</name>
+    <message>
+        <source>Complimenti! Nuovo record: hai trovato la soluzione corretta in %1!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Congratulations! New record: you found the correct solution in %1!!!<byte value="xd"/>
+Back to the main menu?</translation>
+    </message>
+    <message>
+        <source>Complimenti! Hai trovato la soluzione corretta in %1!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Congratulations! You found the correct solution in %1!!!<byte value="xd"/>
+Back to the main menu?</translation>
+    </message>
+    <message>
+        <source>Complimenti! Hai trovato la soluzione corretta!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Congratulations! You found the correct solution!!!<byte value="xd"/>
+Back to the main menu?</translation>
+    </message>
+    <message>
+        <source>Errori finora: %1; caselle ancora vuote: %2</source>
+        <translation>Mistakes so far: %1; boxes still empty: %2</translation>
+    </message>
+    <message>
+        <source>Nessun errore finora: manca 1 casella</source>
+        <translation>No mistakes so far: 1 box to go</translation>
+    </message>
+    <message>
+        <source>Nessun errore finora: mancano %1 caselle</source>
+        <translation>No mistakes so far: %1 boxes to go</translation>
+    </message>
+    <message>
+        <source>La griglia è piena, ma le caselle sbagliate sono %1.<byte value="xd"/>
+Le segno in colore?</source>
+        <translation>The grid is full, but %1 boxes are wrong.<byte value="xd"/>
+Mark them in colour?</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>Buon divertimento!</source>
@@ -404,16 +443,6 @@ Sicuro di voler salvare?</source>
 Are you sure you want to save?</translation>
     </message>
     <message>
-        <source>Complimenti! Hai trovato la soluzione corretta!!!<byte value="xd"/>
-Torno al menù principale?</source>
-        <translation>Congratulations! You found the correct solution!!!<byte value="xd"/>
-Back to the main menu?</translation>
-    </message>
-    <message>
-        <source>La soluzione non è corretta!</source>
-        <translation>The solution is not correct!</translation>
-    </message>
-    <message>
         <source>Controllo della griglia e generazione della soluzione in corso...<byte value="xd"/>
 Attendere prego...</source>
         <translation>Checking the grid and working out the solution...<byte value="xd"/>
@@ -504,6 +533,14 @@ Please wait...</translation>
     <message>
         <source>Riprendere la partita interrotta?</source>
         <translation>Resume the unfinished game?</translation>
+    </message>
+    <message>
+        <source>Partita salvata</source>
+        <translation>Game saved</translation>
+    </message>
+    <message>
+        <source>Salvare la partita?</source>
+        <translation>Save the game?</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@ namespace numerella {
 
 // The pad offers the digits 1 to 9 and, as choice 10, the blank.
 inline constexpr int kPadBlank = 10;
+// Nothing chosen yet: a click on a box only selects it.
+inline constexpr int kPadNone = 0;
 
 // The levels a player can ask for, in the order the new-game options list
 // them, with their names untranslated. The other levels the generator knows
@@ -38,8 +40,9 @@ enum class Message {
     AskBackToMenu = 8,
     AskClearMistake = 9,
     AskRevealCell = 10,
-    Stoppable = 11, // work under way that the player may stop: "Annulla"
-    AskResume = 12, // the game kept from the last run, on start-up
+    Stoppable = 11,    // work under way that the player may stop: "Annulla"
+    AskResume = 12,    // the game kept from the last run, on start-up
+    AskMarkWrong = 13, // a full board with wrong boxes: colour them
 };
 
 // A question: answered "Si" or "No".
@@ -54,6 +57,7 @@ constexpr bool IsQuestion(Message kind)
     case Message::AskClearMistake:
     case Message::AskRevealCell:
     case Message::AskResume:
+    case Message::AskMarkWrong:
         return true;
     default:
         return false;

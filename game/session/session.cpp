@@ -169,8 +169,35 @@ void GameSession::CleanPeers(int k)
     const int digit = DigitOf(cells_[k].text);
     if (!autoClean_ || digit == 0)
         return;
-    for (int peer : kPeers[k])
+    for (int peer : kPeers[k]) {
+        if (!(cells_[peer].notes & BitOf(digit)))
+            continue;
         setNotes(peer, cells_[peer].notes & static_cast<NoteSet>(~BitOf(digit)));
+        cleaned_.Remember(k, peer, digit);
+    }
+}
+
+void GameSession::GiveBackNotes(int k)
+{
+    // A note another copy of the digit still rules out stays away.
+    for (const CleanedNotes::Taken& taken : cleaned_.Release(k))
+        if (!(Seen(taken.peer) & BitOf(taken.digit)))
+            setNotes(taken.peer, cells_[taken.peer].notes | BitOf(taken.digit));
+}
+
+void GameSession::WriteByPlayer(int k, const QString& text)
+{
+    const QString before = cells_[k].text;
+    Write(k, text);
+    if (cells_[k].text != before)
+        GiveBackNotes(k);
+    CleanPeers(k);
+}
+
+void GameSession::setNotesByPlayer(int k, NoteSet notes)
+{
+    cleaned_.ForgetPeer(k);
+    setNotes(k, notes);
 }
 
 bool GameSession::TakesNotes(int k) const
@@ -196,6 +223,14 @@ void GameSession::Record(Change change)
         history_.push(std::move(step));
 }
 
+template <typename Change>
+void GameSession::RecordAndNotice(Change change)
+{
+    const bool wasFull = BoardIsFull();
+    Record(change);
+    NoticeFilled(wasFull);
+}
+
 // ---- New boards -------------------------------------------------------------------
 
 void GameSession::StartBoard(Phase phase, int level)
@@ -205,6 +240,8 @@ void GameSession::StartBoard(Phase phase, int level)
     MessageKind = Message::None;
     advice_ = Advice{};
     history_.clear();
+    cleaned_.Clear();
+    PadChoice = kPadNone;
     for (int k = 1; k <= kCells; ++k)
         setNotes(k, 0);
     playTime_->Start(phase == Phase::Playing, level);
@@ -353,29 +390,23 @@ bool GameSession::Type(int k, const QString& text)
     // In note mode a digit never becomes the cell's text.
     if (const int digit = DigitOf(text.left(1)); noteMode_ && phase_ == Phase::Playing && digit)
         return ToggleNote(k, digit);
-    Record([&] {
-        Write(k, text);
-        CleanPeers(k);
-    });
+    RecordAndNotice([&] { WriteByPlayer(k, text); });
     return true;
 }
 
 bool GameSession::Place(int k)
 {
-    if (!cells_[k].open || Frozen())
+    if (!cells_[k].open || Frozen() || PadChoice == kPadNone)
         return false;
     if (noteMode_ && phase_ == Phase::Playing) {
         if (PadChoice != kPadBlank)
             return ToggleNote(k, PadChoice);
         if (!TakesNotes(k))
             return false;
-        Record([&] { setNotes(k, 0); });
+        Record([&] { setNotesByPlayer(k, 0); });
         return true;
     }
-    Record([&] {
-        Write(k, PadChoice == kPadBlank ? QString() : QString::number(PadChoice));
-        CleanPeers(k);
-    });
+    RecordAndNotice([&] { WriteByPlayer(k, PadChoice == kPadBlank ? QString() : QString::number(PadChoice)); });
     return true;
 }
 
@@ -383,7 +414,7 @@ bool GameSession::ToggleNote(int k, int digit)
 {
     if (k < 1 || k > kCells || digit < 1 || digit > kSide || !TakesNotes(k))
         return false;
-    Record([&] { setNotes(k, cells_[k].notes ^ BitOf(digit)); });
+    Record([&] { setNotesByPlayer(k, cells_[k].notes ^ BitOf(digit)); });
     return true;
 }
 
@@ -395,7 +426,7 @@ void GameSession::FillCandidates()
     Record([this] {
         for (int k = 1; k <= kCells; ++k)
             if (TakesNotes(k))
-                setNotes(k, static_cast<NoteSet>(kAllCandidates & ~Seen(k)));
+                setNotesByPlayer(k, static_cast<NoteSet>(kAllCandidates & ~Seen(k)));
     });
 }
 
@@ -410,6 +441,9 @@ bool GameSession::setPaused(bool paused)
 void GameSession::setColouring(bool on)
 {
     BulkChange bulk(*this);
+    // Colours that tell right from wrong give the game away as a hint does.
+    if (on && phase_ == Phase::Playing)
+        playTime_->MarkAssisted();
     colouring_ = on;
     for (int k = 1; k <= kCells; ++k)
         cells_[k].colour = on ? ColourFor(k) : EntryColour::Plain;
@@ -450,6 +484,10 @@ void GameSession::ShowSolution()
         for (int k = 1; k <= kCells; ++k)
             Write(k, QString(SolutionAt(k)));
     });
+    // Nothing is left to play for: the clock stops, and being helped the
+    // game sets no record.
+    if (phase_ == Phase::Playing)
+        playTime_->Finish();
 }
 
 void GameSession::TakeAdvice()
@@ -475,10 +513,7 @@ void GameSession::TakeAdvice()
     }
     if (cell < 1 || cell > kCells || !cells_[cell].open || Frozen())
         return;
-    Record([&] {
-        Write(cell, text);
-        CleanPeers(cell);
-    });
+    RecordAndNotice([&] { WriteByPlayer(cell, text); });
 }
 
 void GameSession::ResetToGivens()
@@ -489,6 +524,7 @@ void GameSession::ResetToGivens()
     // become empty and the givens are written again. The player's notes go
     // with the entries.
     BulkChange bulk(*this);
+    cleaned_.Clear();
     Record([this] {
         for (int k = 1; k <= kCells; ++k) {
             Write(k, k <= GamePuzzle.size() ? QString(GamePuzzle.at(k - 1)) : QString());
@@ -516,10 +552,44 @@ CheckOutcome GameSession::Check()
         return outcome;
     outcome.checked = true;
     outcome.correct = BoardIsCorrect();
+    CountMistakes(outcome);
     if (!outcome.correct || playTime_->finished() || phase_ != Phase::Playing)
         return outcome;
     outcome.record = playTime_->Finish();
+    outcome.elapsedMs = playTime_->elapsed();
     return outcome;
+}
+
+void GameSession::CountMistakes(CheckOutcome& outcome) const
+{
+    // A board that is correct as a whole has no mistakes, even where it
+    // departs from the one solution kept; only the player's boxes count.
+    if (outcome.correct)
+        return;
+    for (int k = 1; k <= kCells; ++k) {
+        if (!cells_[k].open)
+            continue;
+        if (cells_[k].text.isEmpty())
+            ++outcome.empty;
+        else if (cells_[k].text != QString(SolutionAt(k)))
+            ++outcome.wrong;
+    }
+}
+
+bool GameSession::BoardIsFull() const
+{
+    return std::none_of(cells_.begin() + 1, cells_.end(), [](const Cell& cell) { return cell.text.isEmpty(); });
+}
+
+// A board that was full already is noticed again only once it is correct,
+// so that mending one wrong box after another does not repeat the count.
+void GameSession::NoticeFilled(bool wasFull)
+{
+    if (phase_ != Phase::Playing || playTime_->finished() || !BoardIsFull())
+        return;
+    const CheckOutcome outcome = Check();
+    if (outcome.correct || !wasFull)
+        emit boardFilled(outcome);
 }
 
 QList<int> GameSession::Apply(const BoardStep* step, bool after)
@@ -528,6 +598,9 @@ QList<int> GameSession::Apply(const BoardStep* step, bool after)
     QList<int> noted;
     if (!step)
         return written;
+    // What a typo took is given back only from the board the player sees
+    // as they made it.
+    cleaned_.Clear();
     // Givens are never written back: a step holds only cells that were open,
     // and the history starts afresh whenever the givens change.
     for (const BoardStep::Cell& cell : step->cells) {
@@ -547,6 +620,14 @@ QList<int> GameSession::Apply(const BoardStep* step, bool after)
 
 QList<int> GameSession::Undo() { return Frozen() ? QList<int>{} : Apply(history_.undo(), false); }
 
-QList<int> GameSession::Redo() { return Frozen() ? QList<int>{} : Apply(history_.redo(), true); }
+QList<int> GameSession::Redo()
+{
+    if (Frozen())
+        return {};
+    const bool wasFull = BoardIsFull();
+    const QList<int> written = Apply(history_.redo(), true);
+    NoticeFilled(wasFull);
+    return written;
+}
 
 } // namespace numerella

@@ -26,6 +26,7 @@
 
 #include "game/session/advice.h"
 #include "game/session/board_history.h"
+#include "game/session/cleaned_notes.h"
 #include "game/session/game_kinds.h"
 #include "game/session/game_maker.h"
 #include "game/session/play_time.h"
@@ -54,6 +55,11 @@ struct CheckOutcome {
     bool correct = false;
     // The time became the best of the game's level.
     bool record = false;
+    // Filled boxes that differ from the solution, and boxes still empty.
+    int wrong = 0;
+    int empty = 0;
+    // The time the game took, when the check ended it.
+    std::int64_t elapsedMs = 0;
 };
 
 class GameSession : public QObject {
@@ -120,15 +126,15 @@ public:
     bool RestoreNotes(const SavedNotes& saved);
 
     // ---- Play ------------------------------------------------------------
-    // 1-9 or kPadBlank.
+    // 1-9, kPadBlank or kPadNone; a new board starts with kPadNone.
     void ChoosePad(int choice) { PadChoice = choice; }
     // Text the player typed into open cell k; false for a given, which is
     // left alone, and while the game is paused. In a game in note mode a
     // digit toggles that note instead, and is refused (false) by a filled
     // cell.
     bool Type(int k, const QString& text);
-    // The pad's choice into open cell k; false for a given and while the
-    // game is paused. In a game in note mode a digit toggles that note, the
+    // The pad's choice into open cell k; false for a given, while the game
+    // is paused and while the pad has no choice. In a game in note mode a digit toggles that note, the
     // blank clears the notes, and a filled cell refuses both (false).
     bool Place(int k);
     void setColouring(bool on);
@@ -197,6 +203,9 @@ signals:
     void ownPuzzleChecked(bool accepted);
     // Work started or ended on the worker's thread.
     void workingChanged(bool working);
+    // The player's change filled the board's last box, or mended a full
+    // board: what "Controlla" would say of it, already applied.
+    void boardFilled(const numerella::CheckOutcome& outcome);
 
 private:
     struct Cell {
@@ -242,10 +251,23 @@ private:
     void Record(Change change);
     QList<int> Apply(const BoardStep* step, bool after);
 
+    // A full board is noticed as soon as the player's change completes it.
+    template <typename Change>
+    void RecordAndNotice(Change change);
+    bool BoardIsFull() const;
+    void NoticeFilled(bool wasFull);
+    void CountMistakes(CheckOutcome& outcome) const;
+    // The player's digit (or blank) written to cell k: a digit it replaces
+    // gives back the notes it took, and the new one takes its own.
+    void WriteByPlayer(int k, const QString& text);
+    void GiveBackNotes(int k);
+    // The player changed cell k's notes by hand.
+    void setNotesByPlayer(int k, NoteSet notes);
+
     // The game state, under the names the game's rules use.
     QString GamePuzzle;
     QString GameSolution;
-    int PadChoice = kPadBlank;
+    int PadChoice = kPadNone;
     Message MessageKind = Message::None;
     bool solved_ = false;
 
@@ -264,6 +286,7 @@ private:
     BoardHistory history_;
     Model model_;
     std::unique_ptr<PlayTime> playTime_;
+    CleanedNotes cleaned_;
     // Last: its worker is stopped and joined before the board goes.
     std::unique_ptr<GameMaker> maker_;
 };

@@ -52,17 +52,20 @@ TEST_F(HintExplain, JsonKeepsEveryLineAndAddsTheExplanationLast)
     ASSERT_EQ(before.size(), after.size());
     ASSERT_FALSE(before.empty());
 
-    const std::vector<std::string> hintKeys = {"puzzle", "found",  "text",    "offer",      "cell",
-                                               "value",  "target", "pattern", "explanation"};
+    const std::vector<std::string> hintKeys = {"puzzle", "found",  "text",    "offer",       "cell",
+                                               "value",  "target", "pattern", "explanation", "line"};
     const std::vector<std::string> explanationKeys = {"technique", "unit",     "lockedTo",  "digit",     "causes",
                                                       "earlier",   "removals", "remaining", "triedCell", "trials"};
     std::set<std::string> techniques;
     for (std::size_t i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(after[i]);
-        // The line as it was, byte for byte, up to the new key.
+        // The line as it was, byte for byte, with the new key before the
+        // input's line number, which ends every record.
         const std::string::size_type at = after[i].rfind(", \"explanation\": ");
+        const std::string::size_type lineAt = after[i].rfind(", \"line\": ");
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(after[i].substr(0, at) + "}", before[i]);
+        ASSERT_NE(lineAt, std::string::npos);
+        EXPECT_EQ(after[i].substr(0, at) + after[i].substr(lineAt), before[i]);
 
         const auto line = nlohmann::ordered_json::parse(after[i]);
         EXPECT_EQ(Keys(line), hintKeys);

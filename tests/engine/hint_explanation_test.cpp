@@ -307,11 +307,11 @@ const std::vector<ExplainCase>& ExplainCases()
              Strike(m, {9, 18, 27, 36, 54, 63, 72, 81}, "8");
          },
          HintKind::kHiddenSingle,
-         CellAt(5, 9),
+         CellOf(5, 9),
          Column(9),
          {},
          8,
-         {{CellAt(5, 9), "12345679"}}},
+         {{CellOf(5, 9), "12345679"}}},
         {"line to block, a row",
          ReduceLineToBlock,
          [](Model& m) {
@@ -355,10 +355,10 @@ const std::vector<ExplainCase>& ExplainCases()
          ReduceBlockToLine,
          [](Model& m) {
              Strike(m, {2, 3, 11, 12, 20, 21}, "6");
-             SetCandidates(m, CellAt(6, 1), "67");
+             SetCandidates(m, CellOf(6, 1), "67");
          },
          HintKind::kBlockToLine,
-         CellAt(6, 1),
+         CellOf(6, 1),
          Block(1),
          Column(1),
          6,
@@ -396,16 +396,16 @@ const std::vector<ExplainCase>& ExplainCases()
          ForceByTrial,
          [](Model& m) {
              SetGrid(m, kSolution);
-             SetCandidates(m, CellAt(3, 3), "15");
-             SetCandidates(m, CellAt(6, 3), "15");
-             SetCandidates(m, CellAt(8, 3), "57");
+             SetCandidates(m, CellOf(3, 3), "15");
+             SetCandidates(m, CellOf(6, 3), "15");
+             SetCandidates(m, CellOf(8, 3), "57");
          },
          HintKind::kForcingByTrial,
-         CellAt(8, 3),
+         CellOf(8, 3),
          {},
          {},
          0,
-         {{CellAt(8, 3), "5"}}},
+         {{CellOf(8, 3), "5"}}},
     };
     return cases;
 }
@@ -454,9 +454,9 @@ TEST(HintExplanation, ForcingByTrialNamesTheContradictionOfAWrongTrial)
     StartHintMode(m);
     ASSERT_TRUE(ForceByTrial(m));
     ASSERT_EQ(m.HintWhy.trials.size(), 2u);
-    EXPECT_EQ(m.HintWhy.triedCell, CellAt(3, 3));
+    EXPECT_EQ(m.HintWhy.triedCell, CellOf(3, 3));
     // 1 in row 3, column 3 meets the 1 of row 3, column 6.
-    EXPECT_EQ(m.HintWhy.trials[0], (HintTrial{1, CellAt(3, 3), {}, 1}));
+    EXPECT_EQ(m.HintWhy.trials[0], (HintTrial{1, CellOf(3, 3), {}, 1}));
     EXPECT_EQ(m.HintWhy.trials[1].value, 5);
 }
 

@@ -711,7 +711,9 @@ private slots:
         QVERIFY(!Session(*w_).playTime().assisted());
         Click(*w_, u"CMD_Controlla"_s);
         QCOMPARE(MessageText(*w_), kSuccess);
-        const QString total = numerella::ui::ClockText(kPerCell * open.size());
+        // The clock stopped as the last box was filled, before the last step
+        // of time.
+        const QString total = numerella::ui::ClockText(kPerCell * (open.size() - 1));
         QCOMPARE(LabelText(u"LBL_Tempo"_s), total);
         QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile, nuovo record!"_s);
         Click(*w_, u"CMD_Si"_s);

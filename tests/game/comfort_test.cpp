@@ -205,6 +205,14 @@ private slots:
         Press(Qt::Key_Escape);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
+        // Ctrl+Enter checks the board, from a box too.
+        QCOMPARE(FocusedCell(), OpenCell(source_.puzzle));
+        Press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(
+            MessageText(*w_),
+            QStringLiteral("Nessun errore finora: mancano %1 caselle").arg(source_.puzzle.count(QLatin1Char('0'))));
+        Press(Qt::Key_Escape);
+
         // A question: Esc says "No", Enter says "Si".
         Press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Session(*w_).messageKind(), Message::AskSave);
@@ -213,6 +221,8 @@ private slots:
         Press(Qt::Key_S, Qt::ControlModifier);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(QFile(numerella::SavedGamePath(dir_->path())).size(), 300);
+        QCOMPARE(MessageText(*w_), QStringLiteral("Partita salvata"));
+        Press(Qt::Key_Escape);
         QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
 
         // During play Ctrl+N leaves the game for the new-game options.
@@ -392,8 +402,11 @@ private slots:
         Press(Qt::Key_Delete);
         QCOMPARE(Session(*w_).history().count(), 0);
         Type(QLatin1Char('4'));
-        Type(QLatin1Char('5')); // refused: the box holds its digit
-        QCOMPARE(Session(*w_).history().count(), 1);
+        Type(QLatin1Char('5')); // replaces the 4, one step
+        QCOMPARE(Cell(*w_, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(Session(*w_).history().count(), 2);
+        QTest::keyClick(Cell(*w_, 1), 'x');
+        QCOMPARE(Session(*w_).history().count(), 2);
     }
 
     void aNewBoardStartsAnEmptyHistory_data()
@@ -682,6 +695,7 @@ private slots:
         QCOMPARE(MessageText(*w_), kSuccess);
         Press(Qt::Key_Return);
         QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("CMD_Nuova_Partita")));
     }
     // ---- The game kept between runs ------------------------------------------
 

@@ -135,7 +135,7 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
 
     // A notice, and the hint's question in the game's words.
     Click(w, u"CMD_Controlla"_s);
-    QCOMPARE(MessageText(w), expect(u"La soluzione non è corretta!"_s, u"The solution is not correct!"_s));
+    QCOMPARE(MessageText(w), expect(u"Nessun errore finora: manca 1 casella"_s, u"No mistakes so far: 1 box to go"_s));
     Click(w, u"CMD_Chiudi_Messaggio"_s);
     Click(w, u"CMD_Suggerimento"_s);
     QCOMPARE(MessageText(w),

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(Session(*w_).gamePuzzle(), source_.puzzle + QString(90, QLatin1Char(' ')));
         QCOMPARE(Session(*w_).gameSolution(), source_.solution + QString(19, QLatin1Char(' ')));
         QVERIFY(Session(*w_).solved());
-        QCOMPARE(Session(*w_).padChoice(), 10);
+        QCOMPARE(Session(*w_).padChoice(), numerella::kPadNone);
         // The game's puzzle, then the next one of the level, made ready.
         QVERIFY(WaitForNextGame(*w_));
         QCOMPARE(source_.Levels(), (QList<int>{level, level}));
@@ -305,9 +305,16 @@ private slots:
         const int k = OpenCell(source_.puzzle);
         QTest::keyClick(Cell(*w_, k), key);
         QCOMPARE(Cell(*w_, k)->text(), expected);
-        // A second key is refused while the box holds its character.
+        // A digit typed over the box's digit replaces it, as one step; a
+        // letter is refused while the box holds a digit.
         QTest::keyClick(Cell(*w_, k), '3');
-        QCOMPARE(Cell(*w_, k)->text(), expected.isEmpty() ? QStringLiteral("3") : expected);
+        QCOMPARE(Cell(*w_, k)->text(), QStringLiteral("3"));
+        QTest::keyClick(Cell(*w_, k), 'b');
+        QCOMPARE(Cell(*w_, k)->text(), QStringLiteral("3"));
+        if (expected.isEmpty())
+            return;
+        QTest::keyClick(Cell(*w_, k), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(*w_, k)->text(), expected);
     }
 
     void padWritesAndBlanksWithTheLeftButtonOnly()
@@ -317,7 +324,12 @@ private slots:
         const int b = OpenCell(source_.puzzle, a + 1);
         const int given = source_.puzzle.indexOf(QRegularExpression(QStringLiteral("[1-9]"))) + 1;
 
-        QCOMPARE(PadStates(), QStringLiteral("1111111110"));
+        // No choice yet: a click only selects the box.
+        QCOMPARE(PadStates(), QStringLiteral("1111111111"));
+        QCOMPARE(Session(*w_).padChoice(), numerella::kPadNone);
+        ClickCell(*w_, a);
+        QCOMPARE(Cell(*w_, a)->text(), QString());
+        QVERIFY(Cell(*w_, a)->hasFocus());
         Click(*w_, QStringLiteral("CMD_Numero_5"));
         QCOMPARE(Session(*w_).padChoice(), 5);
         QCOMPARE(PadStates(), QStringLiteral("1111011111"));
@@ -440,7 +452,7 @@ private slots:
         QCOMPARE(Board(*w_), source_.puzzle);
         QCOMPARE(EnabledMask(*w_), OpenMask(source_.puzzle));
         QCOMPARE(Session(*w_).gameSolution().left(81), source_.solution);
-        QCOMPARE(Session(*w_).padChoice(), 10);
+        QCOMPARE(Session(*w_).padChoice(), numerella::kPadNone);
         QVERIFY(!Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Suggerimento"))->isEnabled());
         QVERIFY(Button(*w_, QStringLiteral("CMD_Numero_5"))->isEnabled());

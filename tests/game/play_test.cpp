@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 using namespace gametest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kSuccess =
     QStringLiteral("Complimenti! Hai trovato la soluzione corretta!!!\r\nTorno al menù principale?");
-const QString kWrong = QStringLiteral("La soluzione non è corretta!");
 const QString kOwnRefused =
     QStringLiteral("Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...");
 
@@ -141,6 +141,14 @@ private slots:
             QCOMPARE(Cell(*w_, writtenCell)->text(), written);
             QCOMPARE(Board(*w_), WithCell(before, writtenCell, written.isEmpty() ? QLatin1Char('0') : written.at(0)));
         }
+        // The hinted number that fills the board ends the game, helped along.
+        if (writtenCell && Board(*w_) == QString::fromLatin1(kSolution)) {
+            QVERIFY(MessageText(*w_).startsWith(u"Complimenti! Hai trovato la soluzione corretta"_s));
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+            QVERIFY(Session(*w_).playTime().finished());
+            QVERIFY(!Session(*w_).playTime().recordSet());
+            return;
+        }
         QCOMPARE(VisiblePanels(*w_), kPlaying);
     }
 
@@ -151,7 +159,9 @@ private slots:
         QTest::newRow("solution shown") << "none" << kSuccess;
         // Which boards are correct is the session's rule; here each outcome
         // shows.
-        QTest::newRow("one wrong cell") << "wrong cell" << kWrong;
+        QTest::newRow("one wrong cell")
+            << "wrong cell" << u"La griglia è piena, ma le caselle sbagliate sono 1.\r\nLe segno in colore?"_s;
+        QTest::newRow("one empty cell") << "empty cell" << u"Nessun errore finora: manca 1 casella"_s;
     }
 
     void check()
@@ -167,19 +177,26 @@ private slots:
         QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
         Click(*w_, QStringLiteral("CMD_Si"));
         QCOMPARE(Board(*w_), solution);
-        if (change == QLatin1String("wrong cell")) {
-            const int open = OpenCell(puzzle);
+        const int open = OpenCell(puzzle);
+        if (change == QLatin1String("wrong cell"))
             Enter(open, OtherDigit(solution.at(open - 1)));
-        }
+        else if (change == QLatin1String("empty cell"))
+            Cell(*w_, open)->clear();
 
         Click(*w_, QStringLiteral("CMD_Controlla"));
         QCOMPARE(MessageText(*w_), text);
+        if (change == QLatin1String("empty cell")) {
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+            return;
+        }
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
+        Click(*w_, QStringLiteral("CMD_Si"));
         if (text == kSuccess) {
-            QCOMPARE(MessageButtons(*w_), QStringLiteral("Si No"));
-            Click(*w_, QStringLiteral("CMD_Si"));
             QCOMPARE(VisiblePanels(*w_), kMenuOnly);
         } else {
-            QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+            // "Si" marks the wrong box in the colours of "Colora numeri".
+            QVERIFY(Button(*w_, QStringLiteral("CMD_Colora_Caselle"))->isChecked());
+            QCOMPARE(Session(*w_).colour(open), numerella::EntryColour::Differs);
         }
     }
 
@@ -302,6 +319,9 @@ private slots:
         const int b = OpenCell(puzzle, a + 1);
         Enter(a, solution.at(a - 1));
         Enter(b, OtherDigit(solution.at(b - 1)));
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        QCOMPARE(MessageText(*w_), QStringLiteral("Salvare la partita?"));
+        Click(*w_, QStringLiteral("CMD_No"));
         Save();
         QCOMPARE(FileBytes(), Record(puzzle, solution, Board(*w_)));
 
@@ -309,10 +329,14 @@ private slots:
         const int c = OpenCell(puzzle, b + 1);
         Enter(c, solution.at(c - 1));
         const QString saved = Board(*w_);
+        Click(*w_, QStringLiteral("CMD_Salva_Partita"));
+        QVERIFY(MessageText(*w_).startsWith(QStringLiteral("Il tuo salvataggio sarà sovrascritto")));
+        Click(*w_, QStringLiteral("CMD_No"));
         Save();
         QCOMPARE(FileBytes().size(), 300);
         QCOMPARE(FileBytes(), Record(puzzle, solution, saved));
-        QVERIFY(!Find<QWidget>(*w_, QStringLiteral("PNL_Messaggio"))->isVisible());
+        QCOMPARE(MessageText(*w_), QStringLiteral("Partita salvata"));
+        QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
 
         // Leave, play something else, then load.
         Click(*w_, QStringLiteral("CMD_Esci_Partita"));
@@ -325,9 +349,9 @@ private slots:
         QCOMPARE(EnabledMask(*w_), OpenMask(puzzle));
         QCOMPARE(Session(*w_).gamePuzzle().left(81), puzzle);
         QCOMPARE(Session(*w_).gameSolution().left(81), solution);
-        QCOMPARE(Session(*w_).padChoice(), 10);
+        QCOMPARE(Session(*w_).padChoice(), numerella::kPadNone);
         Click(*w_, QStringLiteral("CMD_Controlla"));
-        QCOMPARE(MessageText(*w_), kWrong);
+        QCOMPARE(MessageText(*w_), u"Errori finora: 1; caselle ancora vuote: %1"_s.arg(puzzle.count(u'0') - 3));
         Click(*w_, QStringLiteral("CMD_Mostra_Soluzione"));
         Click(*w_, QStringLiteral("CMD_Si"));
         Click(*w_, QStringLiteral("CMD_Controlla"));

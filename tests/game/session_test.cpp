@@ -5,6 +5,7 @@
 // notes, conflict marks, the clock and its records, and what the saved game
 // keeps of them.
 #include "aid_test_support.h"
+#include "game/session/check_wording.h"
 #include "game/session/session.h"
 #include "game/storage/saved_notes.h"
 #include "grid_text.h"
@@ -373,16 +374,22 @@ private slots:
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("board");
         QTest::addColumn<bool>("correct");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("empty");
         const QString rectangleOpen = OpenAt(kFullSolution, {6, 9, 15, 18});
         const int open = OpenCell(kGivenPuzzle);
-        QTest::newRow("the solution") << kGivenPuzzle << kFullSolution << true;
-        QTest::newRow("another grid that keeps the givens") << rectangleOpen << SwappedRectangle() << true;
-        QTest::newRow("one wrong cell") << kGivenPuzzle
-                                        << WithCell(kFullSolution, open, OtherDigit(kFullSolution.at(open - 1)))
-                                        << false;
-        QTest::newRow("one empty cell") << kGivenPuzzle << WithCell(kFullSolution, open, QLatin1Char('0')) << false;
+        const QString oneWrong = WithCell(kFullSolution, open, OtherDigit(kFullSolution.at(open - 1)));
+        QTest::newRow("the solution") << kGivenPuzzle << kFullSolution << true << 0 << 0;
+        QTest::newRow("another grid that keeps the givens") << rectangleOpen << SwappedRectangle() << true << 0 << 0;
+        QTest::newRow("one wrong cell") << kGivenPuzzle << oneWrong << false << 1 << 0;
+        QTest::newRow("one empty cell") << kGivenPuzzle << WithCell(kFullSolution, open, QLatin1Char('0')) << false << 0
+                                        << 1;
+        QTest::newRow("the givens alone")
+            << kGivenPuzzle << kGivenPuzzle << false << 0 << int(kGivenPuzzle.count(u'0'));
+        QTest::newRow("one wrong, two empty")
+            << kGivenPuzzle << WithCell(WithCell(oneWrong, 2, u'0'), 4, u'0') << false << 1 << 2;
         QTest::newRow("a complete grid that changes two givens")
-            << OpenAt(kFullSolution, {6, 9}) << SwappedRectangle() << false;
+            << OpenAt(kFullSolution, {6, 9}) << SwappedRectangle() << false << 2 << 0;
     }
 
     void checking()
@@ -390,13 +397,124 @@ private slots:
         QFETCH(QString, puzzle);
         QFETCH(QString, board);
         QFETCH(bool, correct);
+        QFETCH(int, wrong);
+        QFETCH(int, empty);
         GameSession s(1);
         s.StartLoadedGame({puzzle.leftJustified(100), kFullSolution.leftJustified(100), board.leftJustified(100)});
         QCOMPARE(s.BoardText(), board);
         const numerella::CheckOutcome outcome = s.Check();
         QVERIFY(outcome.checked);
         QCOMPARE(outcome.correct, correct);
+        QCOMPARE(outcome.wrong, wrong);
+        QCOMPARE(outcome.empty, empty);
         QCOMPARE(s.playTime().finished(), correct);
+    }
+
+    // The last box filled ends the game as "Controlla" would; a full wrong
+    // board is told once, and again only once it is mended.
+    void aFullBoardIsNoticed_data()
+    {
+        QTest::addColumn<QString>("script"); // Play's moves; "solution" shows it
+        QTest::addColumn<int>("notices");
+        QTest::addColumn<bool>("correct"); // of the last notice
+        QTest::addColumn<int>("wrong");    // of the last notice
+        QTest::addColumn<bool>("finished");
+        // Open boxes r5c4 and r5c5 take 8 and 2.
+        QTest::newRow("one box of two") << u"type 40 8"_s << 0 << false << 0 << false;
+        QTest::newRow("the last box right") << u"type 40 8; type 41 2"_s << 1 << true << 0 << true;
+        QTest::newRow("by the pad") << u"pad 8; place 40; pad 2; place 41"_s << 1 << true << 0 << true;
+        QTest::newRow("full but wrong") << u"type 40 2; type 41 8"_s << 1 << false << 2 << false;
+        QTest::newRow("one of two wrong boxes mended")
+            << u"type 40 2; type 41 8; type 40 8"_s << 1 << false << 2 << false;
+        QTest::newRow("a wrong box replaced by another wrong digit")
+            << u"type 40 2; type 41 8; type 40 1"_s << 1 << false << 2 << false;
+        QTest::newRow("mended at last") << u"type 40 2; type 41 8; type 40 8; type 41 2"_s << 2 << true << 0 << true;
+        QTest::newRow("emptied and filled again wrong")
+            << u"type 40 8; type 41 9; type 41 -; type 41 7"_s << 2 << false << 1 << false;
+        QTest::newRow("filled by redo") << u"type 40 8; type 41 9; undo; redo"_s << 2 << false << 1 << false;
+        QTest::newRow("notes do not fill") << u"mode on; type 40 8; type 41 2"_s << 0 << false << 0 << false;
+        QTest::newRow("the solution shown stops the clock") << u"solution"_s << 0 << false << 0 << true;
+        QTest::newRow("nothing after the end")
+            << u"type 40 8; type 41 2; type 41 -; type 41 2"_s << 1 << true << 0 << true;
+    }
+
+    void aFullBoardIsNoticed()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, notices);
+        QFETCH(bool, correct);
+        QFETCH(int, wrong);
+        QFETCH(bool, finished);
+        FakeTime time;
+        GameSession s(1);
+        s.playTime().setTimeSource(time.source());
+        s.playTime().setShown(true);
+        StartGame(s, OpenAt(kFullSolution, {40, 41}), kFullSolution, 2);
+        QSignalSpy filled(&s, &GameSession::boardFilled);
+        time.now += 42'000;
+        if (script == QLatin1String("solution"))
+            s.ShowSolution();
+        else
+            Play(s, script);
+        time.now += 1'000;
+        QCOMPARE(filled.count(), notices);
+        QCOMPARE(s.playTime().finished(), finished);
+        QCOMPARE(s.playTime().elapsed(), finished ? 42'000 : 43'000);
+        QVERIFY(!s.playTime().recordSet() || correct);
+        if (notices == 0)
+            return;
+        const auto outcome = filled.last().at(0).value<numerella::CheckOutcome>();
+        QVERIFY(outcome.checked);
+        QCOMPARE(outcome.correct, correct);
+        QCOMPARE(outcome.wrong, wrong);
+        QCOMPARE(outcome.empty, 0);
+        // A first finished game of its level is a record, and says its time.
+        QCOMPARE(outcome.record, correct);
+        QCOMPARE(outcome.elapsedMs, correct ? 42'000 : 0);
+    }
+
+    // What the player reads after a check, and whether it asks something.
+    void checkWording_data()
+    {
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("empty");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<Message>("kind");
+        QTest::addColumn<QString>("text");
+        const QString back = u"\r\nTorno al menù principale?"_s;
+        QTest::newRow("won") << true << false << 0 << 0 << qint64(75'000) << Message::AskBackToMenu
+                             << u"Complimenti! Hai trovato la soluzione corretta in 01:15!!!"_s + back;
+        QTest::newRow("a record") << true << true << 0 << 0 << qint64(75'000) << Message::AskBackToMenu
+                                  << u"Complimenti! Nuovo record: hai trovato la soluzione corretta in 01:15!!!"_s
+                                         + back;
+        QTest::newRow("checked again after the end") << true << false << 0 << 0 << qint64(0) << Message::AskBackToMenu
+                                                     << u"Complimenti! Hai trovato la soluzione corretta!!!"_s + back;
+        QTest::newRow("full and wrong")
+            << false << false << 3 << 0 << qint64(0) << Message::AskMarkWrong
+            << u"La griglia è piena, ma le caselle sbagliate sono 3.\r\nLe segno in colore?"_s;
+        QTest::newRow("no mistake yet") << false << false << 0 << 12 << qint64(0) << Message::Notice
+                                        << u"Nessun errore finora: mancano 12 caselle"_s;
+        QTest::newRow("one box to go") << false << false << 0 << 1 << qint64(0) << Message::Notice
+                                       << u"Nessun errore finora: manca 1 casella"_s;
+        QTest::newRow("mistakes") << false << false << 2 << 5 << qint64(0) << Message::Notice
+                                  << u"Errori finora: 2; caselle ancora vuote: 5"_s;
+    }
+
+    void checkWording()
+    {
+        QFETCH(bool, correct);
+        QFETCH(bool, record);
+        QFETCH(int, wrong);
+        QFETCH(int, empty);
+        QFETCH(qint64, elapsed);
+        QFETCH(Message, kind);
+        QFETCH(QString, text);
+        numerella::CheckOutcome outcome{true, correct, record, wrong, empty, elapsed};
+        const numerella::CheckMessage message = numerella::CheckWording(outcome, u"01:15"_s);
+        QCOMPARE(message.kind, kind);
+        QCOMPARE(message.text, text);
     }
 
     void hintOffer_data()
@@ -581,6 +699,23 @@ private slots:
                                                    << QList<int>{1, 10, 11} << u"1=./-/- 10=5/-/- 11=./-/-"_s << 3;
         QTest::newRow("no cleaning when turned off") << u"clean off; note 1 5; note 11 5; type 10 5"_s
                                                      << QList<int>{1, 10, 11} << u"1=./5/5 10=5/-/- 11=./5/5"_s << 3;
+        QTest::newRow("a typo gives back what it took") << u"note 1 2; note 11 2; type 10 2; type 10 -"_s
+                                                        << QList<int>{1, 10, 11} << u"1=./2/2 10=./-/- 11=./2/2"_s << 4;
+        QTest::newRow("a replaced digit gives back, the new one takes")
+            << u"note 1 2; note 1 9; note 11 2; note 11 9; type 10 2; type 10 9"_s << QList<int>{1, 10, 11}
+            << u"1=./2/2 10=9/-/- 11=./2/2"_s << 6;
+        QTest::newRow("a typo by the pad gives back too")
+            << u"note 11 5; pad 5; place 10; pad 10; place 10"_s << QList<int>{10, 11} << u"10=./-/- 11=./5/5"_s << 3;
+        QTest::newRow("not to notes the player changed since")
+            << u"note 1 2; note 1 9; note 11 2; type 10 2; note 1 9; type 10 -"_s << QList<int>{1, 11}
+            << u"1=./-/- 11=./2/2"_s << 6;
+        QTest::newRow("not where another copy of the digit sees it")
+            << u"note 1 2; note 11 2; type 10 2; type 2 2; type 10 -"_s << QList<int>{1, 11} << u"1=./-/- 11=./-/-"_s
+            << 5;
+        QTest::newRow("a digit typed over a digit is one step")
+            << u"type 10 5; type 10 3; undo"_s << QList<int>{10} << u"10=5/-/-"_s << 2;
+        QTest::newRow("no pad choice: a click writes nothing")
+            << u"type 10 5; place 10; place 11"_s << QList<int>{10, 11} << u"10=5/-/- 11=./-/-"_s << 1;
         QTest::newRow("note mode: a typed digit is a note")
             << u"mode on; type 1 5; type 1 3; type 1 5"_s << QList<int>{1} << u"1=./3/3"_s << 3;
         QTest::newRow("note mode: the pad's digit is a note")
@@ -774,7 +909,7 @@ private slots:
     void records_data()
     {
         QTest::addColumn<QString>("game"); // made, own, loaded, loaded with notes
-        QTest::addColumn<QString>("help"); // none, hint, empty hint, solution
+        QTest::addColumn<QString>("help"); // none, hint, mistake, solution, colouring
         QTest::addColumn<qint64>("best");  // the level's best before, -1 for none
         QTest::addColumn<bool>("record");
         QTest::addColumn<qint64>("bestAfter"); // -1 for none
@@ -784,8 +919,9 @@ private slots:
         QTest::newRow("as fast as the best") << u"made"_s << u"none"_s << played << false << played;
         QTest::newRow("slower than the best") << u"made"_s << u"none"_s << qint64(80'000) << false << qint64(80'000);
         QTest::newRow("a hint used") << u"made"_s << u"hint"_s << qint64(-1) << false << qint64(-1);
-        QTest::newRow("a hint that said nothing") << u"made"_s << u"empty hint"_s << qint64(-1) << true << played;
+        QTest::newRow("a mistake pointed at") << u"made"_s << u"mistake"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("the solution shown") << u"made"_s << u"solution"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("the digits coloured") << u"made"_s << u"colouring"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("an own puzzle") << u"own"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("loaded without its notes") << u"loaded"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         // Saved after 30 s of play and played 90 s more.
@@ -840,18 +976,27 @@ private slots:
         time.now += 60'000;
         if (help == QLatin1String("hint")) {
             QVERIFY(s.Hint().hint.found);
-        } else if (help == QLatin1String("empty hint")) {
-            // On a full board there is nothing left to say.
-            QVERIFY(s.Type(40, QStringLiteral("8")));
-            QVERIFY(!s.Hint().hint.found);
+        } else if (help == QLatin1String("mistake")) {
+            // A wrong digit fills the board without ending the game; the
+            // advice points at it, and that is help.
+            QVERIFY(s.Type(40, QStringLiteral("1")));
+            QCOMPARE(s.Hint().kind, numerella::Advice::Kind::Mistake);
             QVERIFY(s.Type(40, QString()));
         } else if (help == QLatin1String("solution")) {
             s.ShowSolution();
+        } else if (help == QLatin1String("colouring")) {
+            s.setColouring(true);
+            s.setColouring(false);
         }
         time.now += 30'000;
+        QSignalSpy filled(&s, &GameSession::boardFilled);
         QVERIFY(s.Type(40, QStringLiteral("8")));
 
-        const numerella::CheckOutcome outcome = s.Check();
+        // The last box ends the game at once; a board the solution filled
+        // ended it already, and "Controlla" tells.
+        QCOMPARE(filled.count(), help == QLatin1String("solution") ? 0 : 1);
+        const numerella::CheckOutcome outcome =
+            filled.isEmpty() ? s.Check() : filled.last().at(0).value<numerella::CheckOutcome>();
         QVERIFY(outcome.correct);
         QCOMPARE(outcome.record, record);
         QCOMPARE(s.playTime().recordSet(), record);
