@@ -264,7 +264,9 @@ int main(int argc, char** argv)
                 return SolveOne(model, p, !noGuess, json);
             };
         } else if (hint->parsed()) {
-            one = [&](Model& model, const std::string& p, const std::string&) { return HintOne(model, p, json, explain); };
+            one = [&](Model& model, const std::string& p, const std::string&) {
+                return HintOne(model, p, json, explain);
+            };
         } else if (grade->parsed()) {
             if (!noTransform)
                 command.draw = [&](const std::string& p) { return TransformGrid(p, rng); };
