@@ -54,6 +54,23 @@ int ShiftedDigit(const QKeyEvent* event)
     return 0;
 }
 
+// The columns (x) and rows (y) an arrow key moves by; none for another key.
+QPoint ArrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 CellBox::CellBox(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell)
@@ -165,43 +182,22 @@ void CellBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (WithoutModifiers(event)) {
-        switch (event->key()) {
-        case Qt::Key_Left:
-            emit moveRequested(cell_, 0, -1);
+        const int key = event->key();
+        if (const QPoint step = ArrowStep(key); !step.isNull()) {
+            emit moveRequested(cell_, step.y(), step.x());
             return;
-        case Qt::Key_Right:
-            emit moveRequested(cell_, 0, 1);
-            return;
-        case Qt::Key_Up:
-            emit moveRequested(cell_, -1, 0);
-            return;
-        case Qt::Key_Down:
-            emit moveRequested(cell_, 1, 0);
-            return;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
+        }
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
             // Wherever the cursor stands, either key empties the box.
             if (!text().isEmpty())
                 clear();
             return;
-        case Qt::Key_1:
-        case Qt::Key_2:
-        case Qt::Key_3:
-        case Qt::Key_4:
-        case Qt::Key_5:
-        case Qt::Key_6:
-        case Qt::Key_7:
-        case Qt::Key_8:
-        case Qt::Key_9:
-            // A digit typed over the box's digit takes its place, as one
-            // change, whatever is selected.
-            if (!text().isEmpty() && !isReadOnly()) {
-                setText(QString::number(event->key() - Qt::Key_0));
-                return;
-            }
-            break;
-        default:
-            break;
+        }
+        // A digit typed over the box's digit takes its place, as one
+        // change, whatever is selected.
+        if (key >= Qt::Key_1 && key <= Qt::Key_9 && !text().isEmpty() && !isReadOnly()) {
+            setText(QString::number(key - Qt::Key_0));
+            return;
         }
     }
     if (IsWindowKey(event)) {

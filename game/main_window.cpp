@@ -201,10 +201,6 @@ void F_Principale::BuildButtonColumns()
          {tr("Controlla"), QStringLiteral("CMD_Controlla"), Command(&F_Principale::CheckBoard)},
          {tr("Esci dalla partita"), QStringLiteral("CMD_Esci_Partita"), Command(backToMenu)}},
         this);
-    QPushButton* colourToggle = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
-    ui::ShowToggleState(colourToggle);
-    connect(colourToggle, &QPushButton::clicked, this,
-            Command([this, colourToggle] { session_->setColouring(colourToggle->isChecked()); }));
 }
 
 void F_Principale::LoadSettings()
@@ -221,6 +217,10 @@ void F_Principale::LoadSettings()
 
 void F_Principale::ConnectPanels()
 {
+    QPushButton* colourToggle = inGame_->button(QStringLiteral("CMD_Colora_Caselle"));
+    ui::ShowToggleState(colourToggle);
+    connect(colourToggle, &QPushButton::clicked, this,
+            Command([this, colourToggle] { session_->setColouring(colourToggle->isChecked()); }));
     connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
     connect(options_, &NewGameOptionsPanel::oneSolutionOnlyToggled, this, Command([this](bool on) {
                 // The player's choice, kept for the next run.
