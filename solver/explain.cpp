@@ -12,7 +12,13 @@ namespace numerella {
 
 namespace {
 
-std::string DigitText(int symbol) { return std::string(1, SymbolChar(symbol)); }
+std::string DigitText(int symbol)
+{
+    return symbol >= 1 && symbol <= kSide ? std::string(1, SymbolChar(symbol)) : std::string();
+}
+
+// A step may name no symbol (0); it then stands for no candidate.
+Candidates SymbolBit(int symbol) { return symbol >= 1 && symbol <= kSide ? BitOf(symbol) : Candidates{0}; }
 
 // The cells of a unit given by kind and 1-based number.
 const UnitCells& CellsOf(HintUnit unit)
@@ -42,7 +48,7 @@ int HolderAmongPeers(const Model& m, int cell, int symbol)
         if (m.CellValues[peer] == symbol)
             return peer;
     for (const int peer : peers)
-        if (m.CellValues[peer] == 0 && m.CandidateSet[peer] == BitOf(symbol))
+        if (m.CellValues[peer] == 0 && m.CandidateSet[peer] == SymbolBit(symbol))
             return peer;
     return 0;
 }
@@ -156,7 +162,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
             else
                 why.earlier.push_back({other, DigitText(symbol)});
         }
-        const auto others = static_cast<Candidates>(cand & ~BitOf(symbol));
+        const auto others = static_cast<Candidates>(cand & ~SymbolBit(symbol));
         if (others != 0)
             why.removals.push_back({cell, CandidateText(others)});
         why.remaining = DigitText(symbol);
@@ -168,7 +174,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         why.lockedTo = detail.lockedTo;
         why.digit = symbol;
         for (const int member : CellsOf(detail.unit))
-            if (TwoOrMore(PatternStart[member]) && (PatternStart[member] & BitOf(symbol)) != 0)
+            if (TwoOrMore(PatternStart[member]) && (PatternStart[member] & SymbolBit(symbol)) != 0)
                 why.causes.push_back({member, DigitText(symbol)});
         // Claiming clears the block off the line; pointing clears the open
         // cells of the line outside the block.
@@ -179,7 +185,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         for (const int member : CellsOf(claiming ? block : line))
             if (!InUnit(claiming ? line : block, member))
                 area.push_back(member);
-        why.removals = PatternRemovals(*this, Sorted(area), BitOf(symbol), !claiming);
+        why.removals = PatternRemovals(*this, Sorted(area), SymbolBit(symbol), !claiming);
         break;
     }
     case kMethodNakedPairs: {
@@ -202,7 +208,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         why.causes.push_back({tried, CandidateText(CandidateSet[tried])});
         for (Candidates rest = CandidateSet[tried]; rest; rest &= static_cast<Candidates>(rest - 1))
             why.trials.push_back(TrialOutcome(tried, FirstSymbol(rest)));
-        const auto others = static_cast<Candidates>(cand & ~BitOf(symbol));
+        const auto others = static_cast<Candidates>(cand & ~SymbolBit(symbol));
         if (others != 0)
             why.removals.push_back({cell, CandidateText(others)});
         why.remaining = DigitText(symbol);
