@@ -230,4 +230,19 @@ inline void ExpectHintWithoutOffer(Model& m, Technique technique, std::string_vi
     EXPECT_FALSE(m.HintOffer);
 }
 
+// Placing the givens as a technique of the table: it always runs.
+inline bool PlaceGivens(Model& m)
+{
+    m.PlaceGivens();
+    return true;
+}
+
+// Givens 1 to 8 in the listed cells, in that order of symbols.
+inline void OneToEight(Model& m, std::initializer_list<int> cells)
+{
+    int symbol = 1;
+    for (const int cell : cells)
+        m.SetCell(cell, symbol++);
+}
+
 } // namespace numerella::fixture

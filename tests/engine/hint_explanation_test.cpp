@@ -221,20 +221,6 @@ void ExpectExplanationHolds(const Model& m, HintKind kind, int target, const Hin
     }
 }
 
-bool PlaceGivens(Model& m)
-{
-    m.PlaceGivens();
-    return true;
-}
-
-// Givens 1 to 8 in the listed cells, in that order of symbols.
-void OneToEight(Model& m, std::initializer_list<int> cells)
-{
-    int symbol = 1;
-    for (const int cell : cells)
-        m.SetCell(cell, symbol++);
-}
-
 struct ExplainCase {
     const char* name;
     Technique technique;

@@ -66,20 +66,6 @@ std::vector<int> Cells(CellSet set)
 }
 
 // Hint mode over the givens' placement: the propagation hints.
-bool PlaceGivens(Model& m)
-{
-    m.PlaceGivens();
-    return true;
-}
-
-// Givens 1 to 8 in the listed cells, in that order of symbols.
-void OneToEight(Model& m, std::initializer_list<int> cells)
-{
-    int symbol = 1;
-    for (const int cell : cells)
-        m.SetCell(cell, symbol++);
-}
-
 struct PatternHintCase {
     const char* name;
     Technique technique;
