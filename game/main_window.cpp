@@ -8,6 +8,7 @@
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/player_settings.h"
+#include "game/print/print_commands.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -297,6 +298,8 @@ void F_Principale::ConnectKeys()
         auto* shortcut = new QShortcut(QKeySequence(key.key), this);
         connect(shortcut, &QShortcut::activated, this, Command([this, key] { RunKey(key.command, key.button); }));
     }
+    // Printing's other entries, beside its key.
+    ConnectPrinting(Command(&F_Principale::OpenPrint));
 }
 
 // A key with a button presses it, when the button is on screen and takes
@@ -318,6 +321,9 @@ void F_Principale::RunKey(KeyCommand command, QLatin1StringView button)
     case KeyCommand::Redo:
         if (grid_->isVisible())
             FocusWrittenCell(command == KeyCommand::Undo ? session_->Undo() : session_->Redo());
+        break;
+    case KeyCommand::Print:
+        OpenPrint(PrintAction::Print);
         break;
     default:
         break;

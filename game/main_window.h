@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,9 @@ class NumberPad;
 class PauseCover;
 class GameKeeper;
 class PlayerSettings;
+class PrintCommands;
 enum class KeyCommand;
+enum class PrintAction;
 
 class F_Principale : public QWidget {
     Q_OBJECT
@@ -135,6 +138,11 @@ private:
     void EnterOwnPuzzle();
     void UseOwnPuzzle();
 
+    // Printing and the PDF (game/print/window_printing.cpp).
+    // `open` is OpenPrint through the busy guard.
+    void ConnectPrinting(const std::function<void(PrintAction)>& open);
+    void OpenPrint(PrintAction proposed);
+
     GameSession* session_;
     GameKeeper* keeper_ = nullptr;
     std::unique_ptr<PlayerSettings> settings_;
@@ -157,6 +165,7 @@ private:
     AidsPanel* aids_ = nullptr;
     PauseCover* cover_ = nullptr;
     QTimer* clockTick_ = nullptr;
+    PrintCommands* print_ = nullptr;
 };
 
 } // namespace numerella

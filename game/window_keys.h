@@ -12,7 +12,7 @@ class QKeyEvent;
 
 namespace numerella {
 
-enum class KeyCommand { NewGame, Save, Hint, Check, Undo, Redo, NoteMode, FillNotes, Pause };
+enum class KeyCommand { NewGame, Save, Hint, Check, Undo, Redo, NoteMode, FillNotes, Pause, Print };
 
 struct WindowKey {
     KeyCommand command;
@@ -25,7 +25,7 @@ struct WindowKey {
     bool takenFromBox;
 };
 
-inline constexpr std::array<WindowKey, 11> kWindowKeys = {{
+inline constexpr std::array<WindowKey, 12> kWindowKeys = {{
     {KeyCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N), {}, false},
     {KeyCommand::Save, QKeyCombination(Qt::ControlModifier, Qt::Key_S), QLatin1StringView("CMD_Salva_Partita"), false},
     {KeyCommand::Hint, QKeyCombination(Qt::ControlModifier, Qt::Key_H), QLatin1StringView("CMD_Suggerimento"), false},
@@ -38,6 +38,7 @@ inline constexpr std::array<WindowKey, 11> kWindowKeys = {{
     {KeyCommand::NoteMode, QKeyCombination(Qt::NoModifier, Qt::Key_N), QLatin1StringView("CMD_Note"), true},
     {KeyCommand::FillNotes, QKeyCombination(Qt::ControlModifier, Qt::Key_K), QLatin1StringView("CMD_Candidati"), true},
     {KeyCommand::Pause, QKeyCombination(Qt::NoModifier, Qt::Key_P), QLatin1StringView("CMD_Pausa"), true},
+    {KeyCommand::Print, QKeyCombination(Qt::ControlModifier, Qt::Key_P), {}, false},
 }};
 
 // A key pressed in a box of the grid that the box leaves to the window:
