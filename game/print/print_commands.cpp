@@ -81,10 +81,10 @@ void PrintCommands::Open(PrintAction proposed)
 {
     const bool gameInPlay = gameInPlay_ && gameInPlay_().has_value();
     PrintChoice choice = last_.value_or(PrintChoice{});
-    if (!last_) {
+    if (!last_)
         choice.oneSolutionOnly = oneSolutionOnly_;
-        choice.what = gameInPlay ? PrintWhat::GameInPlay : PrintWhat::Batch;
-    }
+    // The game on the board comes first whenever there is one.
+    choice.what = gameInPlay ? PrintWhat::GameInPlay : PrintWhat::Batch;
     PrintOptionsDialog dialog(choice, gameInPlay, proposed, window_);
     ConnectBatch(dialog);
     connect(&dialog, &PrintOptionsDialog::actionRequested, this,

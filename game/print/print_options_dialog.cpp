@@ -197,8 +197,6 @@ void PrintOptionsDialog::RequestAction(PrintAction action)
         emit actionRequested(action);
 }
 
-// Esc and "Annulla" stop the work first; once nothing is under way they close
-// the dialog.
 void PrintOptionsDialog::reject()
 {
     if (working_) {

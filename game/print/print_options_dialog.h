@@ -40,14 +40,15 @@ public:
     // A button of the dialog pressed, as a player would.
     void RequestAction(PrintAction action);
 
+    // Esc and "Annulla" stop the work first; once nothing is under way they
+    // close the dialog.
+    void reject() override;
+
 signals:
     void actionRequested(numerella::PrintAction action);
     void cancelRequested();
     // An option changed: puzzles made for the old options no longer fit.
     void choiceChanged();
-
-protected:
-    void reject() override;
 
 private:
     void BuildOptions(QWidget* box, bool gameInPlay);

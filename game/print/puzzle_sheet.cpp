@@ -20,7 +20,6 @@ namespace {
 
 // ---- Measures, in millimetres ---------------------------------------------------
 
-constexpr double kMarginMm = 15;
 constexpr double kFooterMm = 8;
 constexpr double kFooterTextMm = 3.2;
 constexpr double kTitleMm = 12; // "Soluzioni", over the solutions
@@ -147,6 +146,11 @@ QList<SheetSlot> SheetSlots(const QRectF& page, int count, double unit)
     return places;
 }
 
+QList<SheetSlot> SolutionSlots(const QRectF& page, double unit)
+{
+    return SheetSlots(page.adjusted(0, kTitleMm * unit, 0, 0), kSolutionsPerPage, unit);
+}
+
 int SheetPageCount(const Sheet& sheet) { return PuzzlePages(sheet) + SolutionPages(sheet); }
 
 void DrawGrid(QPainter& painter, const QRectF& square, const QString& givens, const QString& entries, double unit)
@@ -192,7 +196,7 @@ void DrawGrid(QPainter& painter, const QRectF& square, const QString& givens, co
 
 void SetSheetMargins(QPagedPaintDevice& device)
 {
-    device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    device.setPageMargins(QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm), QPageLayout::Millimeter);
 }
 
 bool PrintSheet(QPagedPaintDevice& device, const Sheet& sheet)
@@ -224,8 +228,7 @@ bool PrintSheet(QPagedPaintDevice& device, const Sheet& sheet)
 
     if (sheet.withSolutions) {
         const QRectF title(page.rect.left(), page.rect.top(), page.rect.width(), kTitleMm * page.unit);
-        const QList<SheetSlot> solutionSlots =
-            SheetSlots(page.rect.adjusted(0, title.height(), 0, 0), kSolutionsPerPage, page.unit);
+        const QList<SheetSlot> solutionSlots = SolutionSlots(page.rect, page.unit);
         for (int i = 0; i < sheet.puzzles.size(); ++i) {
             if (i % kSolutionsPerPage == 0) {
                 startPage();

@@ -33,6 +33,8 @@ struct Sheet {
 };
 
 inline constexpr int kSolutionsPerPage = 12;
+// The sheet's margins on every side, in millimetres.
+inline constexpr double kSheetMarginMm = 15;
 // How many grids a page of puzzles may hold, in the order they are offered.
 inline constexpr int kGridsPerPageChoices[] = {1, 2, 4, 6};
 
@@ -46,6 +48,10 @@ struct SheetSlot {
 // 4: 2x2, 6: 2x3, 12: 3x4), row by row, in the page's paint rectangle
 // `page`; `unit` is one millimetre in the same units.
 QList<SheetSlot> SheetSlots(const QRectF& page, int count, double unit);
+
+// The slots of a page of solutions: kSolutionsPerPage of them under the
+// page's title.
+QList<SheetSlot> SolutionSlots(const QRectF& page, double unit);
 
 // Pages the sheet takes: the puzzles', then the solutions'.
 int SheetPageCount(const Sheet& sheet);
