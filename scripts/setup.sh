@@ -16,6 +16,7 @@ PACKAGES=(
   desktop-file-utils appstream appstream-util
   groff-base man-db
   dpkg-dev file lintian
+  poppler-utils
 )
 
 missing=()

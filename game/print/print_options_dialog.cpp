@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,11 @@
 #include <QVBoxLayout>
 
 namespace numerella {
+
+namespace {
+// What belongs to one choice of "Cosa stampare" stands in under it.
+constexpr int kIndent = 20;
+} // namespace
 
 PrintOptionsDialog::PrintOptionsDialog(const PrintChoice& choice, bool gameInPlay, PrintAction proposed,
                                        QWidget* parent)
@@ -75,13 +81,15 @@ void PrintOptionsDialog::BuildOptions(QWidget* box, bool gameInPlay)
     batch_ = new QRadioButton(tr("Nuovi schemi"), what);
     batch_->setObjectName(QStringLiteral("OPT_Nuovi_Schemi"));
     whatLayout->addWidget(game_);
-    whatLayout->addWidget(entries_);
-    whatLayout->addWidget(batch_);
     // The player's digits are the game's: they stand under its option.
-    entries_->setContentsMargins(20, 0, 0, 0);
+    auto* entriesRow = new QHBoxLayout;
+    entriesRow->addSpacing(kIndent);
+    entriesRow->addWidget(entries_);
+    whatLayout->addLayout(entriesRow);
+    whatLayout->addWidget(batch_);
 
     auto* form = new QFormLayout;
-    form->setContentsMargins(20, 0, 0, 0);
+    form->setContentsMargins(kIndent, 0, 0, 0);
     level_ = new QComboBox(what);
     level_->setObjectName(QStringLiteral("CMB_Livello"));
     for (const OfferedLevel& offered : kOfferedLevels)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -183,6 +184,8 @@ struct BatchAnswers {
 struct ScriptedDialogs {
     std::function<void(PrintOptionsDialog&)> onOptions;
     QString pdfPath;
+    // The printer the player picks: a PDF file here, or none.
+    QString printerFile;
     int optionsShown = 0;
     bool gameOffered = false;
     PrintChoice firstChoice;
@@ -197,7 +200,13 @@ struct ScriptedDialogs {
             if (onOptions)
                 onOptions(dialog);
         };
-        dialogs.askPrinter = [](QPrinter&, QWidget*) { return false; };
+        dialogs.askPrinter = [this](QPrinter& printer, QWidget*) {
+            if (printerFile.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printerFile);
+            return true;
+        };
         dialogs.preview = [](QPrinter&, QWidget*, const std::function<void(QPrinter*)>&) { return false; };
         dialogs.askPdfPath = [this](QWidget*, const QString&) { return pdfPath; };
         return dialogs;
@@ -456,6 +465,18 @@ private slots:
         QCOMPARE(dialogs.firstChoice.what, PrintWhat::GameInPlay);
         QCOMPARE(DigitsIn(dialogs.pdfPath, 1, GridMm(paper, 1, 0)), DigitsOf(Session(window).BoardText()));
         QCOMPARE(Session(window).BoardText().at(0), QLatin1Char('7'));
+
+        // Ctrl+P from a box of the grid, to the printer: the givens alone.
+        dialogs.printerFile = dir.filePath(u"printed.pdf"_s);
+        game.withEntries = false;
+        dialogs.onOptions = [&](PrintOptionsDialog& dialog) {
+            dialog.setChoice(game);
+            dialog.RequestAction(PrintAction::Print);
+        };
+        Cell(window, 2)->setFocus();
+        PressPrint(window);
+        QCOMPARE(dialogs.optionsShown, 3);
+        QCOMPARE(DigitsIn(dialogs.printerFile, 1, GridMm(paper, 1, 0)), DigitsOf(source.puzzle));
     }
 
     // "Annulla" in the options while the puzzles are made stops the work

@@ -39,7 +39,7 @@ expect_field Priority optional
 [ "$(field Description | wc -l)" -gt 3 ] || fail "Description has no long text"
 # dpkg-shlibdeps found the libraries the two binaries link against.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
 done
 expect_field Recommends fonts-liberation
