@@ -154,6 +154,53 @@ Shall I write in the number of one box?</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile creare gli schemi.</source>
+        <translation>The puzzles could not be made.</translation>
+    </message>
+    <message>
+        <source>La stampa non è riuscita.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>PDF salvato in %1</source>
+        <translation>PDF saved in %1</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile scrivere %1: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Numerella - pagina %1 di %2</source>
+        <translation>Numerella - page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Schemi di Numerella</source>
+        <translation>Numerella puzzles</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>La partita salvata è danneggiata e non può essere caricata.</source>
@@ -542,6 +589,18 @@ Please wait...</translation>
         <source>Salvare la partita?</source>
         <translation>Save the game?</translation>
     </message>
+    <message>
+        <source>Partita in corso</source>
+        <translation>Game in play</translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Esporta PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>
@@ -624,6 +683,88 @@ Please wait...</translation>
     <message>
         <source>Premi P o fai clic per riprendere</source>
         <translation>Press P or click to resume</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PrintButton</name>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Stampa o esporta in PDF (Ctrl+P)</source>
+        <translation>Print or export as PDF (Ctrl+P)</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PrintOptionsDialog</name>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Anteprima...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
+        <source>Esporta PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cosa stampare</source>
+        <translation>What to print</translation>
+    </message>
+    <message>
+        <source>La partita in corso</source>
+        <translation>The game in play</translation>
+    </message>
+    <message>
+        <source>Con i numeri inseriti</source>
+        <translation>With the digits written in</translation>
+    </message>
+    <message>
+        <source>Nuovi schemi</source>
+        <translation>New puzzles</translation>
+    </message>
+    <message>
+        <source>Una sola soluzione</source>
+        <translation>One solution only</translation>
+    </message>
+    <message>
+        <source>Livello:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Schemi per pagina:</source>
+        <translation>Puzzles per page:</translation>
+    </message>
+    <message>
+        <source>Pagine:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Con le soluzioni in fondo</source>
+        <translation>With the solutions at the end</translation>
+    </message>
+    <message>
+        <source>Schemi in tutto: %1</source>
+        <translation>Puzzles in all: %1</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Creazione degli schemi in corso: %1 di %2...</source>
+        <translation>Making the puzzles: %1 of %2...</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,9 @@ constexpr int kTopInset = 2;
 PrintButton::PrintButton(const QString& objectName, CaptionPanel* panel) : QToolButton(panel)
 {
     setObjectName(objectName);
-    setAccessibleName(tr("Stampa"));
+    // The text is its name for assistive tools; the picture stands for it.
+    setText(tr("Stampa"));
+    setAccessibleName(text());
     setToolTip(tr("Stampa o esporta in PDF (Ctrl+P)"));
     // Ctrl+P is the keyboard's way; the buttons' order of Tab stays as it was.
     setFocusPolicy(Qt::NoFocus);

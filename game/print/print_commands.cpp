@@ -22,8 +22,6 @@ namespace {
 // The preview's share of the screen it opens on.
 constexpr double kPreviewScreenShare = 0.8;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Print", text); }
-
 // The printer as every way out starts it: high resolution, the locale's
 // paper and the sheet's margins; the player may change them in the dialogs.
 void PreparePrinter(QPrinter& printer)
@@ -41,13 +39,13 @@ PrintDialogs PrintDialogs::Desktop()
     dialogs.runOptions = [](PrintOptionsDialog& dialog) { dialog.exec(); };
     dialogs.askPrinter = [](QPrinter& printer, QWidget* parent) {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(Tr("Stampa"));
+        dialog.setWindowTitle(QCoreApplication::translate("Print", "Stampa"));
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.preview = [](QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName(QStringLiteral("DLG_Anteprima"));
-        dialog.setWindowTitle(Tr("Anteprima di stampa"));
+        dialog.setWindowTitle(QCoreApplication::translate("Print", "Anteprima di stampa"));
         if (const QScreen* screen = parent ? parent->screen() : nullptr) {
             const QSize available = screen->availableSize();
             dialog.resize(static_cast<int>(available.width() * kPreviewScreenShare),
@@ -58,7 +56,8 @@ PrintDialogs PrintDialogs::Desktop()
     };
     dialogs.askPdfPath = [](QWidget* parent, const QString& suggested) {
         QString path =
-            QFileDialog::getSaveFileName(parent, Tr("Esporta PDF"), suggested, Tr("Documenti PDF (*.pdf)"));
+            QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Print", "Esporta PDF"), suggested,
+                                         QCoreApplication::translate("Print", "Documenti PDF (*.pdf)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
             path += QStringLiteral(".pdf");
         return path;
@@ -67,7 +66,10 @@ PrintDialogs PrintDialogs::Desktop()
 }
 
 PrintCommands::PrintCommands(QWidget* window, std::optional<std::uint64_t> seed)
-    : QObject(window), window_(window), batch_(new PuzzleBatch(seed, this)), dialogs_(PrintDialogs::Desktop())
+    : QObject(window),
+      window_(window),
+      batch_(new PuzzleBatch(seed, this)),
+      dialogs_(PrintDialogs::Desktop())
 {
 }
 
@@ -111,7 +113,7 @@ void PrintCommands::ConnectBatch(PrintOptionsDialog& dialog)
     connect(batch_, &PuzzleBatch::batchNotMade, &dialog, [this, &dialog] {
         pending_.reset();
         dialog.showWorking(false);
-        dialog.showProblem(Tr("Non è stato possibile creare gli schemi."));
+        dialog.showProblem(QCoreApplication::translate("Print", "Non è stato possibile creare gli schemi."));
     });
     connect(&dialog, &PrintOptionsDialog::cancelRequested, this, [this, &dialog] {
         batch_->Cancel();
@@ -175,7 +177,7 @@ bool PrintCommands::Print(const Sheet& sheet, QWidget* parent)
     if (!dialogs_.askPrinter(printer, parent))
         return false;
     if (!PrintSheet(printer, sheet))
-        emit notice(Tr("La stampa non è riuscita."));
+        emit notice(QCoreApplication::translate("Print", "La stampa non è riuscita."));
     return true;
 }
 
@@ -199,8 +201,9 @@ bool PrintCommands::Export(const Sheet& sheet, QWidget* parent)
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && WriteSheetPdf(file, sheet, LocalePaper()) && file.commit();
     const QString shown = QDir::toNativeSeparators(path);
-    emit notice(written ? Tr("PDF salvato in %1").arg(shown)
-                        : Tr("Non è stato possibile scrivere %1: %2").arg(shown, file.errorString()));
+    emit notice(written ? QCoreApplication::translate("Print", "PDF salvato in %1").arg(shown)
+                        : QCoreApplication::translate("Print", "Non è stato possibile scrivere %1: %2")
+                              .arg(shown, file.errorString()));
     return true;
 }
 

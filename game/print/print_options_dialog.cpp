@@ -27,7 +27,8 @@ constexpr int kIndent = 20;
 
 PrintOptionsDialog::PrintOptionsDialog(const PrintChoice& choice, bool gameInPlay, PrintAction proposed,
                                        QWidget* parent)
-    : QDialog(parent), gameInPlay_(gameInPlay)
+    : QDialog(parent),
+      gameInPlay_(gameInPlay)
 {
     setObjectName(QStringLiteral("DLG_Stampa"));
     setWindowTitle(tr("Stampa"));
@@ -116,7 +117,8 @@ void PrintOptionsDialog::BuildOptions(QWidget* box, bool gameInPlay)
     solutions_->setObjectName(QStringLiteral("CHK_Soluzioni"));
     layout->addWidget(solutions_);
 
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{game_, batch_, entries_, oneSolution_, solutions_})
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{game_, batch_, entries_, oneSolution_, solutions_})
         connect(b, &QAbstractButton::toggled, this, [this] {
             RefreshEnabled();
             emit choiceChanged();

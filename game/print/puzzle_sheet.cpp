@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QLocale>
 #include <QMarginsF>
-#include <QPagedPaintDevice>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
@@ -52,8 +52,6 @@ QFont SheetFont(double pixels, bool bold)
     font.setBold(bold);
     return font;
 }
-
-QString Text(const char* text) { return QCoreApplication::translate("Print", text); }
 
 struct Grid {
     int columns;
@@ -105,7 +103,7 @@ void DrawFooter(QPainter& painter, const Page& page, int number, int count)
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(kFooterTextMm * page.unit, false));
     painter.drawText(band, Qt::AlignHCenter | Qt::AlignBottom,
-                     Text("Numerella - pagina %1 di %2").arg(number).arg(count));
+                     QCoreApplication::translate("Print", "Numerella - pagina %1 di %2").arg(number).arg(count));
 }
 
 int PuzzlePages(const Sheet& sheet)
@@ -140,8 +138,8 @@ QList<SheetSlot> SheetSlots(const QRectF& page, int count, double unit)
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.columns; ++c) {
             const QPointF corner = origin + QPointF(c * (side + gap), r * (heading + side + gap));
-            places.append({QRectF(corner, QSizeF(side, heading)),
-                          QRectF(corner + QPointF(0, heading), QSizeF(side, side))});
+            places.append(
+                {QRectF(corner, QSizeF(side, heading)), QRectF(corner + QPointF(0, heading), QSizeF(side, side))});
         }
     return places;
 }
@@ -196,7 +194,8 @@ void DrawGrid(QPainter& painter, const QRectF& square, const QString& givens, co
 
 void SetSheetMargins(QPagedPaintDevice& device)
 {
-    device.setPageMargins(QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm), QPageLayout::Millimeter);
+    device.setPageMargins(QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm),
+                          QPageLayout::Millimeter);
 }
 
 bool PrintSheet(QPagedPaintDevice& device, const Sheet& sheet)
@@ -234,7 +233,8 @@ bool PrintSheet(QPagedPaintDevice& device, const Sheet& sheet)
                 startPage();
                 painter.setPen(Qt::black);
                 painter.setFont(SheetFont(title.height() * kHeadingShare, true));
-                painter.drawText(title, Qt::AlignLeft | Qt::AlignTop, Text("Soluzioni"));
+                painter.drawText(title, Qt::AlignLeft | Qt::AlignTop,
+                                 QCoreApplication::translate("Print", "Soluzioni"));
             }
             const SheetPuzzle& puzzle = sheet.puzzles.at(i);
             const SheetSlot& slot = solutionSlots.at(i % kSolutionsPerPage);
@@ -250,7 +250,7 @@ bool WriteSheetPdf(QIODevice& out, const Sheet& sheet, const QPageSize& size)
 {
     QPdfWriter writer(&out);
     writer.setCreator(QStringLiteral("Numerella"));
-    writer.setTitle(Text("Schemi di Numerella"));
+    writer.setTitle(QCoreApplication::translate("Print", "Schemi di Numerella"));
     writer.setPageSize(size);
     SetSheetMargins(writer);
     return PrintSheet(writer, sheet);

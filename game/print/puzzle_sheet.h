@@ -18,11 +18,11 @@ class QPainter;
 namespace numerella {
 
 struct SheetPuzzle {
-    QString givens;  // 81 cells, '0' for an open one
-    QString entries; // the player's digits in the open cells ('0' or empty for none); may be empty
+    QString givens;   // 81 cells, '0' for an open one
+    QString entries;  // the player's digits in the open cells ('0' or empty for none); may be empty
     QString solution; // 81 digits, for the solutions page; may be empty
-    QString level;   // the level's name, or what stands for it
-    QString code;    // tells the puzzle apart, see PuzzleCode
+    QString level;    // the level's name, or what stands for it
+    QString code;     // tells the puzzle apart, see PuzzleCode
 };
 
 struct Sheet {

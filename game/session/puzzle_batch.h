@@ -41,8 +41,8 @@ struct BatchPuzzle {
 // `count` times in all. `made` is told of each puzzle as it comes. Throws
 // WorkStopped once stop is asked for.
 std::optional<std::vector<BatchPuzzle>> MakeBatch(Model& model, RandomSource& rng, const BatchRequest& request,
-                                   const PuzzleSource& source, const std::stop_token& stop,
-                                   const std::function<void(int made)>& made = {});
+                                                  const PuzzleSource& source, const std::stop_token& stop,
+                                                  const std::function<void(int made)>& made = {});
 
 // A short code that tells printed puzzles apart: six characters of a hash of
 // the puzzle's 81 cells, from an alphabet without look-alikes (no I, L, O

@@ -6,6 +6,7 @@
 
 #include "game/artwork.h"
 #include "game/caption_panel.h"
+#include "game/print/print_button.h"
 #include "puzzles/solution_count.h"
 
 #include <QApplication>
@@ -132,7 +133,9 @@ private slots:
         QCOMPARE(p->caption(), caption);
         QStringList texts;
         for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
-            texts << b->text();
+            // The printer in the caption band is none of the panel's commands.
+            if (!qobject_cast<numerella::PrintButton*>(b))
+                texts << b->text();
         QCOMPARE(texts, buttons);
     }
 

@@ -80,22 +80,14 @@ QRectF GridMm(const QPageSize& paper, int perPage, int index, bool solutions = f
 QString DigitsIn(const QString& pdf, int page, const QRectF& mm)
 {
     const QRectF pt(mm.topLeft() * kPointsPerMm, mm.size() * kPointsPerMm);
-    const QStringList arguments = {u"-f"_s,
-                                   QString::number(page),
-                                   u"-l"_s,
-                                   QString::number(page),
-                                   u"-r"_s,
-                                   u"72"_s,
-                                   u"-x"_s,
-                                   QString::number(qRound(pt.x())),
-                                   u"-y"_s,
-                                   QString::number(qRound(pt.y())),
-                                   u"-W"_s,
-                                   QString::number(qRound(pt.width())),
-                                   u"-H"_s,
-                                   QString::number(qRound(pt.height())),
-                                   u"-layout"_s,
-                                   pdf,
+    const QStringList arguments = {u"-f"_s,      QString::number(page),
+                                   u"-l"_s,      QString::number(page),
+                                   u"-r"_s,      u"72"_s,
+                                   u"-x"_s,      QString::number(qRound(pt.x())),
+                                   u"-y"_s,      QString::number(qRound(pt.y())),
+                                   u"-W"_s,      QString::number(qRound(pt.width())),
+                                   u"-H"_s,      QString::number(qRound(pt.height())),
+                                   u"-layout"_s, pdf,
                                    u"-"_s};
     QString digits;
     for (QChar c : QString::fromUtf8(Run(u"pdftotext"_s, arguments)))
@@ -169,7 +161,10 @@ struct BatchAnswers {
     explicit BatchAnswers(PuzzleBatch& batch)
     {
         QObject::connect(&batch, &PuzzleBatch::batchMade,
-                         [this](const BatchRequest&, const std::vector<BatchPuzzle>& made) { puzzles = made; ++answers; });
+                         [this](const BatchRequest&, const std::vector<BatchPuzzle>& made) {
+                             puzzles = made;
+                             ++answers;
+                         });
         QObject::connect(&batch, &PuzzleBatch::batchNotMade, [this] { ++answers; });
         QObject::connect(&batch, &PuzzleBatch::progressed, [this](int made, int) { progress << made; });
     }
@@ -350,8 +345,11 @@ private slots:
             for (int copy = 0; copy < 16; ++copy)
                 grades << numerella::GradePuzzle(model, made.puzzle, rng);
             QVERIFY2(grades.contains(request.level), qPrintable(QString::fromStdString(made.puzzle)));
-            sheet.puzzles.append({QString::fromStdString(made.puzzle), {}, QString::fromStdString(made.solution),
-                                  u"Difficile"_s, numerella::PuzzleCode(made.puzzle)});
+            sheet.puzzles.append({QString::fromStdString(made.puzzle),
+                                  {},
+                                  QString::fromStdString(made.solution),
+                                  u"Difficile"_s,
+                                  numerella::PuzzleCode(made.puzzle)});
         }
         QCOMPARE(distinct.size(), std::size_t{6});
 
