@@ -475,6 +475,15 @@ private slots:
         PressPrint(window);
         QCOMPARE(dialogs.optionsShown, 3);
         QCOMPARE(DigitsIn(dialogs.printerFile, 1, GridMm(paper, 1, 0)), DigitsOf(source.puzzle));
+
+        // While the pause covers the board, the board is not printed either.
+        dialogs.onOptions = {};
+        Click(window, u"CMD_Pausa"_s);
+        QVERIFY(Session(window).playTime().paused());
+        PressPrint(window);
+        QCOMPARE(dialogs.optionsShown, 4);
+        QVERIFY(!dialogs.gameOffered);
+        QCOMPARE(dialogs.firstChoice.what, PrintWhat::Batch);
     }
 
     // "Annulla" in the options while the puzzles are made stops the work
