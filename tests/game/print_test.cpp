@@ -14,7 +14,9 @@
 #include "puzzles/solution_count.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -24,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -183,6 +186,7 @@ struct ScriptedDialogs {
     QString printerFile;
     int optionsShown = 0;
     bool gameOffered = false;
+    bool exportProposed = false; // "Esporta PDF..." is the default button
     PrintChoice firstChoice;
 
     numerella::PrintDialogs bind()
@@ -192,6 +196,7 @@ struct ScriptedDialogs {
             ++optionsShown;
             gameOffered = Find<QAbstractButton>(dialog, u"OPT_Partita_In_Corso"_s)->isEnabled();
             firstChoice = dialog.choice();
+            exportProposed = Find<QPushButton>(dialog, u"CMD_Esporta_PDF"_s)->isDefault();
             if (onOptions)
                 onOptions(dialog);
         };
@@ -484,6 +489,53 @@ private slots:
         QCOMPARE(dialogs.optionsShown, 4);
         QVERIFY(!dialogs.gameOffered);
         QCOMPARE(dialogs.firstChoice.what, PrintWhat::Batch);
+    }
+
+    // A right click on a box of the grid, or on the window, offers
+    // "Stampa..." and "Esporta PDF...", each opening the options with its
+    // own default button.
+    void rightClickOffersPrinting_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("exportProposed");
+        QTest::newRow("box, print") << u"txtCELL_1"_s << u"Stampa..."_s << false;
+        QTest::newRow("box, PDF") << u"txtCELL_1"_s << u"Esporta PDF..."_s << true;
+        QTest::newRow("menu button, PDF") << u"CMD_Crediti"_s << u"Esporta PDF..."_s << true;
+    }
+
+    void rightClickOffersPrinting()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, entry);
+        QFETCH(bool, exportProposed);
+        QTemporaryDir dir;
+        F_Principale window(5, dir.path());
+        FixedSource source;
+        Session(window).maker().setPuzzleSource(source.bind());
+        ShowActive(window);
+        if (where.startsWith(u"txtCELL"_s))
+            CreateGame(window, 0);
+        ScriptedDialogs dialogs;
+        Printing(window).setDialogs(dialogs.bind());
+        QStringList offered;
+        // The menu waits for the player: the entry is chosen once it shows.
+        QTimer::singleShot(0, &window, [&] {
+            auto* menu = Find<QMenu>(window, u"MNU_Stampa"_s);
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == entry)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QWidget* target = Find<QWidget>(window, where);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, target->rect().center(),
+                                target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &click);
+        QCOMPARE(offered, QStringList({u"Stampa..."_s, u"Esporta PDF..."_s}));
+        QCOMPARE(dialogs.optionsShown, 1);
+        QCOMPARE(dialogs.exportProposed, exportProposed);
     }
 
     // "Annulla" in the options while the puzzles are made stops the work
