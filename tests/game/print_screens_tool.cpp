@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of printing, to be checked by eye: numerella_print_screens
-// <output folder>. A game is played a little, then the print options, the
+// <output folder> [--english]. A game is played a little, then the print options, the
 // print preview of a batch six to a page, and two PDF files (the batch with
 // its solutions, the game with the player's digits) are saved in the folder.
 // Not a test.
 #include "game/print/print_commands.h"
 #include "game/print/print_options_dialog.h"
+#include "game/session/language.h"
 #include "game_test_support.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -51,6 +53,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--english"))
+        numerella::InstallTranslation(app, QLocale(QLocale::English, QLocale::UnitedKingdom));
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 
