@@ -19,6 +19,8 @@ public:
     void setBorder(int width, const QColor& colour);
     void setGradientEnd(const QColor& colour);
     void setCaptionFont(const QFont& font);
+    const QFont& captionFont() const { return captionFont_; }
+    int borderWidth() const { return borderWidth_; }
     // Height of the header band; 0 without a caption.
     int headerHeight() const;
 

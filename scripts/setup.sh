@@ -15,7 +15,7 @@ PACKAGES=(
   clang-format
   desktop-file-utils appstream appstream-util
   groff-base man-db
-  dpkg-dev file lintian
+  dpkg-dev file lintian debhelper librsvg2-bin
   poppler-utils
 )
 

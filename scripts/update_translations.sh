@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Brings translations/numerella_en.ts up to date with the texts of the game's
-# sources (lupdate, through the build's numerella_session_lupdate target).
+# Brings the translations (translations/numerella_*.ts) up to date with the
+# texts of the game's sources (lupdate, through the build's
+# numerella_session_lupdate target).
 # New texts come in unfinished: translate them in the file (or with
 # linguist) before committing; the translation test fails until then.
 set -euo pipefail

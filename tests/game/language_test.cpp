@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in the player's language: the window under an English locale
-// speaks English on every panel, and under an Italian one, a third
-// language's or none it keeps its own Italian texts.
+// The game in the player's language: the first of the locale's languages
+// that the game speaks picks its translation; the window under an English
+// locale speaks English on every panel, under German, French or Spanish
+// those, and under an Italian one, another language's or none it keeps its
+// own Italian texts.
 #include "game/caption_panel.h"
 #include "game/session/language.h"
 #include "game/storage/saved_game.h"
@@ -21,32 +23,83 @@ using namespace Qt::StringLiterals;
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
-    void englishComesFirstOfEnglishAndItalian_data();
-    void englishComesFirstOfEnglishAndItalian();
+    void theFirstLanguageTheGameSpeaksIsChosen_data();
+    void theFirstLanguageTheGameSpeaksIsChosen();
+    void everyLanguageIsOfferedByItsOwnName();
+    void translationsReachTheWindow_data();
+    void translationsReachTheWindow();
     void panelsSpeakTheLocalesLanguage_data();
     void panelsSpeakTheLocalesLanguage();
 };
 
-void LanguageTest::englishComesFirstOfEnglishAndItalian_data()
+void LanguageTest::theFirstLanguageTheGameSpeaksIsChosen_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<bool>("english");
-    QTest::newRow("English") << QStringList{u"en-US"_s, u"en"_s} << true;
-    QTest::newRow("British English") << QStringList{u"en-GB"_s} << true;
-    QTest::newRow("Italian") << QStringList{u"it-IT"_s, u"it"_s} << false;
-    QTest::newRow("Italian before English") << QStringList{u"it-IT"_s, u"en-US"_s} << false;
-    QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"en-GB"_s, u"it"_s} << true;
-    QTest::newRow("French, then Italian") << QStringList{u"fr-FR"_s, u"it"_s, u"en"_s} << false;
-    QTest::newRow("German only") << QStringList{u"de-DE"_s, u"de"_s} << false;
-    QTest::newRow("C locale") << QStringList{u"C"_s} << false;
-    QTest::newRow("none") << QStringList{} << false;
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("English") << QStringList{u"en-US"_s, u"en"_s} << u"en"_s;
+    QTest::newRow("British English") << QStringList{u"en-GB"_s} << u"en"_s;
+    QTest::newRow("Italian") << QStringList{u"it-IT"_s, u"it"_s} << u"it"_s;
+    QTest::newRow("Italian before English") << QStringList{u"it-IT"_s, u"en-US"_s} << u"it"_s;
+    QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"en-GB"_s, u"it"_s} << u"de"_s;
+    QTest::newRow("Austrian German") << QStringList{u"de-AT"_s} << u"de"_s;
+    QTest::newRow("French, then Italian") << QStringList{u"fr-FR"_s, u"it"_s, u"en"_s} << u"fr"_s;
+    QTest::newRow("Latin American Spanish") << QStringList{u"es-419"_s} << u"es"_s;
+    QTest::newRow("Portuguese, then Spanish") << QStringList{u"pt-BR"_s, u"es-ES"_s} << u"es"_s;
+    QTest::newRow("Portuguese only") << QStringList{u"pt-BR"_s, u"pt"_s} << u"it"_s;
+    QTest::newRow("C locale") << QStringList{u"C"_s} << u"it"_s;
+    QTest::newRow("none") << QStringList{} << u"it"_s;
 }
 
-void LanguageTest::englishComesFirstOfEnglishAndItalian()
+void LanguageTest::theFirstLanguageTheGameSpeaksIsChosen()
 {
     QFETCH(QStringList, uiLanguages);
-    QFETCH(bool, english);
-    QCOMPARE(numerella::PrefersEnglish(uiLanguages), english);
+    QFETCH(QString, chosen);
+    QCOMPARE(numerella::ChooseLanguage(uiLanguages), chosen);
+}
+
+void LanguageTest::everyLanguageIsOfferedByItsOwnName()
+{
+    QCOMPARE(numerella::GameLanguages(), (QStringList{u"it"_s, u"en"_s, u"de"_s, u"fr"_s, u"es"_s}));
+    QStringList names;
+    for (const QString& code : numerella::GameLanguages())
+        names << numerella::NativeLanguageName(code);
+    QCOMPARE(names, (QStringList{u"Italiano"_s, u"English"_s, u"Deutsch"_s, u"Français"_s, u"Español"_s}));
+    QCOMPARE(numerella::NativeLanguageName(u"pt"_s), QString());
+    // Italian is the game's own: nothing to install, nor for an unknown code.
+    QVERIFY(numerella::InstallTranslation(*qApp, u"it"_s) == nullptr);
+    QVERIFY(numerella::InstallTranslation(*qApp, u"pt"_s) == nullptr);
+}
+
+// Each compiled-in translation loads and speaks on the window's panels and
+// messages: a few texts of each, which its translator chose.
+void LanguageTest::translationsReachTheWindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("newGame");
+    QTest::addColumn<QString>("noSavedGame");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("de") << u"de"_s << u"Neues Spiel"_s << u"Keine gespeicherte Partie."_s << u"Schließen"_s;
+    QTest::newRow("fr") << u"fr"_s << u"Nouvelle partie"_s << u"Aucune partie enregistrée."_s << u"Fermer"_s;
+    QTest::newRow("es") << u"es"_s << u"Nueva partida"_s << u"No hay ninguna partida guardada."_s << u"Cerrar"_s;
+}
+
+void LanguageTest::translationsReachTheWindow()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, newGame);
+    QFETCH(QString, noSavedGame);
+    QFETCH(QString, close);
+    const std::unique_ptr<QTranslator> translator(numerella::InstallTranslation(*qApp, code));
+    QVERIFY(translator != nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    F_Principale w(1, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Button(w, u"CMD_Nuova_Partita"_s)->text(), newGame);
+    Click(w, u"CMD_Carica_Partita"_s);
+    QCOMPARE(MessageText(w), noSavedGame);
+    QCOMPARE(MessageButtons(w), close);
 }
 
 void LanguageTest::panelsSpeakTheLocalesLanguage_data()
@@ -56,7 +109,7 @@ void LanguageTest::panelsSpeakTheLocalesLanguage_data()
     QTest::newRow("en_US") << QLocale(u"en_US"_s) << true;
     QTest::newRow("en_GB") << QLocale(u"en_GB"_s) << true;
     QTest::newRow("it_IT") << QLocale(u"it_IT"_s) << false;
-    QTest::newRow("de_DE") << QLocale(u"de_DE"_s) << false;
+    QTest::newRow("pt_BR") << QLocale(u"pt_BR"_s) << false;
     QTest::newRow("C") << QLocale::c() << false;
 }
 

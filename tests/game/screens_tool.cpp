@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window through its screens as a player would and saves a
-// picture of each: numerella_game_screens <output folder> [--english]. Not
+// picture of each: numerella_game_screens <output folder> [--lang CODE]. Not
 // a test; it is there so the look of the screens can be checked by eye, in
-// the game's Italian or, with --english, in its English translation.
+// the game's Italian or, with --lang en, de, fr or es, in a translation
+// (--english stays for --lang en).
 #include "game/grid_panel.h"
 #include "game/main_window.h"
 #include "game/session/language.h"
@@ -64,8 +65,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--english"))
-        numerella::InstallTranslation(app, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString option = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (option == QStringLiteral("--english"))
+        numerella::InstallTranslation(app, QStringLiteral("en"));
+    else if (option == QStringLiteral("--lang") && argc > 3)
+        numerella::InstallTranslation(app, QString::fromLocal8Bit(argv[3]));
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 

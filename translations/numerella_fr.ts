@@ -1,0 +1,629 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>Check</name>
+    <message>
+        <source>Complimenti! Nuovo record: hai trovato la soluzione corretta in %1!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Bravo ! Nouveau record : vous avez trouvé la bonne solution en %1 !!!<byte value="xd"/>
+Retour au menu principal ?</translation>
+    </message>
+    <message>
+        <source>Complimenti! Hai trovato la soluzione corretta in %1!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Bravo ! Vous avez trouvé la bonne solution en %1 !!!<byte value="xd"/>
+Retour au menu principal ?</translation>
+    </message>
+    <message>
+        <source>Complimenti! Hai trovato la soluzione corretta!!!<byte value="xd"/>
+Torno al menù principale?</source>
+        <translation>Bravo ! Vous avez trouvé la bonne solution !!!<byte value="xd"/>
+Retour au menu principal ?</translation>
+    </message>
+    <message>
+        <source>Errori finora: %1; caselle ancora vuote: %2</source>
+        <translation>Erreurs jusqu'ici : %1 ; cases encore vides : %2</translation>
+    </message>
+    <message>
+        <source>Nessun errore finora: manca 1 casella</source>
+        <translation>Aucune erreur jusqu'ici : il reste 1 case</translation>
+    </message>
+    <message>
+        <source>Nessun errore finora: mancano %1 caselle</source>
+        <translation>Aucune erreur jusqu'ici : il reste %1 cases</translation>
+    </message>
+    <message>
+        <source>La griglia è piena, ma le caselle sbagliate sono %1.<byte value="xd"/>
+Le segno in colore?</source>
+        <translation>La grille est pleine, mais %1 cases sont fausses.<byte value="xd"/>
+Les marquer en couleur ?</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Buon divertimento!</source>
+        <translation>Amusez-vous bien !</translation>
+    </message>
+    <message>
+        <source>Il Sudoku da giocare con la testa</source>
+        <translation>Le Sudoku qui se joue avec la tête</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>La partita in corso non può essere conservata: </source>
+        <translation>La partie en cours ne peut pas être conservée : </translation>
+    </message>
+    <message>
+        <source>La partita interrotta era danneggiata ed è stata messa da parte.</source>
+        <translation>La partie interrompue était endommagée et a été mise de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>Il numero da mettere nella casella di riga %1 e colonna %2 e&apos; %3<byte value="xd"/>
+Scrivo il numero?</source>
+        <translation>Le chiffre de la ligne %1, colonne %2 est %3<byte value="xd"/>
+J'écris le chiffre ?</translation>
+    </message>
+    <message>
+        <source>Row %1 column %2 could only be %3</source>
+        <translation>Ligne %1 colonne %2 ne peut être que %3</translation>
+    </message>
+    <message>
+        <source>By ruling out possibilities, row %1 column %2 could only be %3</source>
+        <translation>En éliminant des possibilités, ligne %1 colonne %2 ne peut être que %3</translation>
+    </message>
+    <message>
+        <source>By making certain assumptions in a field it seems that row %1 column %2 could only be %3</source>
+        <translation>En faisant certaines hypothèses sur une case, il semble que ligne %1 colonne %2 ne puisse être que %3</translation>
+    </message>
+    <message>
+        <source>Nessun aiuto disponibile!</source>
+        <translation>Aucune aide disponible !</translation>
+    </message>
+    <message>
+        <source>La casella di riga %1 colonna %2 contiene un errore<byte value="xd"/>
+Lo cancello?</source>
+        <translation>La case de la ligne %1, colonne %2 contient une erreur<byte value="xd"/>
+Je l'efface ?</translation>
+    </message>
+    <message>
+        <source>Nessun aiuto disponibile!<byte value="xd"/>
+Vuoi che scriva il numero di una casella?</source>
+        <translation>Aucune aide disponible !<byte value="xd"/>
+Voulez-vous que j'écrive le chiffre d'une case ?</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Facile</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Moderato</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Molto difficile!!!</source>
+        <translation>Très difficile !!!</translation>
+    </message>
+    <message>
+        <source>Schema personale</source>
+        <translation>Grille personnelle</translation>
+    </message>
+</context>
+<context>
+    <name>OwnPuzzle</name>
+    <message>
+        <source>Il %1 è ripetuto nella riga %2</source>
+        <translation>Le %1 est répété dans la ligne %2</translation>
+    </message>
+    <message>
+        <source>Il %1 è ripetuto nella colonna %2</source>
+        <translation>Le %1 est répété dans la colonne %2</translation>
+    </message>
+    <message>
+        <source>Il %1 è ripetuto nel riquadro %2</source>
+        <translation>Le %1 est répété dans le bloc %2</translation>
+    </message>
+    <message>
+        <source>Lo schema ha meno di 17 numeri: non può avere una sola soluzione</source>
+        <translation>La grille a moins de 17 chiffres : elle ne peut pas avoir une seule solution</translation>
+    </message>
+    <message>
+        <source>Lo schema non ha soluzione: nessuna griglia completa rispetta questi numeri</source>
+        <translation>La grille n'a pas de solution : aucune grille complète ne respecte ces chiffres</translation>
+    </message>
+    <message>
+        <source>Lo schema ha più di una soluzione</source>
+        <translation>La grille a plus d'une solution</translation>
+    </message>
+    <message>
+        <source>Schema accettato: ha più di una soluzione</source>
+        <translation>Grille acceptée : elle a plus d'une solution</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>La partita salvata è danneggiata e non può essere caricata.</source>
+        <translation>La partie enregistrée est endommagée et ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>Nessuna partita salvata.</source>
+        <translation>Aucune partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non è scrivibile.</source>
+        <translation>le dossier %1 n'est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>il file %1 è protetto e non può essere sostituito.</source>
+        <translation>le fichier %1 est protégé et ne peut pas être remplacé.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non è accessibile.</source>
+        <translation>le dossier %1 n'est pas accessible.</translation>
+    </message>
+    <message>
+        <source>mancano i permessi per leggere il file %1.</source>
+        <translation>la permission de lire le fichier %1 manque.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 si trova su un disco di sola lettura.</source>
+        <translation>le dossier %1 se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>il file %1 si trova su un disco di sola lettura.</source>
+        <translation>le fichier %1 se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>lo spazio sul disco non è sufficiente nella cartella %1.</source>
+        <translation>l'espace disque est insuffisant dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>lo spazio sul disco non è sufficiente per il file %1.</source>
+        <translation>l'espace disque est insuffisant pour le fichier %1.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non esiste.</source>
+        <translation>le dossier %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>il file %1 non esiste.</source>
+        <translation>le fichier %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>il percorso della cartella %1 contiene un file al posto di una cartella.</source>
+        <translation>le chemin du dossier %1 contient un fichier à la place d'un dossier.</translation>
+    </message>
+    <message>
+        <source>il percorso del file %1 contiene un file al posto di una cartella.</source>
+        <translation>le chemin du fichier %1 contient un fichier à la place d'un dossier.</translation>
+    </message>
+    <message>
+        <source>non è stato possibile creare un file temporaneo nella cartella %1.</source>
+        <translation>impossible de créer un fichier temporaire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>al posto del file %1 c&apos;è una cartella.</source>
+        <translation>il y a un dossier à la place du fichier %1.</translation>
+    </message>
+    <message>
+        <source>il disco ha dato un errore di lettura o scrittura nella cartella %1.</source>
+        <translation>le disque a signalé une erreur de lecture ou d'écriture dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>il disco ha dato un errore di lettura o scrittura sul file %1.</source>
+        <translation>le disque a signalé une erreur de lecture ou d'écriture sur le fichier %1.</translation>
+    </message>
+    <message>
+        <source>il percorso della cartella %1 è troppo lungo.</source>
+        <translation>le chemin du dossier %1 est trop long.</translation>
+    </message>
+    <message>
+        <source>il percorso del file %1 è troppo lungo.</source>
+        <translation>le chemin du fichier %1 est trop long.</translation>
+    </message>
+    <message>
+        <source>il percorso della cartella %1 passa per troppi collegamenti simbolici.</source>
+        <translation>le chemin du dossier %1 passe par trop de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>il percorso del file %1 passa per troppi collegamenti simbolici.</source>
+        <translation>le chemin du fichier %1 passe par trop de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>ci sono troppi file aperti per accedere alla cartella %1.</source>
+        <translation>trop de fichiers sont ouverts pour accéder au dossier %1.</translation>
+    </message>
+    <message>
+        <source>ci sono troppi file aperti per accedere al file %1.</source>
+        <translation>trop de fichiers sont ouverts pour accéder au fichier %1.</translation>
+    </message>
+    <message>
+        <source>la memoria non è sufficiente per accedere alla cartella %1.</source>
+        <translation>la mémoire est insuffisante pour accéder au dossier %1.</translation>
+    </message>
+    <message>
+        <source>la memoria non è sufficiente per accedere al file %1.</source>
+        <translation>la mémoire est insuffisante pour accéder au fichier %1.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 è in uso dal sistema.</source>
+        <translation>le dossier %1 est utilisé par le système.</translation>
+    </message>
+    <message>
+        <source>il file %1 è in uso dal sistema.</source>
+        <translation>le fichier %1 est utilisé par le système.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 è in uso da un programma in esecuzione.</source>
+        <translation>le dossier %1 est utilisé par un programme en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>il file %1 è in uso da un programma in esecuzione.</source>
+        <translation>le fichier %1 est utilisé par un programme en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>il disco non accetta un file nella cartella %1.</source>
+        <translation>le disque n'accepte pas de fichier dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>il disco non accetta il file %1.</source>
+        <translation>le disque n'accepte pas le fichier %1.</translation>
+    </message>
+    <message>
+        <source>errore imprevisto del sistema nella cartella %1.</source>
+        <translation>erreur système inattendue dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>errore imprevisto del sistema sul file %1.</source>
+        <translation>erreur système inattendue sur le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la partita: </source>
+        <translation>Impossible d'enregistrer la partie : </translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la partita salvata: </source>
+        <translation>Impossible de lire la partie enregistrée : </translation>
+    </message>
+    <message>
+        <source>La partita salvata non viene caricata: %1 è un collegamento a un altro file.</source>
+        <translation>La partie enregistrée n'est pas chargée : %1 est un lien vers un autre fichier.</translation>
+    </message>
+    <message>
+        <source>La partita salvata non può essere caricata: al posto del file %1 c&apos;è una cartella.</source>
+        <translation>La partie enregistrée ne peut pas être chargée : il y a un dossier à la place du fichier %1.</translation>
+    </message>
+    <message>
+        <source>La partita salvata non può essere caricata: %1 non è un file normale.</source>
+        <translation>La partie enregistrée ne peut pas être chargée : %1 n'est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la partita: i dati della partita non sono validi.</source>
+        <translation>Impossible d'enregistrer la partie : les données de la partie ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>La partita è stata salvata, ma senza le note e il tempo: </source>
+        <translation>La partie a été enregistrée, mais sans les notes ni le temps : </translation>
+    </message>
+</context>
+<context>
+    <name>numerella::AidsPanel</name>
+    <message>
+        <source>Aiuti</source>
+        <translation>Aides</translation>
+    </message>
+    <message>
+        <source>Pulisci le note</source>
+        <translation>Nettoyer les notes</translation>
+    </message>
+    <message>
+        <source>Una cifra inserita sparisce dalle note della sua riga, colonna e riquadro</source>
+        <translation>Un chiffre saisi disparaît des notes de sa ligne, de sa colonne et de son bloc</translation>
+    </message>
+    <message>
+        <source>Segna i conflitti</source>
+        <translation>Marquer les conflits</translation>
+    </message>
+    <message>
+        <source>Segna in rosso le cifre ripetute nella stessa riga, colonna o riquadro</source>
+        <translation>Marque en rouge les chiffres répétés dans une même ligne, colonne ou bloc</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Modalità note: una cifra scritta o scelta sul tastierino diventa una nota (N; Maiusc+cifra scrive una nota in ogni modalità)</source>
+        <translation>Mode notes : un chiffre tapé ou choisi sur le pavé devient une note (N ; Maj+chiffre écrit une note dans tous les modes)</translation>
+    </message>
+    <message>
+        <source>Modalità note</source>
+        <translation>Mode notes</translation>
+    </message>
+    <message>
+        <source>Candidati</source>
+        <translation>Candidats</translation>
+    </message>
+    <message>
+        <source>Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)</source>
+        <translation>Écrit dans les notes de chaque case vide les chiffres qui manquent dans sa ligne, sa colonne et son bloc (Ctrl+K)</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::CellBox</name>
+    <message>
+        <source>Riga %1, colonna %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>, numero dato</source>
+        <translation>, donné</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>notes : %1</translation>
+    </message>
+    <message>
+        <source>in conflitto</source>
+        <translation>en conflit</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::ClockPanel</name>
+    <message>
+        <source>Tempo di gioco</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Tempo di gioco: %1</source>
+        <translation>Temps de jeu : %1</translation>
+    </message>
+    <message>
+        <source>Riprendi</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Riprende la partita (P)</source>
+        <translation>Reprend la partie (P)</translation>
+    </message>
+    <message>
+        <source>Ferma il tempo e copre la griglia (P)</source>
+        <translation>Arrête l'horloge et couvre la grille (P)</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::CreditsPanel</name>
+    <message>
+        <source>Crediti...</source>
+        <translation>Crédits...</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::F_Principale</name>
+    <message>
+        <source>Sei sicuro di voler vedere la soluzione completa del puzzle?</source>
+        <translation>Voulez-vous vraiment voir la solution complète de la grille ?</translation>
+    </message>
+    <message>
+        <source>Verranno cancellate tutte le caselle inserite dall&apos;utente.<byte value="xd"/>
+Continuare?</source>
+        <translation>Tous les chiffres que vous avez saisis seront effacés.<byte value="xd"/>
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Il tuo salvataggio sarà sovrascritto a quello precedente!<byte value="xd"/>
+Sicuro di voler salvare?</source>
+        <translation>Votre sauvegarde remplacera la précédente !<byte value="xd"/>
+Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>Controllo della griglia e generazione della soluzione in corso...<byte value="xd"/>
+Attendere prego...</source>
+        <translation>Vérification de la grille et calcul de la solution...<byte value="xd"/>
+Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Soluzione non trovata! Potrebbe essere troppo difficile oppure avere soluzioni multiple...</source>
+        <translation>Aucune solution trouvée ! La grille est peut-être trop difficile ou a plusieurs solutions...</translation>
+    </message>
+    <message>
+        <source>Menù principale</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Nuova partita</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Inserisci schema</source>
+        <translation>Saisir une grille</translation>
+    </message>
+    <message>
+        <source>Carica partita</source>
+        <translation>Charger la partie</translation>
+    </message>
+    <message>
+        <source>Crediti</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Gestione partita</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Colora numeri</source>
+        <translation>Colorer les chiffres</translation>
+    </message>
+    <message>
+        <source>Mostra soluzione</source>
+        <translation>Montrer la solution</translation>
+    </message>
+    <message>
+        <source>Suggerimento</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Resetta</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Salva partita</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Esci dalla partita</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>Nuovo schema</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Usa schema</source>
+        <translation>Utiliser la grille</translation>
+    </message>
+    <message>
+        <source>Torna al menù</source>
+        <translation>Retour au menu</translation>
+    </message>
+    <message>
+        <source>%1, nuovo record!</source>
+        <translation>%1, nouveau record !</translation>
+    </message>
+    <message>
+        <source>Creazione gioco in corso...<byte value="xd"/>
+Attendere prego...</source>
+        <translation>Création de la partie...<byte value="xd"/>
+Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Riprendere la partita interrotta?</source>
+        <translation>Reprendre la partie interrompue ?</translation>
+    </message>
+    <message>
+        <source>Partita salvata</source>
+        <translation>Partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Salvare la partita?</source>
+        <translation>Enregistrer la partie ?</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::GridPanel</name>
+    <message>
+        <source>Griglia</source>
+        <translation>Grille</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::MessagePanel</name>
+    <message>
+        <source>Messaggio:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::NewGameOptionsPanel</name>
+    <message>
+        <source>Opzioni per la creazione di una nuova partita</source>
+        <translation>Options pour une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Scegli la difficoltà</source>
+        <translation>Choisissez la difficulté</translation>
+    </message>
+    <message>
+        <source>Crea!</source>
+        <translation>Créer !</translation>
+    </message>
+    <message>
+        <source>Miglior tempo: %1</source>
+        <translation>Meilleur temps : %1</translation>
+    </message>
+    <message>
+        <source>Miglior tempo %1: %2</source>
+        <translation>Meilleur temps en %1 : %2</translation>
+    </message>
+    <message>
+        <source>Una sola soluzione</source>
+        <translation>Une seule solution</translation>
+    </message>
+    <message>
+        <source>Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà accettato solo se ne ha una sola</source>
+        <translation>Chaque nouvelle partie aura une seule solution, et une grille saisie ne sera acceptée que si elle n'en a qu'une</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::NumberPad</name>
+    <message>
+        <source>Numeri</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PauseCover</name>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Premi P o fai clic per riprendere</source>
+        <translation>Appuyez sur P ou cliquez pour reprendre</translation>
+    </message>
+</context>
+</TS>
