@@ -8,6 +8,7 @@
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/player_settings.h"
+#include "game/session/digit_sight.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -57,6 +58,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       session_(new GameSession(seed, this)),
+      sight_(new DigitSight(*session_, session_)),
       savedGamePath_(SavedGamePath(saveFolder)),
       savedNotesPath_(SavedNotesPath(savedGamePath_))
 {
@@ -254,6 +256,10 @@ void F_Principale::ConnectBoard()
     connect(grid_, &GridPanel::cellMouseUp, this, [this](int k) { grid_->cell(k)->deselect(); });
     connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
     connect(grid_, &GridPanel::noteKey, this, Command([this](int k, int digit) { session_->ToggleNote(k, digit); }));
+    connect(grid_, &GridPanel::currentCellChanged, sight_, &DigitSight::setFocusedCell);
+    connect(sight_, &DigitSight::shownChanged, this, &F_Principale::ShowDigitMarks);
+    connect(sight_, &DigitSight::remainingChanged, this, &F_Principale::ShowRemaining);
+    ShowRemaining();
 
     connect(aids_, &AidsPanel::noteModeToggled, this, Command([this](bool on) { session_->setNoteMode(on); }));
     connect(aids_, &AidsPanel::candidatesRequested, this, Command([this] { session_->FillCandidates(); }));
@@ -540,7 +546,7 @@ void F_Principale::WithdrawMessage()
 // even when it holds it already.
 void F_Principale::ShowCell(int k, bool written)
 {
-    grid_->cell(k)->setEnabled(session_->isOpen(k));
+    grid_->setGiven(k, !session_->isOpen(k));
     if (written || grid_->text(k) != session_->text(k))
         grid_->setText(k, session_->text(k));
     const QColor colour = ColourOf(session_->colour(k));
@@ -548,6 +554,19 @@ void F_Principale::ShowCell(int k, bool written)
         grid_->setTextColour(k, colour);
     grid_->setNotes(k, session_->shownNotes(k));
     grid_->setConflict(k, session_->inConflict(k));
+    grid_->setDigitMark(k, sight_->holdsShownDigit(k), sight_->markedNote(k));
+}
+
+void F_Principale::ShowDigitMarks()
+{
+    for (int k = 1; k <= kCells; ++k)
+        grid_->setDigitMark(k, sight_->holdsShownDigit(k), sight_->markedNote(k));
+}
+
+void F_Principale::ShowRemaining()
+{
+    for (int d = 1; d <= kSide; ++d)
+        pad_->showRemaining(d, sight_->remaining(d));
 }
 
 void F_Principale::ShowBoard(bool written)

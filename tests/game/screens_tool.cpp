@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
     // A few entries, one of them wrong.
     int written = 0;
     for (int k = 1; k <= 81 && written < 5; ++k) {
-        if (!Cell(window, k)->isEnabled() || !Cell(window, k)->text().isEmpty())
+        if (Cell(window, k)->isReadOnly() || !Cell(window, k)->text().isEmpty())
             continue;
         const int digit = solution.at(k - 1).digitValue();
         pad(written == 2 ? digit % 9 + 1 : digit);
@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
 
     // Put every open cell right with the pad, then check.
     for (int k = 1; k <= 81; ++k) {
-        if (!Cell(window, k)->isEnabled() || Cell(window, k)->text() == QString(solution.at(k - 1)))
+        if (Cell(window, k)->isReadOnly() || Cell(window, k)->text() == QString(solution.at(k - 1)))
             continue;
         pad(solution.at(k - 1).digitValue());
         QTest::mouseClick(Cell(window, k), Qt::LeftButton);
@@ -236,7 +236,7 @@ int main(int argc, char* argv[])
         return 1;
     const QString easy = Session(window).gameSolution();
     for (int k = 1; k <= 81; ++k)
-        if (Cell(window, k)->isEnabled())
+        if (!Cell(window, k)->isReadOnly())
             QTest::keyClick(Cell(window, k), easy.at(k - 1).toLatin1());
     QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
     Save(window, folder, "20-record");
