@@ -212,6 +212,9 @@ void F_Principale::LoadSettings()
     aids_->showAids(session_->autoClean(), session_->conflictMarks());
     session_->maker().setOneSolutionOnly(settings_->oneSolutionOnly());
     options_->showOneSolutionOnly(session_->maker().oneSolutionOnly());
+    session_->maker().setSymmetric(settings_->symmetric());
+    options_->showSymmetric(session_->maker().symmetric());
+    options_->selectLevel(settings_->lastLevel());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
@@ -223,11 +226,19 @@ void F_Principale::ConnectPanels()
     ui::ShowToggleState(colourToggle);
     connect(colourToggle, &QPushButton::clicked, this,
             Command([this, colourToggle] { session_->setColouring(colourToggle->isChecked()); }));
-    connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
+    connect(options_, &NewGameOptionsPanel::create, this, Command([this](int level) {
+                // The level asked for is the one offered first next time.
+                settings_->setLastLevel(level);
+                CreateGame(level);
+            }));
     connect(options_, &NewGameOptionsPanel::oneSolutionOnlyToggled, this, Command([this](bool on) {
                 // The player's choice, kept for the next run.
                 session_->maker().setOneSolutionOnly(on);
                 settings_->setOneSolutionOnly(on);
+            }));
+    connect(options_, &NewGameOptionsPanel::symmetricToggled, this, Command([this](bool on) {
+                session_->maker().setSymmetric(on);
+                settings_->setSymmetric(on);
             }));
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
@@ -627,10 +638,8 @@ void F_Principale::ShowClock()
 {
     const PlayTime& time = session_->playTime();
     clock_->showTime(time.elapsed());
-    QString level = LevelCaption(time.level());
-    if (time.recordSet())
-        level = tr("%1, nuovo record!").arg(level);
-    clock_->showLevel(level);
+    clock_->showLevel(LevelCaption(time.level()));
+    clock_->showRecord(time.recordSet(), time.recordLost());
     if (time.running())
         clockTick_->start();
     else
