@@ -35,7 +35,7 @@ inline const QColor kLightGradient{220, 232, 250};
 // keep their meaning on every one of them. All are light, since a given's
 // digit is drawn in the disabled-text colour and must stay legible.
 inline const QColor kPeerTint{226, 236, 252};      // row, column and block of the focused box
-inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the focused box's digit
+inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the digit looked at
 inline const QColor kPatternTint{208, 238, 196};   // the cells that make a hint's step true
 inline const QColor kHintTargetTint{255, 196, 84}; // the cell a hint is about
 inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in its row, column or block

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session/digit_sight.h"
 
-#include "game/session/game_kinds.h"
 #include "game/session/session.h"
 
 #include <algorithm>

@@ -14,9 +14,10 @@
 // is the side of the grid less the boxes holding the digit, never below
 // zero, so that the counts never tell the player where a mistake is.
 //
-// Any change of what is shown is announced once by shownChanged, after the
-// session's own announcement of the change; a change of a count by
-// remainingChanged.
+// A change of the digit shown is announced once by shownChanged, a change
+// of a count by remainingChanged; a change on the board that they follow
+// is taken in while the session announces it, before the session's other
+// listeners hear of it when the sight was made first.
 #pragma once
 
 #include "game/storage/saved_notes.h"
