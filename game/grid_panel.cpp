@@ -34,6 +34,8 @@ constexpr qreal kNoteInset = 2;
 constexpr qreal kNoteFontShare = 0.9;
 // The width of the frame a box in conflict draws inside its border.
 constexpr qreal kConflictFrame = 2;
+// The room a line edit leaves left and right of its text.
+constexpr int kLineEditMargin = 2;
 // The corners of the tint behind a marked note.
 constexpr qreal kNoteMarkRadius = 2;
 
@@ -166,9 +168,17 @@ void CellBox::PaintGiven(QPainter& painter)
     panel.state &= ~QStyle::State_Enabled;
     panel.palette.setCurrentColorGroup(QPalette::Disabled);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    // The digit stands where the line edit itself would draw it.
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics(font());
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const QRect line(contents.x() + kLineEditMargin, top, contents.width() - 2 * kLineEditMargin, metrics.height());
+    const int used = qRound(QFontMetricsF(font()).horizontalAdvance(text())) + 1;
+    const int scroll = used <= line.width() ? (used - line.width()) / 2 : 0;
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     painter.setFont(font());
-    painter.drawText(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this), Qt::AlignCenter, text());
+    painter.drawText(QPointF(line.x() - scroll, top + QFontMetricsF(font()).ascent()), text());
 }
 
 // A conflict draws a frame inside the box, and the notes go over the empty

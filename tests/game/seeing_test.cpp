@@ -130,6 +130,35 @@ private slots:
         QVERIFY(!Box(2)->accessibleName().endsWith(u", numero dato"_s));
     }
 
+    // A given is drawn exactly as the disabled box it was, on each tint it
+    // takes: plain, in the focused box's lines, and holding the digit
+    // looked at.
+    void givenLooksAsADisabledBox()
+    {
+        CellBox* given = Box(3);
+        auto same = [&] {
+            QLineEdit twin(Grid());
+            twin.setGeometry(given->geometry());
+            twin.setFont(given->font());
+            twin.setAlignment(given->alignment());
+            twin.setTextMargins(given->textMargins());
+            twin.setPalette(given->palette());
+            twin.setText(given->text());
+            twin.setEnabled(false);
+            twin.show();
+            return given->grab().toImage() == twin.grab().toImage();
+        };
+        Grid()->FocusCell(81);
+        QCOMPARE(Grid()->highlight(3), GridPanel::Highlight::None);
+        QVERIFY(same());
+        Grid()->FocusCell(1);
+        QCOMPARE(Grid()->highlight(3), GridPanel::Highlight::Peer);
+        QVERIFY(same());
+        Click(*w_, u"CMD_Numero_4"_s);
+        QCOMPARE(Grid()->highlight(3), GridPanel::Highlight::SameDigit);
+        QVERIFY(same());
+    }
+
     void digitLookedAtIsHighlightedWithItsNotes()
     {
         Grid()->FocusCell(1);
