@@ -18,9 +18,12 @@ namespace {
 
 // "Tempo di gioco".
 constexpr QSize kClockSize{210, 86};
-constexpr QRect kTimeRect{14, 30, 104, 30};
-constexpr QRect kPauseRect{122, 32, 74, 26};
-constexpr QRect kLevelRect{14, 62, 182, 18};
+// The level, and under it whether the game set a record or can no longer
+// set one, each on a line of its own so that neither is cut short.
+constexpr QRect kTimeRect{14, 26, 104, 28};
+constexpr QRect kPauseRect{122, 28, 74, 24};
+constexpr QRect kLevelRect{14, 54, 182, 16};
+constexpr QRect kRecordRect{14, 70, 182, 14};
 
 // "Aiuti".
 constexpr QSize kAidsSize{210, 118};
@@ -65,6 +68,10 @@ ClockPanel::ClockPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Tempo
     level_->setObjectName(QStringLiteral("LBL_Livello"));
     level_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true, true));
     level_->setGeometry(kLevelRect);
+    record_ = new QLabel(this);
+    record_->setObjectName(QStringLiteral("LBL_Stato_Record"));
+    record_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 8.25, false, true));
+    record_->setGeometry(kRecordRect);
     pause_ = ui::MakeThemedButton(tr("Pausa"), QStringLiteral("CMD_Pausa"), this, true);
     pause_->setGeometry(kPauseRect);
     connect(pause_, &QPushButton::clicked, this, &ClockPanel::pauseToggled);
@@ -82,6 +89,11 @@ void ClockPanel::showTime(std::int64_t milliseconds)
 }
 
 void ClockPanel::showLevel(const QString& level) { level_->setText(level); }
+
+void ClockPanel::showRecord(bool set, bool lost)
+{
+    record_->setText(set ? tr("Nuovo record!") : lost ? tr("Nessun record: aiuto usato") : QString());
+}
 
 void ClockPanel::focusPause() { pause_->setFocus(Qt::OtherFocusReason); }
 

@@ -24,6 +24,9 @@ public:
     explicit ClockPanel(QWidget* parent);
     void showTime(std::int64_t milliseconds);
     void showLevel(const QString& level);
+    // Under the level: the game set a record, or help was used and it can
+    // set none; nothing otherwise.
+    void showRecord(bool set, bool lost);
     // "Pausa" while the game runs, "Riprendi" while it is paused.
     void showPaused(bool paused);
     void focusPause();
@@ -35,6 +38,7 @@ signals:
 private:
     QLabel* time_;
     QLabel* level_;
+    QLabel* record_;
     QPushButton* pause_;
 };
 

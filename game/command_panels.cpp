@@ -37,8 +37,11 @@ constexpr int kLevelStep = 28;
 // The best time of a level, right-aligned at the end of its option's row.
 constexpr int kBestTimeLeft = 184;
 constexpr int kBestTimeWidth = 64;
-// "Una sola soluzione", under the levels, its mark under theirs.
-constexpr QRect kOneSolutionBox{kLevelsPanel.left() + kLevelLeft, kLevelsPanel.bottom() + 7, 200, 24};
+// "Una sola soluzione" and "Schema simmetrico", side by side in the band
+// between the levels and "Crea!".
+constexpr int kChecksTop = kLevelsPanel.bottom() + 7;
+constexpr int kChecksHeight = 24;
+constexpr int kChecksGap = 24;
 constexpr QSize kCreateSize{120, 36};
 constexpr int kCreateTop = 226;
 
@@ -135,7 +138,14 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
                                 "accettato solo se ne ha una sola"));
     oneSolution_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75));
-    oneSolution_->setGeometry(kOneSolutionBox);
+
+    symmetric_ = new QCheckBox(tr("Schema simmetrico"), this);
+    symmetric_->setObjectName(QStringLiteral("CHK_Schema_Simmetrico"));
+    symmetric_->setAccessibleName(symmetric_->text());
+    symmetric_->setToolTip(tr("I numeri dati di ogni nuova partita formano un disegno simmetrico "
+                              "rispetto al centro della griglia"));
+    symmetric_->setFont(oneSolution_->font());
+    PlaceChecks();
 
     create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
@@ -145,6 +155,16 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
                 emit create(level.index);
     });
     connect(oneSolution_, &QCheckBox::clicked, this, &NewGameOptionsPanel::oneSolutionOnlyToggled);
+    connect(symmetric_, &QCheckBox::clicked, this, &NewGameOptionsPanel::symmetricToggled);
+}
+
+void NewGameOptionsPanel::PlaceChecks()
+{
+    const int first = oneSolution_->sizeHint().width();
+    const int second = symmetric_->sizeHint().width();
+    const int left = (width() - first - kChecksGap - second) / 2;
+    oneSolution_->setGeometry(left, kChecksTop, first, kChecksHeight);
+    symmetric_->setGeometry(left + first + kChecksGap, kChecksTop, second, kChecksHeight);
 }
 
 // One option per offered level, each with its best time beside it; the
@@ -177,6 +197,15 @@ void NewGameOptionsPanel::AddLevels(CaptionPanel* levels)
 }
 
 void NewGameOptionsPanel::showOneSolutionOnly(bool on) { oneSolution_->setChecked(on); }
+
+void NewGameOptionsPanel::showSymmetric(bool on) { symmetric_->setChecked(on); }
+
+void NewGameOptionsPanel::selectLevel(int index)
+{
+    for (const Level& level : levels_)
+        if (level.index == index)
+            level.option->setChecked(true);
+}
 
 bool NewGameOptionsPanel::PressCreate()
 {

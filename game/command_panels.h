@@ -52,12 +52,15 @@ private:
 };
 
 // "Opzioni per la creazione di una nuova partita": the difficulty options,
-// "Una sola soluzione" and "Crea!".
+// "Una sola soluzione" and "Schema simmetrico", and "Crea!".
 class NewGameOptionsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit NewGameOptionsPanel(QWidget* parent);
     void showOneSolutionOnly(bool on);
+    void showSymmetric(bool on);
+    // Selects the option of that level; one not offered leaves the choice.
+    void selectLevel(int index);
     // Presses "Crea!" when it takes input; false when it does not.
     bool PressCreate();
     // Puts the keyboard focus on the selected option, where the arrow keys
@@ -70,9 +73,13 @@ signals:
     // "Crea!", with the level of the selected option.
     void create(int level);
     void oneSolutionOnlyToggled(bool on);
+    void symmetricToggled(bool on);
 
 private:
     void AddLevels(CaptionPanel* levels);
+    // The check boxes side by side under the levels, centred, each as wide
+    // as its text in the language shown.
+    void PlaceChecks();
 
     struct Level {
         int index;
@@ -81,6 +88,7 @@ private:
     };
     QList<Level> levels_;
     QCheckBox* oneSolution_;
+    QCheckBox* symmetric_;
     QPushButton* create_;
 };
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -33,6 +34,10 @@ constexpr qreal kNoteInset = 2;
 constexpr qreal kNoteFontShare = 0.9;
 // The width of the frame a box in conflict draws inside its border.
 constexpr qreal kConflictFrame = 2;
+// The room a line edit leaves left and right of its text.
+constexpr int kLineEditMargin = 2;
+// The corners of the tint behind a marked note.
+constexpr qreal kNoteMarkRadius = 2;
 
 bool WithoutModifiers(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
@@ -91,7 +96,7 @@ void CellBox::UpdateAccessibleName()
     const int row = RowOf(cell_) + 1;
     const int col = ColOf(cell_) + 1;
     QString name = tr("Riga %1, colonna %2").arg(row).arg(col);
-    if (!isEnabled())
+    if (given_)
         name += tr(", numero dato");
     setAccessibleName(name);
 }
@@ -122,6 +127,28 @@ void CellBox::setNotes(NoteSet notes)
     update();
 }
 
+void CellBox::setGiven(bool given)
+{
+    if (given == given_)
+        return;
+    given_ = given;
+    setReadOnly(given);
+    // Tab runs over the boxes still to fill; arrows and clicks reach a
+    // given too.
+    setFocusPolicy(given ? Qt::ClickFocus : Qt::StrongFocus);
+    UpdateAccessibleName();
+    update();
+    emit givenChanged(cell_);
+}
+
+void CellBox::setMarkedNote(int digit)
+{
+    if (digit == markedNote_)
+        return;
+    markedNote_ = digit;
+    update();
+}
+
 void CellBox::setConflict(bool conflict)
 {
     if (conflict == conflict_)
@@ -131,12 +158,41 @@ void CellBox::setConflict(bool conflict)
     update();
 }
 
+// A given looks as the disabled box it once was: the disabled frame, base
+// and text colour of its palette. Its focus shows in its row, column and
+// block.
+void CellBox::PaintGiven(QPainter& painter)
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    panel.state &= ~QStyle::State_Enabled;
+    panel.palette.setCurrentColorGroup(QPalette::Disabled);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    // The digit stands where the line edit itself would draw it.
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics(font());
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const QRect line(contents.x() + kLineEditMargin, top, contents.width() - 2 * kLineEditMargin, metrics.height());
+    const int used = qRound(QFontMetricsF(font()).horizontalAdvance(text())) + 1;
+    const int scroll = used <= line.width() ? (used - line.width()) / 2 : 0;
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.setFont(font());
+    painter.drawText(QPointF(line.x() - scroll, top + QFontMetricsF(font()).ascent()), text());
+}
+
 // A conflict draws a frame inside the box, and the notes go over the empty
 // box in a 3 x 3 layout, painted at the screen's pixel density so that they
-// stay sharp when the window is scaled.
+// stay sharp when the window is scaled; the note of the digit looked at
+// stands on a tint of its own.
 void CellBox::paintEvent(QPaintEvent* event)
 {
-    QLineEdit::paintEvent(event);
+    if (given_) {
+        QPainter painter(this);
+        PaintGiven(painter);
+    } else {
+        QLineEdit::paintEvent(event);
+    }
     QPainter painter(this);
     if (conflict_) {
         const qreal half = kConflictFrame / 2;
@@ -151,21 +207,18 @@ void CellBox::paintEvent(QPaintEvent* event)
     QFont font = this->font();
     font.setPixelSize(std::max(1, static_cast<int>(side * kNoteFontShare)));
     painter.setFont(font);
-    painter.setPen(ui::kNoteInk);
     for (int d = 1; d <= kSide; ++d) {
         if (!(notes_ & BitOf(d)))
             continue;
         const QRectF place(area.left() + (d - 1) % 3 * side, area.top() + (d - 1) / 3 * side, side, side);
+        if (d == markedNote_) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ui::kNoteMarkTint);
+            painter.drawRoundedRect(place, kNoteMarkRadius, kNoteMarkRadius);
+        }
+        painter.setPen(d == markedNote_ ? ui::kNoteMarkInk : ui::kNoteInk);
         painter.drawText(place, Qt::AlignCenter, QString::number(d));
-    }
-}
-
-void CellBox::changeEvent(QEvent* event)
-{
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        UpdateAccessibleName();
-        emit enabledChanged(cell_);
     }
 }
 
@@ -188,8 +241,9 @@ void CellBox::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            // Wherever the cursor stands, either key empties the box.
-            if (!text().isEmpty())
+            // Wherever the cursor stands, either key empties the box; a
+            // given keeps its digit.
+            if (!text().isEmpty() && !isReadOnly())
                 clear();
             return;
         }
@@ -279,7 +333,7 @@ void GridPanel::BuildCellBoxes()
         connect(box, &CellBox::mouseDown, this, &GridPanel::cellMouseDown);
         connect(box, &CellBox::mouseUp, this, &GridPanel::cellMouseUp);
         connect(box, &CellBox::focused, this, &GridPanel::setCurrentCell);
-        connect(box, &CellBox::enabledChanged, this, [this] { RefreshHighlights(); });
+        connect(box, &CellBox::givenChanged, this, [this] { RefreshHighlights(); });
         connect(box, &CellBox::moveRequested, this,
                 [this](int from, int dRow, int dCol) { FocusCell(CellInDirection(from, dRow, dCol)); });
         connect(box, &CellBox::noteKey, this, &GridPanel::noteKey);
@@ -330,25 +384,7 @@ void GridPanel::setInputBlocked(bool blocked)
 
 int GridPanel::CellInDirection(int k, int dRow, int dCol) const
 {
-    const int row = RowOf(k);
-    const int col = ColOf(k);
-    for (int step = 1; step < kSide; ++step) {
-        const int n = CellAt(Wrap(row + dRow * step, kSide), Wrap(col + dCol * step, kSide));
-        if (cells_[n]->isEnabled())
-            return n;
-    }
-    // Nothing else open in this line: go on as a reader would, so that an
-    // arrow always reaches every open box sooner or later.
-    const bool byRows = dCol != 0;
-    const int direction = byRows ? dCol : dRow;
-    const int index = byRows ? k - 1 : col * kSide + row;
-    for (int step = 1; step < kCells; ++step) {
-        const int i = Wrap(index + direction * step, kCells);
-        const int n = byRows ? i + 1 : CellAt(i % kSide, i / kSide);
-        if (cells_[n]->isEnabled())
-            return n;
-    }
-    return k;
+    return CellAt(Wrap(RowOf(k) + dRow, kSide), Wrap(ColOf(k) + dCol, kSide));
 }
 
 void GridPanel::FocusCell(int k)
@@ -362,7 +398,7 @@ void GridPanel::FocusCell(int k)
 int GridPanel::FirstOpenCell() const
 {
     for (int k = 1; k <= kCells; ++k)
-        if (cells_[k]->isEnabled())
+        if (!cells_[k]->isGiven())
             return k;
     return kNoCell;
 }
@@ -370,6 +406,16 @@ int GridPanel::FirstOpenCell() const
 void GridPanel::setCurrentCell(int k)
 {
     currentCell_ = k;
+    RefreshHighlights();
+    emit currentCellChanged(k);
+}
+
+void GridPanel::setDigitMark(int k, bool holdsDigit, int markedNote)
+{
+    cells_[k]->setMarkedNote(markedNote);
+    if (digitMarks_[k] == holdsDigit)
+        return;
+    digitMarks_[k] = holdsDigit;
     RefreshHighlights();
 }
 
@@ -388,10 +434,8 @@ GridPanel::Highlight GridPanel::HighlightFor(int k) const
         if (std::find(hintPattern_.begin(), hintPattern_.end(), k) != hintPattern_.end())
             return Highlight::HintPattern;
     }
-    // A box that can no longer be focused (it became a given) shows nothing.
-    const bool focusShown = currentCell_ >= 1 && currentCell_ <= kCells && cells_[currentCell_]->isEnabled();
-    const QString digit = focusShown ? cells_[currentCell_]->text() : QString();
-    if (!digit.isEmpty() && cells_[k]->text() == digit)
+    const bool focusShown = currentCell_ >= 1 && currentCell_ <= kCells;
+    if (digitMarks_[k])
         return Highlight::SameDigit;
     if (focusShown && (k == currentCell_ || Sees(k, currentCell_)))
         return Highlight::Peer;

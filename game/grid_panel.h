@@ -28,12 +28,19 @@ public:
     NoteSet notes() const { return notes_; }
     void setNotes(NoteSet notes);
     void setConflict(bool conflict);
+    // A given takes the focus, so that its digit can be looked at, but no
+    // text: it is read-only, and drawn as a disabled box is.
+    bool isGiven() const { return given_; }
+    void setGiven(bool given);
+    // The note of this digit (1-9) stands out among the notes; 0 for none.
+    int markedNote() const { return markedNote_; }
+    void setMarkedNote(int digit);
 
 signals:
     void mouseDown(int cell, Qt::MouseButton button);
     void mouseUp(int cell);
     void focused(int cell);
-    void enabledChanged(int cell);
+    void givenChanged(int cell);
     // An arrow key: one step of dRow rows and dCol columns.
     void moveRequested(int cell, int dRow, int dCol);
     // Shift and a digit key: the note of that digit.
@@ -45,10 +52,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintGiven(QPainter& painter);
     void UpdateAccessibleName();
     void UpdateAccessibleDescription();
 
@@ -56,6 +63,8 @@ private:
     bool blocked_ = false;
     NoteSet notes_ = 0;
     bool conflict_ = false;
+    bool given_ = false;
+    int markedNote_ = 0;
 };
 
 class GridPanel : public CaptionPanel {
@@ -85,21 +94,23 @@ public:
     void setNotes(int k, NoteSet notes) { cells_[k]->setNotes(notes); }
     // Box k's digit repeats in its row, column or block.
     void setConflict(int k, bool conflict);
+    void setGiven(int k, bool given) { cells_[k]->setGiven(given); }
+    // Box k holds the digit the player looks at, or shows it among its
+    // notes (markedNote, 0 for none).
+    void setDigitMark(int k, bool holdsDigit, int markedNote);
     void setInputBlocked(bool blocked);
 
-    // The open box an arrow key leads to from box k: the nearest open box
+    // The box an arrow key leads to from box k, given or open: the next one
     // along the row (dCol) or column (dRow), wrapping round at the edge of
-    // the grid; when that line holds no other open box, the next open box
-    // in reading order, by rows for left and right and by columns for up
-    // and down. k itself when no other box is open.
+    // the grid.
     int CellInDirection(int k, int dRow, int dCol) const;
     // Gives box k the keyboard focus and makes it the current box.
     void FocusCell(int k);
     // The first open box in row order, 0 when none is open.
     int FirstOpenCell() const;
 
-    // The box whose row, column, block and digit are shown: the box that
-    // has, or last had, the focus; 0 for none.
+    // The box whose row, column and block are shown: the box that has, or
+    // last had, the focus; 0 for none.
     int currentCell() const { return currentCell_; }
     void setCurrentCell(int k);
     // The cell a hint on screen is about; 0 for none. Its pattern, the
@@ -119,6 +130,7 @@ signals:
     void cellMouseDown(int cell, Qt::MouseButton button);
     void cellMouseUp(int cell);
     void noteKey(int cell, int digit);
+    void currentCellChanged(int cell);
 
 private:
     void RefreshHighlights();
@@ -128,6 +140,7 @@ private:
     std::array<CellBox*, kCells + 1> cells_{}; // index 0 unused
     std::array<Highlight, kCells + 1> highlights_{};
     std::array<bool, kCells + 1> conflicts_{};
+    std::array<bool, kCells + 1> digitMarks_{};
     int writing_ = 0; // nesting depth of setText
     int currentCell_ = 0;
     int hintTarget_ = 0;

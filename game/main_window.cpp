@@ -9,6 +9,7 @@
 #include "game/number_pad.h"
 #include "game/player_settings.h"
 #include "game/print/print_commands.h"
+#include "game/session/digit_sight.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -58,6 +59,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       session_(new GameSession(seed, this)),
+      sight_(new DigitSight(*session_, session_)),
       savedGamePath_(SavedGamePath(saveFolder)),
       savedNotesPath_(SavedNotesPath(savedGamePath_))
 {
@@ -211,6 +213,9 @@ void F_Principale::LoadSettings()
     aids_->showAids(session_->autoClean(), session_->conflictMarks());
     session_->maker().setOneSolutionOnly(settings_->oneSolutionOnly());
     options_->showOneSolutionOnly(session_->maker().oneSolutionOnly());
+    session_->maker().setSymmetric(settings_->symmetric());
+    options_->showSymmetric(session_->maker().symmetric());
+    options_->selectLevel(settings_->lastLevel());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
@@ -222,11 +227,19 @@ void F_Principale::ConnectPanels()
     ui::ShowToggleState(colourToggle);
     connect(colourToggle, &QPushButton::clicked, this,
             Command([this, colourToggle] { session_->setColouring(colourToggle->isChecked()); }));
-    connect(options_, &NewGameOptionsPanel::create, this, Command(&F_Principale::CreateGame));
+    connect(options_, &NewGameOptionsPanel::create, this, Command([this](int level) {
+                // The level asked for is the one offered first next time.
+                settings_->setLastLevel(level);
+                CreateGame(level);
+            }));
     connect(options_, &NewGameOptionsPanel::oneSolutionOnlyToggled, this, Command([this](bool on) {
                 // The player's choice, kept for the next run.
                 session_->maker().setOneSolutionOnly(on);
                 settings_->setOneSolutionOnly(on);
+            }));
+    connect(options_, &NewGameOptionsPanel::symmetricToggled, this, Command([this](bool on) {
+                session_->maker().setSymmetric(on);
+                settings_->setSymmetric(on);
             }));
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
@@ -255,6 +268,10 @@ void F_Principale::ConnectBoard()
     connect(grid_, &GridPanel::cellMouseUp, this, [this](int k) { grid_->cell(k)->deselect(); });
     connect(grid_, &GridPanel::cellEdited, this, Command(&F_Principale::CellEdited));
     connect(grid_, &GridPanel::noteKey, this, Command([this](int k, int digit) { session_->ToggleNote(k, digit); }));
+    connect(grid_, &GridPanel::currentCellChanged, sight_, &DigitSight::setFocusedCell);
+    connect(sight_, &DigitSight::shownChanged, this, &F_Principale::ShowDigitMarks);
+    connect(sight_, &DigitSight::remainingChanged, this, &F_Principale::ShowRemaining);
+    ShowRemaining();
 
     connect(aids_, &AidsPanel::noteModeToggled, this, Command([this](bool on) { session_->setNoteMode(on); }));
     connect(aids_, &AidsPanel::candidatesRequested, this, Command([this] { session_->FillCandidates(); }));
@@ -546,7 +563,7 @@ void F_Principale::WithdrawMessage()
 // even when it holds it already.
 void F_Principale::ShowCell(int k, bool written)
 {
-    grid_->cell(k)->setEnabled(session_->isOpen(k));
+    grid_->setGiven(k, !session_->isOpen(k));
     if (written || grid_->text(k) != session_->text(k))
         grid_->setText(k, session_->text(k));
     const QColor colour = ColourOf(session_->colour(k));
@@ -554,6 +571,19 @@ void F_Principale::ShowCell(int k, bool written)
         grid_->setTextColour(k, colour);
     grid_->setNotes(k, session_->shownNotes(k));
     grid_->setConflict(k, session_->inConflict(k));
+    grid_->setDigitMark(k, sight_->holdsShownDigit(k), sight_->markedNote(k));
+}
+
+void F_Principale::ShowDigitMarks()
+{
+    for (int k = 1; k <= kCells; ++k)
+        grid_->setDigitMark(k, sight_->holdsShownDigit(k), sight_->markedNote(k));
+}
+
+void F_Principale::ShowRemaining()
+{
+    for (int d = 1; d <= kSide; ++d)
+        pad_->showRemaining(d, sight_->remaining(d));
 }
 
 void F_Principale::ShowBoard(bool written)
@@ -614,10 +644,8 @@ void F_Principale::ShowClock()
 {
     const PlayTime& time = session_->playTime();
     clock_->showTime(time.elapsed());
-    QString level = LevelCaption(time.level());
-    if (time.recordSet())
-        level = tr("%1, nuovo record!").arg(level);
-    clock_->showLevel(level);
+    clock_->showLevel(LevelCaption(time.level()));
+    clock_->showRecord(time.recordSet(), time.recordLost());
     if (time.running())
         clockTick_->start();
     else

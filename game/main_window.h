@@ -32,6 +32,7 @@ class AidsPanel;
 class ButtonColumnPanel;
 class ClockPanel;
 class CreditsPanel;
+class DigitSight;
 class GameSession;
 struct CheckOutcome;
 class GridPanel;
@@ -108,6 +109,9 @@ private:
     void ShowBoard(bool written);
     void Visualizza_Griglia_Numeri();
     void FocusWrittenCell(const QList<int>& cells);
+    // The digit the player looks at, and the pad's counts.
+    void ShowDigitMarks();
+    void ShowRemaining();
     void CellEdited(int k);
 
     // The clock and the pause.
@@ -144,6 +148,7 @@ private:
     void OpenPrint(PrintAction proposed);
 
     GameSession* session_;
+    DigitSight* sight_;
     GameKeeper* keeper_ = nullptr;
     std::unique_ptr<PlayerSettings> settings_;
     QString savedGamePath_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/player_settings.h"
 
+#include "game/session/game_kinds.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -13,6 +15,8 @@ const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
 const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
 const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
 const QString kResumeKey = QStringLiteral("game/resumeUnfinished");
+const QString kSymmetricKey = QStringLiteral("newGame/symmetric");
+const QString kLastLevelKey = QStringLiteral("newGame/level");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 } // namespace
@@ -41,6 +45,27 @@ bool PlayerSettings::oneSolutionOnly() const { return settings_->value(kOneSolut
 void PlayerSettings::setOneSolutionOnly(bool on)
 {
     settings_->setValue(kOneSolutionKey, on);
+    settings_->sync();
+}
+
+bool PlayerSettings::symmetric() const { return settings_->value(kSymmetricKey, false).toBool(); }
+
+void PlayerSettings::setSymmetric(bool on)
+{
+    settings_->setValue(kSymmetricKey, on);
+    settings_->sync();
+}
+
+int PlayerSettings::lastLevel() const
+{
+    bool valid = false;
+    const int level = settings_->value(kLastLevelKey).toInt(&valid);
+    return valid ? level : kOfferedLevels.front().level;
+}
+
+void PlayerSettings::setLastLevel(int level)
+{
+    settings_->setValue(kLastLevelKey, level);
     settings_->sync();
 }
 

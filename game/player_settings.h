@@ -28,6 +28,13 @@ public:
     // several solutions ends in a guess.
     bool oneSolutionOnly() const;
     void setOneSolutionOnly(bool on);
+    // "Schema simmetrico": off unless the player turned it on.
+    bool symmetric() const;
+    void setSymmetric(bool on);
+    // The level last asked of "Crea!", chosen again on the next run; the
+    // first offered level when none was kept.
+    int lastLevel() const;
+    void setLastLevel(int level);
     // "Riprendi la partita interrotta": the game in play is kept and offered
     // on the next start; on unless the player turned it off.
     bool resumeUnfinished() const;

@@ -49,7 +49,14 @@ QString ClockText(std::int64_t milliseconds)
 
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(parent);
+    ThemeButton(button, caption, objectName, toggle);
+    return button;
+}
+
+void ThemeButton(QPushButton* button, const QString& caption, const QString& objectName, bool toggle)
+{
+    button->setText(caption);
     button->setObjectName(objectName);
     button->setAccessibleName(caption);
     button->setCheckable(toggle);
@@ -59,7 +66,6 @@ QPushButton* MakeThemedButton(const QString& caption, const QString& objectName,
     palette.setColor(QPalette::Active, QPalette::ButtonText, kCaptionBlue);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, kCaptionBlue);
     button->setPalette(palette);
-    return button;
 }
 
 } // namespace numerella::ui

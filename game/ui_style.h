@@ -35,7 +35,7 @@ inline const QColor kLightGradient{220, 232, 250};
 // keep their meaning on every one of them. All are light, since a given's
 // digit is drawn in the disabled-text colour and must stay legible.
 inline const QColor kPeerTint{226, 236, 252};      // row, column and block of the focused box
-inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the focused box's digit
+inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the digit looked at
 inline const QColor kPatternTint{208, 238, 196};   // the cells that make a hint's step true
 inline const QColor kHintTargetTint{255, 196, 84}; // the cell a hint is about
 inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in its row, column or block
@@ -43,6 +43,14 @@ inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in it
 inline const QColor kConflictFrame{220, 40, 40};
 // The player's notes, small in an empty box; dark enough for every tint.
 inline const QColor kNoteInk{64, 72, 104};
+// The note of the digit the player looks at: white on a deep blue square,
+// so that it stands out on every tint an empty box can take.
+inline const QColor kNoteMarkTint{40, 80, 190};
+inline const QColor kNoteMarkInk{255, 255, 255};
+// The number pad: how many of a digit are still to place, small in the
+// button's corner, and the caption of a digit that is complete.
+inline const QColor kPadCountInk{70, 70, 90};
+inline const QColor kPadDoneText{160, 160, 176};
 // The digits of the givens: the disabled-text colour of the game's palette,
 // dark enough to read on every tint a given's box can take.
 inline const QColor kGivenText{84, 84, 84};
@@ -57,6 +65,8 @@ QColor GivenTint(const QColor& tint, bool strong);
 // A push button in the game's theme: blue caption, optional toggle state,
 // named for assistive tools by its caption.
 QPushButton* MakeThemedButton(const QString& caption, const QString& objectName, QWidget* parent, bool toggle = false);
+// The same theme for a button made elsewhere, of a class of its own.
+void ThemeButton(QPushButton* button, const QString& caption, const QString& objectName, bool toggle = false);
 
 // A toggle that shows its pressed state plainly: a warm face instead of the
 // theme's pale one.

@@ -455,6 +455,14 @@ Shall I write in the number of one box?</translation>
         <source>Ferma il tempo e copre la griglia (P)</source>
         <translation>Stops the clock and covers the grid (P)</translation>
     </message>
+    <message>
+        <source>Nuovo record!</source>
+        <translation>New record!</translation>
+    </message>
+    <message>
+        <source>Nessun record: aiuto usato</source>
+        <translation>No record: help used</translation>
+    </message>
 </context>
 <context>
     <name>numerella::CreditsPanel</name>
@@ -568,10 +576,6 @@ Please wait...</translation>
         <translation>Back to menu</translation>
     </message>
     <message>
-        <source>%1, nuovo record!</source>
-        <translation>%1, new record!</translation>
-    </message>
-    <message>
         <source>Creazione gioco in corso...<byte value="xd"/>
 Attendere prego...</source>
         <translation>Creating the game...<byte value="xd"/>
@@ -662,6 +666,14 @@ Please wait...</translation>
         <source>Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà accettato solo se ne ha una sola</source>
         <translation>Every new game will have exactly one solution, and a puzzle you enter will be accepted only if it has exactly one</translation>
     </message>
+    <message>
+        <source>Schema simmetrico</source>
+        <translation>Symmetric pattern</translation>
+    </message>
+    <message>
+        <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
+        <translation>The givens of every new game form a pattern symmetric about the centre of the grid</translation>
+    </message>
 </context>
 <context>
     <name>numerella::NumberPad</name>
@@ -672,6 +684,17 @@ Please wait...</translation>
     <message>
         <source>Vuoto</source>
         <translation>Blank</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PadButton</name>
+    <message>
+        <source>Completo</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Ne mancano %1</source>
+        <translation>%1 to place</translation>
     </message>
 </context>
 <context>

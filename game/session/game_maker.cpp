@@ -159,8 +159,20 @@ std::uint64_t GameMaker::DrawSeed()
 void GameMaker::setOneSolutionOnly(bool on)
 {
     oneSolutionOnly_ = on;
-    if (prepared_ && prepared_->work.oneSolutionOnly != on)
+    if (prepared_ && !MatchesSettings(prepared_->work))
         DiscardPrepared();
+}
+
+void GameMaker::setSymmetric(bool on)
+{
+    symmetric_ = on;
+    if (prepared_ && !MatchesSettings(prepared_->work))
+        DiscardPrepared();
+}
+
+bool GameMaker::MatchesSettings(const Work& work) const
+{
+    return work.oneSolutionOnly == oneSolutionOnly_ && work.symmetric == symmetric_;
 }
 
 void GameMaker::setPuzzleSource(PuzzleSource source)
@@ -200,8 +212,8 @@ void GameMaker::Cancel()
 
 GameMaker::Work GameMaker::PostGame(int level)
 {
-    Work work{++lastTicket_, level, oneSolutionOnly_, {}};
-    const GenerationOptions options{work.oneSolutionOnly};
+    Work work{++lastTicket_, level, oneSolutionOnly_, {}, symmetric_};
+    const GenerationOptions options{work.oneSolutionOnly, work.symmetric};
     // The job takes its own copies: the maker's may change while it runs.
     work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed = DrawSeed(), source = puzzleSource_,
                                solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
@@ -222,7 +234,7 @@ GameMaker::Work GameMaker::PostGame(int level)
 
 void GameMaker::RequestGame(int level)
 {
-    if (prepared_ && (prepared_->work.level != level || prepared_->work.oneSolutionOnly != oneSolutionOnly_))
+    if (prepared_ && (prepared_->work.level != level || !MatchesSettings(prepared_->work)))
         DiscardPrepared();
     if (!prepared_) {
         SetRequest(PostGame(level));

@@ -108,6 +108,10 @@ public:
     // puzzle to be accepted.
     bool oneSolutionOnly() const { return oneSolutionOnly_; }
     void setOneSolutionOnly(bool on);
+    // "Schema simmetrico": the givens of new games are symmetric under a
+    // half turn of the grid.
+    bool symmetric() const { return symmetric_; }
+    void setSymmetric(bool on);
 
     // A request waits for its answer.
     bool working() const { return request_.has_value(); }
@@ -138,7 +142,10 @@ private:
         int level = -1;
         bool oneSolutionOnly = false;
         std::stop_source stop;
+        bool symmetric = false;
     };
+    // A game made with that work's settings is what the maker's ask for now.
+    bool MatchesSettings(const Work& work) const;
     Work PostGame(int level);
     void GameWorkDone(std::uint64_t ticket, const std::optional<MadeGame>& made);
     void VerdictWorkDone(std::uint64_t ticket, const PuzzleVerdict& verdict);
@@ -151,6 +158,7 @@ private:
     PuzzleSource puzzleSource_;
     BoardSolver boardSolver_;
     bool oneSolutionOnly_ = false;
+    bool symmetric_ = false;
     std::uint64_t lastTicket_ = 0;
     // The work whose answer is waited for.
     std::optional<Work> request_;

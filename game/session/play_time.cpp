@@ -65,6 +65,16 @@ bool PlayTime::Finish()
     return true;
 }
 
+void PlayTime::MarkAssisted()
+{
+    if (assisted_)
+        return;
+    assisted_ = true;
+    emit changed();
+}
+
+bool PlayTime::recordLost() const { return assisted_ && IsLevel(level_) && !recordSet_; }
+
 void PlayTime::Restore(std::int64_t elapsedMs, int level, bool assisted, bool finished)
 {
     level_ = level;

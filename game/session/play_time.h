@@ -36,6 +36,9 @@ public:
     bool finished() const { return finished_; }
     // Finishing made the time the best of the game's level.
     bool recordSet() const { return recordSet_; }
+    // The game's level keeps a record, but help was used: this game can no
+    // longer set it.
+    bool recordLost() const;
 
     // A new board: nothing has run, nothing was helped, no pause. Only a
     // board in play runs the clock.
@@ -44,7 +47,7 @@ public:
     // neither hidden nor minimised.
     void setShown(bool shown);
     void setPaused(bool paused);
-    void MarkAssisted() { assisted_ = true; }
+    void MarkAssisted();
     // The game is won: the clock stops, and the time becomes the best of its
     // level when it beats it, unless the game was helped along or has no
     // level. True when it did.
@@ -57,8 +60,8 @@ public:
     void setBestTime(int level, std::optional<std::int64_t> time);
 
 signals:
-    // The clock started, stopped or was set, or the game's level, pause or
-    // record changed.
+    // The clock started, stopped or was set, or the game's level, pause,
+    // help or record changed.
     void changed();
     void pausedChanged(bool paused);
 

@@ -127,7 +127,11 @@ public:
 
     // ---- Play ------------------------------------------------------------
     // 1-9, kPadBlank or kPadNone; a new board starts with kPadNone.
-    void ChoosePad(int choice) { PadChoice = choice; }
+    void ChoosePad(int choice)
+    {
+        PadChoice = choice;
+        emit padChoiceChanged(choice);
+    }
     // Text the player typed into open cell k; false for a given, which is
     // left alone, and while the game is paused. In a game in note mode a
     // digit toggles that note instead, and is refused (false) by a filled
@@ -195,6 +199,8 @@ signals:
     // Any cell may have changed in any way: a change of the whole board;
     // written when it wrote the cells' texts.
     void boardChanged(bool written);
+    // The pad's choice was made, maybe the one it had.
+    void padChoiceChanged(int choice);
     // The requested game is on the board, its givens locked.
     void gameMade();
     // The requested game could not be made; the board stays empty.

@@ -384,9 +384,11 @@ private slots:
             QCOMPARE(MessageText(*w_), kSuccess);
         };
         solve(4, 42'000);
-        QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile, nuovo record!"_s);
+        QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile"_s);
+        QCOMPARE(LabelText(u"LBL_Stato_Record"_s), u"Nuovo record!"_s);
         solve(4, 50'000); // slower: no record
         QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile"_s);
+        QCOMPARE(LabelText(u"LBL_Stato_Record"_s), QString());
         solve(6, 3'600'000);
         Click(*w_, u"CMD_Si"_s);
 
@@ -715,7 +717,8 @@ private slots:
         // of time.
         const QString total = numerella::ui::ClockText(kPerCell * (open.size() - 1));
         QCOMPARE(LabelText(u"LBL_Tempo"_s), total);
-        QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile, nuovo record!"_s);
+        QCOMPARE(LabelText(u"LBL_Livello"_s), u"Difficile"_s);
+        QCOMPARE(LabelText(u"LBL_Stato_Record"_s), u"Nuovo record!"_s);
         Click(*w_, u"CMD_Si"_s);
         Click(*w_, u"CMD_Nuova_Partita"_s);
         QCOMPARE(LabelText(u"LBL_Record_4"_s), total);

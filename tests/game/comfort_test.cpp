@@ -108,7 +108,7 @@ private slots:
 
     // ---- Keyboard -------------------------------------------------------
 
-    void arrowsMoveToTheNearestOpenBox_data()
+    void arrowsMoveOneBoxGivensIncluded_data()
     {
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<int>("from");
@@ -118,26 +118,21 @@ private slots:
         // rows 1 2 4 5 6 8 9.
         const QString puzzle = QString::fromLatin1(kPuzzle);
         QTest::newRow("right") << puzzle << 1 << int(Qt::Key_Right) << 2;
-        QTest::newRow("right over a given") << puzzle << 2 << int(Qt::Key_Right) << 4;
-        QTest::newRow("right over two givens") << puzzle << 4 << int(Qt::Key_Right) << 7;
+        QTest::newRow("right onto a given") << puzzle << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("right from a given") << puzzle << 5 << int(Qt::Key_Right) << 6;
         QTest::newRow("right wraps round the row") << puzzle << 9 << int(Qt::Key_Right) << 1;
         QTest::newRow("left wraps round the row") << puzzle << 1 << int(Qt::Key_Left) << 9;
         QTest::newRow("down") << puzzle << 1 << int(Qt::Key_Down) << 10;
-        QTest::newRow("down over a given") << puzzle << 10 << int(Qt::Key_Down) << 28;
+        QTest::newRow("down onto a given") << puzzle << 10 << int(Qt::Key_Down) << 19;
         QTest::newRow("up wraps round the column") << puzzle << 1 << int(Qt::Key_Up) << 73;
-        QTest::newRow("up over a given") << puzzle << 28 << int(Qt::Key_Up) << 10;
-        // Only r2c2, r5c4 and r5c8 open: a line without another open box
-        // sends the move on in reading order, by rows or by columns.
-        const QString sparse = SolutionOpenAt({11, 40, 44});
-        QTest::newRow("right, nothing else in the row") << sparse << 11 << int(Qt::Key_Right) << 40;
-        QTest::newRow("left, nothing else in the row") << sparse << 11 << int(Qt::Key_Left) << 44;
-        QTest::newRow("down, nothing else in the column") << sparse << 11 << int(Qt::Key_Down) << 40;
-        QTest::newRow("up, nothing else in the column") << sparse << 40 << int(Qt::Key_Up) << 11;
-        QTest::newRow("right within the row first") << sparse << 40 << int(Qt::Key_Right) << 44;
-        QTest::newRow("the only open box stays") << SolutionOpenAt({41}) << 41 << int(Qt::Key_Left) << 41;
+        QTest::newRow("up from a given") << puzzle << 19 << int(Qt::Key_Up) << 10;
+        // A board of givens but one: every box is reached all the same.
+        const QString sparse = SolutionOpenAt({41});
+        QTest::newRow("left among givens") << sparse << 41 << int(Qt::Key_Left) << 40;
+        QTest::newRow("down wraps among givens") << sparse << 77 << int(Qt::Key_Down) << 5;
     }
 
-    void arrowsMoveToTheNearestOpenBox()
+    void arrowsMoveOneBoxGivensIncluded()
     {
         QFETCH(QString, puzzle);
         QFETCH(int, from);

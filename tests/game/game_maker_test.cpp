@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("same level and settings") << u"none"_s << 1;
         QTest::newRow("another level") << u"level"_s << 2;
         QTest::newRow("one solution only") << u"one solution"_s << 2;
+        QTest::newRow("symmetric") << u"symmetric"_s << 2;
         QTest::newRow("another source") << u"source"_s << 2;
     }
 
@@ -85,6 +86,8 @@ private slots:
             level = 4;
         else if (change == QLatin1String("one solution"))
             maker.setOneSolutionOnly(true);
+        else if (change == QLatin1String("symmetric"))
+            maker.setSymmetric(true);
         else if (change == QLatin1String("source"))
             maker.setPuzzleSource(source.bind());
         maker.RequestGame(level);
@@ -103,9 +106,31 @@ private slots:
         QCOMPARE(source.Levels().size(), nextCall + 2);
         QCOMPARE(source.Levels().mid(nextCall), (QList<int>{level, level}));
         QCOMPARE(source.OneSolutionOnly().last(), change == QLatin1String("one solution"));
+        QCOMPARE(source.Symmetric().last(), change == QLatin1String("symmetric"));
         QCOMPARE(answers.puzzles.size(), 2);
         // Every answer came once the maker was no longer working.
         QCOMPARE(answers.workingSeen, (QList<bool>{true, false, true, false}));
+    }
+
+    // "Schema simmetrico" reaches the generator itself: the game's givens,
+    // and those of the next one made ready, stand in pairs a half turn of
+    // the grid maps onto each other.
+    void symmetricGamesFromTheGenerator()
+    {
+        GameMaker maker(11);
+        maker.setSymmetric(true);
+        Answers answers(maker);
+        maker.RequestGame(0);
+        QVERIFY(answers.WaitForGames(1));
+        QVERIFY(QTest::qWaitFor([&maker] { return maker.nextGameReady(); }, kWorkTimeoutMs));
+        maker.RequestGame(0);
+        QCOMPARE(answers.puzzles.size(), 2);
+        for (const QString& puzzle : answers.puzzles) {
+            QCOMPARE(puzzle.size(), 81);
+            QVERIFY(puzzle.count(u'0') > 0);
+            for (int k = 0; k < 81; ++k)
+                QCOMPARE(puzzle.at(k) == u'0', puzzle.at(80 - k) == u'0');
+        }
     }
 
     // Work stopped brings nothing back: the next request's game is the

@@ -109,12 +109,13 @@ inline QString Board(const QWidget& window)
     return board;
 }
 
-// "1" for an enabled box, "0" for a disabled one.
+// "1" for a box that takes typing, "0" for a given: givens take the focus
+// but are read-only.
 inline QString EnabledMask(const QWidget& window)
 {
     QString mask;
     for (int k = 1; k <= 81; ++k)
-        mask += Cell(window, k)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        mask += Cell(window, k)->isEnabled() && !Cell(window, k)->isReadOnly() ? QLatin1Char('1') : QLatin1Char('0');
     return mask;
 }
 

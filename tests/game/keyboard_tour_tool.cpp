@@ -49,7 +49,7 @@ struct Tour {
 
     QString Text(int k) const { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->text(); }
 
-    bool Open(int k) const { return window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->isEnabled(); }
+    bool Open(int k) const { return !window.findChild<QLineEdit*>(QStringLiteral("txtCELL_%1").arg(k))->isReadOnly(); }
 
     QString Message() const { return window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text(); }
 
@@ -63,15 +63,21 @@ struct Tour {
                     picture.devicePixelRatio());
     }
 
-    // Right along the row, Tab to the next row, as a player filling the
-    // grid in order would.
+    // Right along the row over the givens, Tab to the next row, as a player
+    // filling the grid in order would.
     void Next()
     {
         const int k = Focused();
         bool lastInRow = true;
         for (int n = k + 1; n <= (k - 1) / 9 * 9 + 9; ++n)
             lastInRow = lastInRow && !Open(n);
-        Key(lastInRow ? Qt::Key_Tab : Qt::Key_Right);
+        if (lastInRow) {
+            Key(Qt::Key_Tab);
+            return;
+        }
+        do
+            Key(Qt::Key_Right);
+        while (!Open(Focused()));
     }
 
     bool Full() const

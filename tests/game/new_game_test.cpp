@@ -104,10 +104,14 @@ private slots:
         QTest::newRow("main menu") << u"PNL_Menu_Principale"_s << u"Menù principale"_s
                                    << QStringList{u"Nuova partita"_s, u"Inserisci schema"_s, u"Carica partita"_s,
                                                   u"Crediti"_s, u"Esci"_s};
-        QTest::newRow("new game")
-            << u"PNL_Opzioni_Partita"_s << u"Opzioni per la creazione di una nuova partita"_s
-            << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s, u"Una sola soluzione"_s,
-                           u"Crea!"_s};
+        QTest::newRow("new game") << u"PNL_Opzioni_Partita"_s << u"Opzioni per la creazione di una nuova partita"_s
+                                  << QStringList{u"Facile"_s,
+                                                 u"Moderato"_s,
+                                                 u"Difficile"_s,
+                                                 u"Molto difficile!!!"_s,
+                                                 u"Una sola soluzione"_s,
+                                                 u"Schema simmetrico"_s,
+                                                 u"Crea!"_s};
         QTest::newRow("difficulty") << u"PNL_Difficolta"_s << u"Scegli la difficoltà"_s
                                     << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s};
         QTest::newRow("in game") << u"PNL_Opzioni_InGame"_s << u"Gestione partita"_s

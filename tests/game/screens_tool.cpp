@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,7 +133,7 @@ int main(int argc, char* argv[])
     // A few entries, one of them wrong.
     int written = 0;
     for (int k = 1; k <= 81 && written < 5; ++k) {
-        if (!Cell(window, k)->isEnabled() || !Cell(window, k)->text().isEmpty())
+        if (Cell(window, k)->isReadOnly() || !Cell(window, k)->text().isEmpty())
             continue;
         const int digit = solution.at(k - 1).digitValue();
         pad(written == 2 ? digit % 9 + 1 : digit);
@@ -170,7 +171,7 @@ int main(int argc, char* argv[])
 
     // Put every open cell right with the pad, then check.
     for (int k = 1; k <= 81; ++k) {
-        if (!Cell(window, k)->isEnabled() || Cell(window, k)->text() == QString(solution.at(k - 1)))
+        if (Cell(window, k)->isReadOnly() || Cell(window, k)->text() == QString(solution.at(k - 1)))
             continue;
         pad(solution.at(k - 1).digitValue());
         QTest::mouseClick(Cell(window, k), Qt::LeftButton);
@@ -240,12 +241,48 @@ int main(int argc, char* argv[])
         return 1;
     const QString easy = Session(window).gameSolution();
     for (int k = 1; k <= 81; ++k)
-        if (Cell(window, k)->isEnabled())
+        if (!Cell(window, k)->isReadOnly())
             QTest::keyClick(Cell(window, k), easy.at(k - 1).toLatin1());
     QTest::mouseClick(Button(window, "CMD_Controlla"), Qt::LeftButton);
     Save(window, folder, "20-record");
     QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
     QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
     Save(window, folder, "21-best-time");
+
+    // Seeing digits: a new game, a few notes, then a given focused: its
+    // fellows and the notes that hold its digit stand out, and the pad
+    // counts what is left of each digit.
+    QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
+    if (!gametest::WaitWhileBusy(window))
+        return 1;
+    const QString board = Session(window).gamePuzzle().left(81);
+    const QString solved = Session(window).gameSolution();
+    const int given = static_cast<int>(board.indexOf(QRegularExpression(QStringLiteral("[1-9]")))) + 1;
+    const char seen = board.at(given - 1).toLatin1();
+    int notes = 0;
+    for (int k = 1; k <= 81 && notes < 6; ++k)
+        if (board.at(k - 1) == QLatin1Char('0') && k % 4 == 0) {
+            QTest::keyClick(Cell(window, k), seen, Qt::ShiftModifier);
+            QTest::keyClick(Cell(window, k), solved.at(k - 1).toLatin1(), Qt::ShiftModifier);
+            ++notes;
+        }
+    // The window may not be active under a bare X server, so the focus is
+    // put there as a click on an active window puts it.
+    window.findChild<numerella::GridPanel*>()->FocusCell(given);
+    Save(window, folder, "22-seeing-a-given");
+    // A digit chosen on the pad looks pressed, and its boxes are shown; one
+    // digit placed everywhere it goes is greyed.
+    const char chosen = seen == '9' ? '1' : static_cast<char>(seen + 1);
+    for (int k = 1; k <= 81; ++k)
+        if (board.at(k - 1) == QLatin1Char('0') && solved.at(k - 1).toLatin1() == seen)
+            QTest::keyClick(Cell(window, k), seen);
+    QTest::mouseClick(Button(window, QStringLiteral("CMD_Numero_%1").arg(chosen).toLatin1().constData()),
+                      Qt::LeftButton);
+    Save(window, folder, "23-pad-choice-and-counts");
+    // A hint costs the record: the clock says so.
+    QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
+    Save(window, folder, "24-no-record");
     return 0;
 }

@@ -974,6 +974,7 @@ private slots:
             QCOMPARE(s.playTime().level(), kLevel);
         }
         time.now += 60'000;
+        QSignalSpy timeChanged(&s.playTime(), &numerella::PlayTime::changed);
         if (help == QLatin1String("hint")) {
             QVERIFY(s.Hint().hint.found);
         } else if (help == QLatin1String("mistake")) {
@@ -988,6 +989,12 @@ private slots:
             s.setColouring(true);
             s.setColouring(false);
         }
+        // Help is told as it is given: the game can set no record from then
+        // on, when its level keeps one.
+        const bool lost = help != QLatin1String("none") || game.contains(QLatin1String("hint before"));
+        QCOMPARE(s.playTime().recordLost(), lost);
+        if (help != QLatin1String("none"))
+            QVERIFY(!timeChanged.isEmpty());
         time.now += 30'000;
         QSignalSpy filled(&s, &GameSession::boardFilled);
         QVERIFY(s.Type(40, QStringLiteral("8")));

@@ -96,6 +96,7 @@ public:
         std::lock_guard lock(mutex_);
         levels_ << level;
         oneSolutionOnly_ << options.uniqueSolution;
+        symmetric_ << options.symmetric;
         return static_cast<int>(levels_.size()) - 1;
     }
     // The levels asked for, in order.
@@ -110,12 +111,19 @@ public:
         std::lock_guard lock(mutex_);
         return oneSolutionOnly_;
     }
+    // Whether each call asked for symmetric givens.
+    QList<bool> Symmetric() const
+    {
+        std::lock_guard lock(mutex_);
+        return symmetric_;
+    }
     Gate gate;
 
 private:
     mutable std::mutex mutex_;
     QList<int> levels_;
     QList<bool> oneSolutionOnly_;
+    QList<bool> symmetric_;
 };
 
 // A source of new games that hands out the same puzzle every time, or, with
@@ -131,6 +139,7 @@ struct FixedSource {
 
     QList<int> Levels() const { return log->Levels(); }
     QList<bool> OneSolutionOnly() const { return log->OneSolutionOnly(); }
+    QList<bool> Symmetric() const { return log->Symmetric(); }
     Gate& gate() const { return log->gate; }
     QString PuzzleOfCall(int call) const { return vary ? Relabelled(puzzle, call) : puzzle; }
     QString SolutionOfCall(int call) const { return vary ? Relabelled(solution, call) : solution; }
