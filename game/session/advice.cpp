@@ -55,6 +55,7 @@ int FewestCandidates(const std::string& board)
 Advice Advise(Model& model, const std::string& board, const std::string& puzzle, const std::string& solution)
 {
     Advice advice;
+    advice.board = board;
     const SolutionCount completion = CountSolutions(board, 1);
     if (completion.count == 0) {
         advice.mistakes = Mistakes(board, puzzle, solution);

@@ -539,7 +539,7 @@ private slots:
         StartGame();
         const QColor given = Box(3)->palette().color(QPalette::Disabled, QPalette::Text);
         QCOMPARE(given, numerella::ui::kGivenText);
-        for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::Conflict); ++h) {
+        for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::HintRemoval); ++h) {
             const QColor base = Grid()->BaseColour(GridPanel::Highlight(h), true);
             QVERIFY2(Contrast(given, base) >= 4.5,
                      qPrintable(u"highlight %1: %2 on %3"_s.arg(h).arg(given.name(), base.name())));
