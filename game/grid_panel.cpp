@@ -449,10 +449,10 @@ QColor GridPanel::BaseColour(Highlight h, bool given) const
         tint = ui::kHintTargetTint;
         break;
     case Highlight::HintCause:
-        tint = ui::kHintCauseTint;
+        tint = ui::kCauseTint;
         break;
     case Highlight::HintRemoval:
-        tint = ui::kHintRemovalTint;
+        tint = ui::kRemovalTint;
         break;
     case Highlight::Conflict:
         tint = ui::kConflictTint;

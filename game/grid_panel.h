@@ -107,7 +107,7 @@ public:
     void setCurrentCell(int k);
     // The cell a hint on screen is about; 0 for none. Its pattern, the
     // cells the hint rests on, goes with it, and so do its causes and the
-    // boxes that lose candidates, which are among the pattern's cells.
+    // boxes that lose candidates, which hintPattern() takes in as well.
     int hintTarget() const { return hintTarget_; }
     const std::vector<int>& hintPattern() const { return hintPattern_; }
     void setHintTarget(int k, std::vector<int> pattern = {}, std::vector<int> causes = {},

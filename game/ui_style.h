@@ -34,13 +34,13 @@ inline const QColor kLightGradient{220, 232, 250};
 // Backgrounds that show the player where to look; the text colours above
 // keep their meaning on every one of them. All are light, since a given's
 // digit is drawn in the disabled-text colour and must stay legible.
-inline const QColor kPeerTint{226, 236, 252};        // row, column and block of the focused box
-inline const QColor kSameDigitTint{200, 218, 250};   // boxes holding the focused box's digit
-inline const QColor kPatternTint{208, 238, 196};     // the cells that make a hint's step true
-inline const QColor kHintTargetTint{255, 196, 84};   // the cell a hint is about
-inline const QColor kHintCauseTint{150, 230, 230};   // the boxes that cause a hint's step
-inline const QColor kHintRemovalTint{222, 196, 255}; // the boxes that lose candidates by it
-inline const QColor kConflictTint{255, 208, 208};    // a digit that repeats in its row, column or block
+inline const QColor kPeerTint{226, 236, 252};      // row, column and block of the focused box
+inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the focused box's digit
+inline const QColor kPatternTint{208, 238, 196};   // the cells that make a hint's step true
+inline const QColor kHintTargetTint{255, 196, 84}; // the cell a hint is about
+inline const QColor kCauseTint{150, 230, 230};     // the boxes that cause a hint's step
+inline const QColor kRemovalTint{222, 196, 255};   // the boxes that lose candidates by it
+inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in its row, column or block
 // The frame inside a box in conflict, seen under any tint.
 inline const QColor kConflictFrame{220, 40, 40};
 // The player's notes, small in an empty box; dark enough for every tint.
