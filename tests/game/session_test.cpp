@@ -91,7 +91,7 @@ void TypeGivens(GameSession& s, const QString& puzzle)
 //   place K     click cell K with the pad's choice
 //   mode on|off note mode
 //   clean on|off, marks on|off
-//   candidates, reset, undo, redo, pause, resume
+//   candidates, reset, undo, redo, pause, resume, hint
 void Play(GameSession& s, const QString& script)
 {
     for (const QString& move : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -120,6 +120,8 @@ void Play(GameSession& s, const QString& script)
             s.Undo();
         else if (verb == QLatin1String("redo"))
             s.Redo();
+        else if (verb == QLatin1String("hint"))
+            s.Hint();
         else if (verb == QLatin1String("pause") || verb == QLatin1String("resume"))
             s.setPaused(verb == QLatin1String("pause"));
         else
@@ -553,7 +555,10 @@ private slots:
         const QString before = s.BoardText();
         const int steps = s.history().count();
 
-        QCOMPARE(s.Hint().Offers(), cell != 0);
+        // A hint's first step offers nothing; asked again, it does.
+        if (s.Hint().vague)
+            QVERIFY(!s.advice().Offers() && !s.Hint().vague);
+        QCOMPARE(s.advice().Offers(), cell != 0);
         QCOMPARE(s.messageKind(), kind);
         QCOMPARE(s.BoardText(), before);
         QCOMPARE(s.playTime().assisted(), s.advice().Helps());
@@ -597,7 +602,8 @@ private slots:
         Play(s, moves);
         const QString before = s.BoardText();
 
-        const numerella::Advice& advice = s.Hint();
+        // The full hint, in its second step; a mistake comes at once.
+        const numerella::Advice& advice = s.Hint().vague ? s.Hint() : s.advice();
         QStringList pointed;
         for (int k : advice.mistakes)
             pointed << QString::number(k);
@@ -611,6 +617,58 @@ private slots:
         QCOMPARE(s.BoardText(), WithCell(before, advice.mistakes.front(), QLatin1Char('0')));
         s.Undo();
         QCOMPARE(s.BoardText(), before);
+    }
+
+    // A hint first names its box and technique; asked again about the same
+    // board it gives the digit and the offer to write it. A board that
+    // differs starts again with the first step; a mistake and a box to
+    // reveal come at once. Every step is help.
+    void hintComesInTwoSteps_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("vague");
+        QTest::addColumn<Message>("kind");
+        QTest::addColumn<int>("target"); // the box the advice is about
+        const QString single = OpenAt(kFullSolution, {40});
+        QTest::newRow("asked once") << single << u"hint"_s << true << Message::Notice << 40;
+        QTest::newRow("asked twice") << single << u"hint; hint"_s << false << Message::AskWriteHint << 40;
+        QTest::newRow("asked three times") << single << u"hint; hint; hint"_s << false << Message::AskWriteHint << 40;
+        // The 9 of r1c2 makes r1c1 the next hint.
+        QTest::newRow("a digit between") << kGivenPuzzle << u"hint; type 2 9; hint"_s << true << Message::Notice << 1;
+        QTest::newRow("the full hint, then a digit")
+            << kGivenPuzzle << u"hint; hint; type 2 9; hint"_s << true << Message::Notice << 1;
+        QTest::newRow("a note changes no board")
+            << kGivenPuzzle << u"hint; note 2 5; hint"_s << false << Message::Notice << 18;
+        QTest::newRow("a digit undone leaves the same board")
+            << kGivenPuzzle << u"hint; type 2 9; undo; hint"_s << false << Message::Notice << 18;
+        QTest::newRow("a mistake at once")
+            << kGivenPuzzle << u"type 1 8; hint"_s << false << Message::AskClearMistake << 1;
+        QTest::newRow("a box to reveal at once")
+            << QString(81, QLatin1Char('0')) << u"hint"_s << false << Message::AskRevealCell << 1;
+    }
+
+    void hintComesInTwoSteps()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, moves);
+        QFETCH(bool, vague);
+        QFETCH(Message, kind);
+        QFETCH(int, target);
+        GameSession s(1);
+        StartGame(s, puzzle);
+        Play(s, moves);
+        const numerella::Advice& advice = s.advice();
+        QCOMPARE(advice.vague, vague);
+        QCOMPARE(s.messageKind(), kind);
+        QCOMPARE(advice.kind == numerella::Advice::Kind::Hint ? advice.hint.target : advice.cell, target);
+        QVERIFY(s.playTime().assisted());
+        // "Si" changes the board only when the advice offers it.
+        const QString before = s.BoardText();
+        const int steps = s.history().count();
+        s.TakeAdvice();
+        QCOMPARE(s.BoardText() != before, kind != Message::Notice);
+        QCOMPARE(s.history().count(), steps + (kind != Message::Notice ? 1 : 0));
     }
 
     void undoAndRedoWalkThroughTheChanges()
