@@ -187,8 +187,8 @@ Shall I write it in?</translation>
         <translation>: the other boxes see %1 in %2</translation>
     </message>
     <message>
-        <source>; da %1 è stato escluso prima</source>
-        <translation>; it was ruled out of %1 earlier</translation>
+        <source>; in %1 era già escluso da un passo precedente</source>
+        <translation>; in %1 an earlier step had already ruled it out</translation>
     </message>
     <message>
         <source>%1 da %2, che %3</source>

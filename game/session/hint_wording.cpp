@@ -136,7 +136,8 @@ QString HiddenSingle(const Advice& advice)
     for (const HintCellDigits& item : why.earlier)
         earlier << CellName(item.cell);
     if (!earlier.isEmpty())
-        text += QCoreApplication::translate("Hint", "; da %1 è stato escluso prima").arg(Listed(earlier, false));
+        text += QCoreApplication::translate("Hint", "; in %1 era già escluso da un passo precedente")
+                    .arg(Listed(earlier, false));
     return text + WriteOffer(hint);
 }
 

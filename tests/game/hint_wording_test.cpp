@@ -120,6 +120,13 @@ void AddKinds()
         u"di riga 9 colonna 6, riga 2 colonna 1 e riga 3 colonna 7"_s,
         u"Hidden single. In block 2 the 4 can only go in row 1 column 5: the other boxes see the 4 in row 9 "
         u"column 6, row 2 column 1 and row 3 column 7"_s);
+    // r8c5 lost the 7 to a step before the hint, which no digit shows.
+    row("hidden single, a box ruled out earlier",
+        "602530010000402609000060000201305096000294701000610000000000007004003060705046120", HintKind::kHiddenSingle,
+        u"Singolo nascosto. Nel blocco 8 il 7 può stare solo in riga 8 colonna 4: le altre caselle vedono il 7 di "
+        u"riga 7 colonna 9 e riga 9 colonna 1; in riga 8 colonna 5 era già escluso da un passo precedente"_s,
+        u"Hidden single. In block 8 the 7 can only go in row 8 column 4: the other boxes see the 7 in row 7 column "
+        u"9 and row 9 column 1; in row 8 column 5 an earlier step had already ruled it out"_s);
     row("line to block, several boxes lose the digit",
         "200719465415386279769002831190275306602930517007160900000601700071023600026897100", HintKind::kLineToBlock,
         u"Candidati bloccati. Nella riga 9 il 4 può stare solo nel blocco 9: si toglie il 4 dal resto del blocco "
