@@ -23,7 +23,9 @@ struct Advice {
         Reveal,  // no logical step: `value` can be written into `cell`
     };
     Kind kind = Kind::Nothing;
-    // The solver's hint, or its word that there is none.
+    // The solver's hint, or its word that there is none; it offers to
+    // write its digit whenever it leaves its box one digit, whatever the
+    // technique.
     HintResult hint;
     int cell = kNoCell;
     int value = 0;

@@ -160,8 +160,9 @@ QString LockedCandidates(const HintResult& hint)
     const HintExplanation& why = hint.explanation;
     const QString what = QCoreApplication::translate("Hint", "si toglie %1").arg(TheDigit(why.digit));
     return QCoreApplication::translate("Hint", "Candidati bloccati. %1 %2 può stare solo %3: %4")
-        .arg(InUnit(why.unit, true), TheDigit(why.digit), InUnit(why.lockedTo, false),
-             Removal(hint, what, why.lockedTo));
+               .arg(InUnit(why.unit, true), TheDigit(why.digit), InUnit(why.lockedTo, false),
+                    Removal(hint, what, why.lockedTo))
+           + WriteOffer(hint);
 }
 
 QString NakedPair(const HintResult& hint)
@@ -172,8 +173,9 @@ QString NakedPair(const HintResult& hint)
     const std::string& pair = why.causes.front().digits;
     const QString what = QCoreApplication::translate("Hint", "si tolgono %1").arg(Digits(pair, false));
     return QCoreApplication::translate("Hint", "Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4")
-        .arg(InUnit(why.unit, true), Listed({CellName(why.causes[0].cell), CellName(why.causes[1].cell)}, false),
-             Digits(pair, true), Removal(hint, what, why.unit));
+               .arg(InUnit(why.unit, true), Listed({CellName(why.causes[0].cell), CellName(why.causes[1].cell)}, false),
+                    Digits(pair, true), Removal(hint, what, why.unit))
+           + WriteOffer(hint);
 }
 
 QString Trial(const HintResult& hint)

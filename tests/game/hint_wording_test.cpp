@@ -117,28 +117,28 @@ void AddKinds()
     row("hidden single", "025900000403018000700006400356000987947685312182000645509000000000000100000004000",
         HintKind::kHiddenSingle,
         u"Singolo nascosto. Nel blocco 2 il 4 può stare solo in riga 1 colonna 5: le altre caselle vedono il 4 "
-        u"di riga 9 colonna 6, riga 2 colonna 1 e riga 3 colonna 7"_s,
+        u"di riga 9 colonna 6, riga 2 colonna 1 e riga 3 colonna 7\r\nScrivo il numero?"_s,
         u"Hidden single. In block 2 the 4 can only go in row 1 column 5: the other boxes see the 4 in row 9 "
-        u"column 6, row 2 column 1 and row 3 column 7"_s);
+        u"column 6, row 2 column 1 and row 3 column 7\r\nShall I write it in?"_s);
     // r8c5 lost the 7 to a step before the hint, which no digit shows.
     row("hidden single, a box ruled out earlier",
         "602530010000402609000060000201305096000294701000610000000000007004003060705046120", HintKind::kHiddenSingle,
         u"Singolo nascosto. Nel blocco 8 il 7 può stare solo in riga 8 colonna 4: le altre caselle vedono il 7 di "
-        u"riga 7 colonna 9 e riga 9 colonna 1; in riga 8 colonna 5 era già escluso da un passo precedente"_s,
+        u"riga 7 colonna 9 e riga 9 colonna 1; in riga 8 colonna 5 era già escluso da un passo precedente\r\nScrivo il numero?"_s,
         u"Hidden single. In block 8 the 7 can only go in row 8 column 4: the other boxes see the 7 in row 7 column "
-        u"9 and row 9 column 1; in row 8 column 5 an earlier step had already ruled it out"_s);
+        u"9 and row 9 column 1; in row 8 column 5 an earlier step had already ruled it out\r\nShall I write it in?"_s);
     row("line to block, several boxes lose the digit",
         "200719465415386279769002831190275306602930517007160900000601700071023600026897100", HintKind::kLineToBlock,
         u"Candidati bloccati. Nella riga 9 il 4 può stare solo nel blocco 9: si toglie il 4 dal resto del blocco "
-        u"9, e riga 8 colonna 9 ora può essere solo 8"_s,
+        u"9, e riga 8 colonna 9 ora può essere solo 8\r\nScrivo il numero?"_s,
         u"Locked candidates. In row 9 the 4 can only go in block 9: remove the 4 from the rest of block 9, and "
-        u"row 8 column 9 can now only be 8"_s);
+        u"row 8 column 9 can now only be 8\r\nShall I write it in?"_s);
     row("line to block, an 8", "106050097489127635057069081615084073040705160070610540060001024091040756004006010",
         HintKind::kLineToBlock,
         u"Candidati bloccati. Nella colonna 7 l'8 può stare solo nel blocco 9: si toglie l'8 da riga 9 colonna "
-        u"9, che ora può essere solo 9"_s,
+        u"9, che ora può essere solo 9\r\nScrivo il numero?"_s,
         u"Locked candidates. In column 7 the 8 can only go in block 9: remove the 8 from row 9 column 9, which "
-        u"can now only be 9"_s);
+        u"can now only be 9\r\nShall I write it in?"_s);
     row("block to line", "004000651600000000001000408712958364845300729000427185020500000000002000403100000",
         HintKind::kBlockToLine,
         u"Candidati bloccati. Nel blocco 3 il 2 può stare solo nella riga 2: si toglie il 2 da riga 2 colonna 4, "
@@ -148,26 +148,26 @@ void AddKinds()
     row("naked pair", "020000936609300042300000078003600095290070680000000010900000457004050321030400869",
         HintKind::kNakedPair,
         u"Coppia nuda. Nella riga 3 le caselle di riga 3 colonna 3 e riga 3 colonna 7 possono essere solo 1 o 5: "
-        u"si tolgono 1 e 5 dal resto della riga 3, e riga 3 colonna 2 ora può essere solo 4"_s,
+        u"si tolgono 1 e 5 dal resto della riga 3, e riga 3 colonna 2 ora può essere solo 4\r\nScrivo il numero?"_s,
         u"Naked pair. In row 3 the boxes row 3 column 3 and row 3 column 7 can only be 1 or 5: remove 1 and 5 "
-        u"from the rest of row 3, and row 3 column 2 can now only be 4"_s);
+        u"from the rest of row 3, and row 3 column 2 can now only be 4\r\nShall I write it in?"_s);
     row("trial", "182967453359010876746538192073100008061870034408003017835001709014700385007385041",
         HintKind::kForcingByTrial,
         u"Tentativi. La casella di riga 2 colonna 4 può essere 2 o 4, e con ognuno di questi numeri riga 6 "
         u"colonna 2 diventa 2. Se in riga 2 colonna 4 ci fosse 4, la casella di riga 4 colonna 1 resterebbe "
-        u"senza numeri possibili: quindi riga 2 colonna 4 non è 4."_s,
+        u"senza numeri possibili: quindi riga 2 colonna 4 non è 4.\r\nScrivo il numero?"_s,
         u"Trial. The box at row 2 column 4 can be 2 or 4, and with each of these numbers row 6 column 2 becomes "
         u"2. If row 2 column 4 were 4, the box at row 4 column 1 would be left with no possible number: so row 2 "
-        u"column 4 is not 4."_s);
+        u"column 4 is not 4.\r\nShall I write it in?"_s);
     row("trial, several contradictions",
         "700064590900510007050789400205090786600070354070056219500627043007945000462138975", HintKind::kForcingByTrial,
         u"Tentativi. La casella di riga 1 colonna 2 può essere 1, 2, 3 o 8, e con ognuno di questi numeri riga 2 "
         u"colonna 3 diventa 4. Se in riga 1 colonna 2 ci fosse 1, la casella di riga 1 colonna 3 resterebbe "
         u"senza numeri possibili: quindi riga 1 colonna 2 non è 1. Anche con 2 e 8 si arriva a una "
-        u"contraddizione."_s,
+        u"contraddizione.\r\nScrivo il numero?"_s,
         u"Trial. The box at row 1 column 2 can be 1, 2, 3 or 8, and with each of these numbers row 2 column 3 "
         u"becomes 4. If row 1 column 2 were 1, the box at row 1 column 3 would be left with no possible number: "
-        u"so row 1 column 2 is not 1. With 2 and 8 too, a contradiction follows."_s);
+        u"so row 1 column 2 is not 1. With 2 and 8 too, a contradiction follows.\r\nShall I write it in?"_s);
 }
 
 // Italian words the English game never shows, and English words the

@@ -107,8 +107,9 @@ private slots:
                                        << 40 << "8";
         QTest::newRow("hidden single") << QString::fromLatin1(kPuzzle) << 0 << ""
                                        << "Singolo nascosto. Nel blocco 3 l'1 può stare solo in riga 2 colonna 9: le "
-                                          "altre caselle vedono l'1 di riga 1 colonna 6 e riga 3 colonna 1"
-                                       << 0 << "";
+                                          "altre caselle vedono l'1 di riga 1 colonna 6 e riga 3 colonna 1\r\n"
+                                          "Scrivo il numero?"
+                                       << 18 << "1";
         // r1c1 is 7: a wrong 8 there is pointed at, and "Si" clears it.
         QTest::newRow("wrong entry") << QString::fromLatin1(kPuzzle) << 1 << "8"
                                      << "La casella di riga 1 colonna 1 contiene un errore\r\nLo cancello?" << 1 << "";

@@ -530,7 +530,8 @@ private slots:
         // r1c1 is 7: a wrong 8 there leaves the board without a completion,
         // and the advice is to clear it.
         QTest::newRow("with a wrong entry") << kGivenPuzzle << u"8"_s << Message::AskClearMistake << 1 << u"0"_s;
-        QTest::newRow("hidden single, nothing to write") << kGivenPuzzle << u""_s << Message::Notice << 0 << u""_s;
+        // A hidden single settles its box as well: r2c9 is 1.
+        QTest::newRow("hidden single") << kGivenPuzzle << u""_s << Message::AskWriteHint << 18 << u"1"_s;
         QTest::newRow("full grid, no hint") << kFullSolution << u""_s << Message::Notice << 0 << u""_s;
         // Four open boxes of two solutions: no logical step, so the box with
         // the fewest candidates, the first of them, is offered.
@@ -588,7 +589,7 @@ private slots:
         // A 5 in r1c6 repeats the 5 of r1c5: no solution has it.
         QTest::newRow("several solutions, none left")
             << rectangle << u"type 6 5"_s << u"6"_s << Message::AskClearMistake;
-        QTest::newRow("right digits only") << kGivenPuzzle << u"type 1 7"_s << u""_s << Message::Notice;
+        QTest::newRow("right digits only") << kGivenPuzzle << u"type 1 7"_s << u""_s << Message::AskWriteHint;
     }
 
     void mistakesComeFirst()
@@ -639,9 +640,9 @@ private slots:
         QTest::newRow("the full hint, then a digit")
             << kGivenPuzzle << u"hint; hint; type 2 9; hint"_s << true << Message::Notice << 1;
         QTest::newRow("a note changes no board")
-            << kGivenPuzzle << u"hint; note 2 5; hint"_s << false << Message::Notice << 18;
+            << kGivenPuzzle << u"hint; note 2 5; hint"_s << false << Message::AskWriteHint << 18;
         QTest::newRow("a digit undone leaves the same board")
-            << kGivenPuzzle << u"hint; type 2 9; undo; hint"_s << false << Message::Notice << 18;
+            << kGivenPuzzle << u"hint; type 2 9; undo; hint"_s << false << Message::AskWriteHint << 18;
         QTest::newRow("a mistake at once")
             << kGivenPuzzle << u"type 1 8; hint"_s << false << Message::AskClearMistake << 1;
         QTest::newRow("a box to reveal at once")
@@ -663,12 +664,15 @@ private slots:
         QCOMPARE(s.messageKind(), kind);
         QCOMPARE(advice.kind == numerella::Advice::Kind::Hint ? advice.hint.target : advice.cell, target);
         QVERIFY(s.playTime().assisted());
-        // "Si" changes the board only when the advice offers it.
+        // "Si" changes the board only when the advice offers it, as one
+        // step that undo takes back.
         const QString before = s.BoardText();
-        const int steps = s.history().count();
         s.TakeAdvice();
         QCOMPARE(s.BoardText() != before, kind != Message::Notice);
-        QCOMPARE(s.history().count(), steps + (kind != Message::Notice ? 1 : 0));
+        if (kind != Message::Notice) {
+            s.Undo();
+            QCOMPARE(s.BoardText(), before);
+        }
     }
 
     void undoAndRedoWalkThroughTheChanges()
