@@ -10,6 +10,7 @@
 #include "game/player_settings.h"
 #include "game/session/check_wording.h"
 #include "game/session/game_keeper.h"
+#include "game/session/hint_tints.h"
 #include "game/session/hint_wording.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -118,10 +119,8 @@ void F_Principale::GiveHint()
 {
     const Advice& advice = session_->Hint();
     setMessageText(AdviceWording(advice));
-    if (advice.kind == Advice::Kind::Hint)
-        grid_->setHintTarget(advice.hint.target, advice.hint.pattern);
-    else if (advice.cell != kNoCell)
-        grid_->setHintTarget(advice.cell);
+    HintTints tints = HintTintsOf(advice);
+    grid_->setHintTarget(tints.target, std::move(tints.pattern), std::move(tints.causes), std::move(tints.removals));
     Mostra_Messaggio(session_->messageKind());
 }
 

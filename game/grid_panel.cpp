@@ -419,10 +419,18 @@ void GridPanel::setDigitMark(int k, bool holdsDigit, int markedNote)
     RefreshHighlights();
 }
 
-void GridPanel::setHintTarget(int k, std::vector<int> pattern)
+void GridPanel::setHintTarget(int k, std::vector<int> pattern, std::vector<int> causes, std::vector<int> removals)
 {
     hintTarget_ = k;
-    hintPattern_ = k == kNoCell ? std::vector<int>{} : std::move(pattern);
+    const bool none = k == kNoCell;
+    hintCauses_ = none ? std::vector<int>{} : std::move(causes);
+    hintRemovals_ = none ? std::vector<int>{} : std::move(removals);
+    hintPattern_ = none ? std::vector<int>{} : std::move(pattern);
+    // The message keeps the causes in view as it does the pattern.
+    for (const std::vector<int>* more : {&hintCauses_, &hintRemovals_})
+        for (int cell : *more)
+            if (std::find(hintPattern_.begin(), hintPattern_.end(), cell) == hintPattern_.end())
+                hintPattern_.push_back(cell);
     RefreshHighlights();
 }
 
@@ -431,6 +439,13 @@ GridPanel::Highlight GridPanel::HighlightFor(int k) const
     if (hintTarget_ >= 1 && hintTarget_ <= kCells) {
         if (k == hintTarget_)
             return Highlight::HintTarget;
+        auto among = [k](const std::vector<int>& cells) {
+            return std::find(cells.begin(), cells.end(), k) != cells.end();
+        };
+        if (among(hintCauses_))
+            return Highlight::HintCause;
+        if (among(hintRemovals_))
+            return Highlight::HintRemoval;
         if (std::find(hintPattern_.begin(), hintPattern_.end(), k) != hintPattern_.end())
             return Highlight::HintPattern;
     }
@@ -476,6 +491,12 @@ QColor GridPanel::BaseColour(Highlight h, bool given) const
         break;
     case Highlight::HintTarget:
         tint = ui::kHintTargetTint;
+        break;
+    case Highlight::HintCause:
+        tint = ui::kCauseTint;
+        break;
+    case Highlight::HintRemoval:
+        tint = ui::kRemovalTint;
         break;
     case Highlight::Conflict:
         tint = ui::kConflictTint;

@@ -76,8 +76,11 @@ public:
     // numbers. A box in conflict draws a red frame besides, so that the
     // conflict stays in sight under the stronger tints. A hint tints the
     // cells its step rests on, not the target's row and column: those lines
-    // would mark cells that take no part in the step.
-    enum class Highlight { None, Peer, SameDigit, HintPattern, HintTarget, Conflict };
+    // would mark cells that take no part in the step. A hint given in full
+    // also tints its causes and the boxes that lose candidates by it, over
+    // its pattern and under its target (numbered after Conflict for the
+    // same reason).
+    enum class Highlight { None, Peer, SameDigit, HintPattern, HintTarget, Conflict, HintCause, HintRemoval };
 
     explicit GridPanel(QWidget* parent);
 
@@ -114,10 +117,12 @@ public:
     int currentCell() const { return currentCell_; }
     void setCurrentCell(int k);
     // The cell a hint on screen is about; 0 for none. Its pattern, the
-    // cells the hint rests on, goes with it.
+    // cells the hint rests on, goes with it, and so do its causes and the
+    // boxes that lose candidates, which hintPattern() takes in as well.
     int hintTarget() const { return hintTarget_; }
     const std::vector<int>& hintPattern() const { return hintPattern_; }
-    void setHintTarget(int k, std::vector<int> pattern = {});
+    void setHintTarget(int k, std::vector<int> pattern = {}, std::vector<int> causes = {},
+                       std::vector<int> removals = {});
     Highlight highlight(int k) const { return highlights_[k]; }
     // The background a box shows for a highlight, a given's or an open
     // box's.
@@ -145,6 +150,8 @@ private:
     int currentCell_ = 0;
     int hintTarget_ = 0;
     std::vector<int> hintPattern_;
+    std::vector<int> hintCauses_;
+    std::vector<int> hintRemovals_;
     QBrush defaultBase_[QPalette::NColorGroups];
 };
 

@@ -3,6 +3,7 @@
 
 #include "game/ui_style.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,6 +25,13 @@ constexpr int kBottomMargin = 6;
 constexpr int kTextBelowHeader = 4;
 constexpr int kTextAboveButtons = 4;
 constexpr int kTextMargin = 12; // left and right of the text
+// The text's size, and the smallest it shrinks to when a long text (a hint
+// explained in full) would not fit otherwise.
+constexpr double kTextPoints = 14.25;
+constexpr double kSmallestTextPoints = 9.75;
+constexpr double kTextPointsStep = 0.75;
+
+QFont TextFont(double points) { return ui::DesignFont(QStringLiteral("Arial"), points); }
 
 } // namespace
 
@@ -35,7 +43,7 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
 
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("LBL_Messaggio"));
-    label_->setFont(ui::DesignFont(QStringLiteral("Arial"), 14.25));
+    label_->setFont(TextFont(kTextPoints));
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
@@ -53,7 +61,24 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
     setPanelHeight(kFirstHeight);
 }
 
-void MessagePanel::setText(const QString& text) { label_->setText(text); }
+void MessagePanel::setText(const QString& text)
+{
+    label_->setText(text);
+    FitText();
+}
+
+void MessagePanel::FitText()
+{
+    double points = kTextPoints;
+    for (; points > kSmallestTextPoints; points -= kTextPointsStep) {
+        const QRect room = label_->contentsRect();
+        const QRect needed =
+            QFontMetrics(TextFont(points)).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text());
+        if (needed.height() <= room.height())
+            break;
+    }
+    label_->setFont(TextFont(points));
+}
 
 void MessagePanel::showAnswers(Message kind)
 {
@@ -107,6 +132,7 @@ void MessagePanel::resizeEvent(QResizeEvent* event)
     // The text fills whatever the buttons' row leaves free.
     const int buttonsTop = h > kHeightWithoutButtons ? h - kButtonHeight - kButtonsAboveBottom : h - kBottomMargin;
     label_->setGeometry(kTextMargin, top, width() - 2 * kTextMargin, buttonsTop - top - kTextAboveButtons);
+    FitText();
     const int middle = width() / 2;
     yes_->setGeometry(middle - kButtonWidth - kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);
     no_->setGeometry(middle + kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);

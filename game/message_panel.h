@@ -46,6 +46,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The text at its usual size, or smaller when it would not fit.
+    void FitText();
+
     QLabel* label_;
     QPushButton* yes_;
     QPushButton* no_;

@@ -38,6 +38,8 @@ inline const QColor kPeerTint{226, 236, 252};      // row, column and block of t
 inline const QColor kSameDigitTint{200, 218, 250}; // boxes holding the digit looked at
 inline const QColor kPatternTint{208, 238, 196};   // the cells that make a hint's step true
 inline const QColor kHintTargetTint{255, 196, 84}; // the cell a hint is about
+inline const QColor kCauseTint{150, 230, 230};     // the boxes that cause a hint's step
+inline const QColor kRemovalTint{222, 196, 255};   // the boxes that lose candidates by it
 inline const QColor kConflictTint{255, 208, 208};  // a digit that repeats in its row, column or block
 // The frame inside a box in conflict, seen under any tint.
 inline const QColor kConflictFrame{220, 40, 40};

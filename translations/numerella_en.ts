@@ -65,24 +65,6 @@ Mark them in colour?</translation>
 <context>
     <name>Hint</name>
     <message>
-        <source>Il numero da mettere nella casella di riga %1 e colonna %2 e&apos; %3<byte value="xd"/>
-Scrivo il numero?</source>
-        <translation>The number for row %1, column %2 is %3<byte value="xd"/>
-Shall I write it in?</translation>
-    </message>
-    <message>
-        <source>Row %1 column %2 could only be %3</source>
-        <translation>Row %1 column %2 could only be %3</translation>
-    </message>
-    <message>
-        <source>By ruling out possibilities, row %1 column %2 could only be %3</source>
-        <translation>By ruling out possibilities, row %1 column %2 could only be %3</translation>
-    </message>
-    <message>
-        <source>By making certain assumptions in a field it seems that row %1 column %2 could only be %3</source>
-        <translation>By making certain assumptions in a field it seems that row %1 column %2 could only be %3</translation>
-    </message>
-    <message>
         <source>Nessun aiuto disponibile!</source>
         <translation>No hint available!</translation>
     </message>
@@ -97,6 +79,186 @@ Shall I clear it?</translation>
 Vuoi che scriva il numero di una casella?</source>
         <translation>No help available!<byte value="xd"/>
 Shall I write in the number of one box?</translation>
+    </message>
+    <message>
+        <source>riga %1 colonna %2</source>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>l&apos;%1</source>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>il %1</source>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>Nella riga %1</source>
+        <translation>In row %1</translation>
+    </message>
+    <message>
+        <source>nella riga %1</source>
+        <translation>in row %1</translation>
+    </message>
+    <message>
+        <source>Nella colonna %1</source>
+        <translation>In column %1</translation>
+    </message>
+    <message>
+        <source>nella colonna %1</source>
+        <translation>in column %1</translation>
+    </message>
+    <message>
+        <source>Nel blocco %1</source>
+        <translation>In block %1</translation>
+    </message>
+    <message>
+        <source>nel blocco %1</source>
+        <translation>in block %1</translation>
+    </message>
+    <message>
+        <source>dal resto della riga %1</source>
+        <translation>from the rest of row %1</translation>
+    </message>
+    <message>
+        <source>dal resto della colonna %1</source>
+        <translation>from the rest of column %1</translation>
+    </message>
+    <message>
+        <source>dal resto del blocco %1</source>
+        <translation>from the rest of block %1</translation>
+    </message>
+    <message>
+        <source>ora può essere solo %1</source>
+        <translation>can now only be %1</translation>
+    </message>
+    <message>
+        <source>ora può essere %1</source>
+        <translation>can now be %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Scrivo il numero?</source>
+        <translation><byte value="xd"/>
+Shall I write it in?</translation>
+    </message>
+    <message>
+        <source>Singolo nudo. </source>
+        <translation>Naked single. </translation>
+    </message>
+    <message>
+        <source>Nella riga, nella colonna e nel blocco di %1 ci sono già %2</source>
+        <translation>The row, column and block of %1 already hold %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 è escluso da un passo precedente</source>
+        <translation>%1 was ruled out by an earlier step</translation>
+    </message>
+    <message>
+        <source>%1 sono esclusi da passi precedenti</source>
+        <translation>%1 were ruled out by earlier steps</translation>
+    </message>
+    <message>
+        <source>: il numero da mettere nella casella è %1</source>
+        <translation>: the number for this box is %1</translation>
+    </message>
+    <message>
+        <source>Singolo nascosto. %1 %2 può stare solo in %3</source>
+        <translation>Hidden single. %1 %2 can only go in %3</translation>
+    </message>
+    <message>
+        <source>: le altre caselle vedono %1 di %2</source>
+        <translation>: the other boxes see %1 in %2</translation>
+    </message>
+    <message>
+        <source>; in %1 era già escluso da un passo precedente</source>
+        <translation>; in %1 an earlier step had already ruled it out</translation>
+    </message>
+    <message>
+        <source>%1 da %2, che %3</source>
+        <translation>%1 from %2, which %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, e %3 %4</source>
+        <translation>%1 %2, and %3 %4</translation>
+    </message>
+    <message>
+        <source>si toglie %1</source>
+        <translation>remove %1</translation>
+    </message>
+    <message>
+        <source>Candidati bloccati. %1 %2 può stare solo %3: %4</source>
+        <translation>Locked candidates. %1 %2 can only go %3: %4</translation>
+    </message>
+    <message>
+        <source>si tolgono %1</source>
+        <translation>remove %1</translation>
+    </message>
+    <message>
+        <source>Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4</source>
+        <translation>Naked pair. %1 the boxes %2 can only be %3: %4</translation>
+    </message>
+    <message>
+        <source>Tentativi. La casella di %1 può essere %2, e con ognuno di questi numeri %3 diventa %4.</source>
+        <translation>Trial. The box at %1 can be %2, and with each of these numbers %3 becomes %4.</translation>
+    </message>
+    <message>
+        <source>la casella di %1 resterebbe senza numeri possibili</source>
+        <translation>the box at %1 would be left with no possible number</translation>
+    </message>
+    <message>
+        <source>%1 non resterebbe posto per %2</source>
+        <translation>%1 there would be no place left for %2</translation>
+    </message>
+    <message>
+        <source> Se in %1 ci fosse %2, %3: quindi %1 non è %2.</source>
+        <translation> If %1 were %2, %3: so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source> Anche con %1 si arriva a una contraddizione.</source>
+        <translation> With %1 too, a contradiction follows.</translation>
+    </message>
+    <message>
+        <source>le resta un solo numero possibile (singolo nudo)</source>
+        <translation>only one number is left for it (naked single)</translation>
+    </message>
+    <message>
+        <source>%1 c&apos;è un numero che può stare solo lì (singolo nascosto)</source>
+        <translation>%1 there is a number that can only go there (hidden single)</translation>
+    </message>
+    <message>
+        <source>un numero che %1 può stare solo %2 non può stare qui (candidati bloccati)</source>
+        <translation>a number that %1 can only go %2 cannot go here (locked candidates)</translation>
+    </message>
+    <message>
+        <source>%1 due caselle si dividono due numeri, che qui non possono stare (coppia nuda)</source>
+        <translation>%1 two boxes share two numbers, which cannot go here (naked pair)</translation>
+    </message>
+    <message>
+        <source>provando i numeri possibili di %1 si trova il suo (tentativi)</source>
+        <translation>trying the possible numbers of %1 settles it (trial)</translation>
+    </message>
+    <message>
+        <source>Guarda la casella di %1: %2.<byte value="xd"/>
+Premi di nuovo Suggerimento per saperne di più.</source>
+        <translation>Look at the box at %1: %2.<byte value="xd"/>
+Press Hint again to learn more.</translation>
     </message>
 </context>
 <context>

@@ -50,11 +50,24 @@ int FewestCandidates(const std::string& board)
     return best;
 }
 
+// The solver offers to write only the digit of a propagation step; any
+// hint that leaves its box a single digit has settled it just as well.
+void OfferTheDigit(HintResult& hint)
+{
+    const std::string& left = hint.explanation.remaining;
+    if (hint.offer || left.size() != 1 || !IsDigit(left.front()))
+        return;
+    hint.offer = true;
+    hint.cell = hint.target;
+    hint.value = left.front() - '0';
+}
+
 } // namespace
 
 Advice Advise(Model& model, const std::string& board, const std::string& puzzle, const std::string& solution)
 {
     Advice advice;
+    advice.board = board;
     const SolutionCount completion = CountSolutions(board, 1);
     if (completion.count == 0) {
         advice.mistakes = Mistakes(board, puzzle, solution);
@@ -70,6 +83,7 @@ Advice Advise(Model& model, const std::string& board, const std::string& puzzle,
     advice.hint = GetHint(model);
     if (advice.hint.found) {
         advice.kind = Advice::Kind::Hint;
+        OfferTheDigit(advice.hint);
         return advice;
     }
     // The digit comes from a completion of the board as it stands, so that

@@ -23,18 +23,25 @@ struct Advice {
         Reveal,  // no logical step: `value` can be written into `cell`
     };
     Kind kind = Kind::Nothing;
-    // The solver's hint, or its word that there is none.
+    // The solver's hint, or its word that there is none; it offers to
+    // write its digit whenever it leaves its box one digit, whatever the
+    // technique.
     HintResult hint;
     int cell = kNoCell;
     int value = 0;
     // For a mistake, every box of the player's that differs from the
     // solution, in reading order; `cell` is the first.
     std::vector<int> mistakes;
+    // The board the advice is about, as Advise was given it.
+    std::string board;
+    // A hint shown in its first step: the box and the technique, not yet
+    // the digit, the cause or the offer to write it.
+    bool vague = false;
 
     // The player learns something from it, and the game sets no record.
     bool Helps() const { return kind != Kind::Nothing; }
     // "Si" would change the board.
-    bool Offers() const { return kind == Kind::Mistake || kind == Kind::Reveal || hint.offer; }
+    bool Offers() const { return kind == Kind::Mistake || kind == Kind::Reveal || (hint.offer && !vague); }
 };
 
 // `board` and `puzzle` are PuzzleStrings of the board as it stands and of

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hint as the player reads it, worded in the game's language from what
-// the solver found: the step's kind, the cell and the digits.
+// the solver found: the step's kind, the cell, the digits and why.
 #pragma once
 
 #include "game/session/advice.h"
@@ -11,9 +11,11 @@
 
 namespace numerella {
 
-// Without a translator these are the solver's own words for every kind,
-// character for character; a translation may word each kind differently.
-QString HintWording(const HintResult& hint);
+// A hint in the game's language, from the explanation the solver hands
+// over: in its first step (Advice::vague) the box and the technique, then
+// the technique, its cause, the digits it removes and what the box can
+// still be. The solver's own text is left to the tool.
+QString HintWording(const Advice& advice);
 
 // The whole advice: the hint, or the mistake and the offer to clear it, or
 // the offer to reveal a box where no hint is left.

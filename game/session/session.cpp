@@ -455,8 +455,17 @@ const Advice& GameSession::Hint()
 {
     if (Frozen())
         return advice_;
-    const std::string puzzle = GamePuzzle.left(kCells).leftJustified(kCells, QLatin1Char('0')).toStdString();
-    advice_ = Advise(model_, BoardText().toStdString(), puzzle, GameSolution.left(kCells).toStdString());
+    const std::string board = BoardText().toStdString();
+    // A hint comes in two steps: first the box and the technique, then, asked
+    // again about the same board, the digit, its cause and the offer. Any
+    // change to the board starts again with the first.
+    if (advice_.kind == Advice::Kind::Hint && advice_.board == board) {
+        advice_.vague = false;
+    } else {
+        const std::string puzzle = GamePuzzle.left(kCells).leftJustified(kCells, QLatin1Char('0')).toStdString();
+        advice_ = Advise(model_, board, puzzle, GameSolution.left(kCells).toStdString());
+        advice_.vague = advice_.kind == Advice::Kind::Hint;
+    }
     switch (advice_.kind) {
     case Advice::Kind::Mistake:
         MessageKind = Message::AskClearMistake;
@@ -465,7 +474,7 @@ const Advice& GameSession::Hint()
         MessageKind = Message::AskRevealCell;
         break;
     default:
-        MessageKind = advice_.hint.offer ? Message::AskWriteHint : Message::Notice;
+        MessageKind = advice_.Offers() ? Message::AskWriteHint : Message::Notice;
         break;
     }
     // Advice that says nothing gives nothing away.
@@ -498,7 +507,7 @@ void GameSession::TakeAdvice()
     QString text;
     switch (advice_.kind) {
     case Advice::Kind::Hint:
-        if (!advice_.hint.offer)
+        if (!advice_.Offers())
             return;
         cell = advice_.hint.cell;
         text = QString::number(advice_.hint.value);

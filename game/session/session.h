@@ -167,7 +167,9 @@ public:
     // "Suggerimento": works out the advice for the board as it stands, the
     // player's entries included, and keeps it; MessageKind asks whether to
     // take it when it offers a change (a hinted number, clearing a mistake,
-    // a revealed box) and is a notice otherwise. Advice given is help.
+    // a revealed box) and is a notice otherwise. Advice given is help. A
+    // hint first names its box and technique; asked again about the same
+    // board it gives the rest: the digit, the cause and the offer.
     const Advice& Hint();
     // Message::None: no question is pending any more.
     void Ask(Message question) { MessageKind = question; }

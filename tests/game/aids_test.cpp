@@ -448,8 +448,7 @@ private slots:
         auto* panel = Find<QWidget>(*w_, u"PNL_Messaggio"_s);
         Click(*w_, u"CMD_Suggerimento"_s);
         QCOMPARE(Grid()->hintTarget(), target);
-        const QString text = MessageText(*w_);
-        QVERIFY(text.startsWith(u"Il numero da mettere"_s));
+        QVERIFY(MessageText(*w_).startsWith(u"Guarda la casella"_s));
         const QRect grid = Grid()->geometry();
         const int usualTop = (w_->height() - 161) / 2 - 50;
         const int top = place == QLatin1String("usual")        ? usualTop
@@ -458,8 +457,12 @@ private slots:
         QCOMPARE(panel->geometry(), QRect(panel->x(), top, 465, 161));
         const QRect cell = Box(target)->geometry().translated(grid.topLeft());
         QVERIFY(!panel->geometry().intersects(cell));
+        // The full hint, asked for again, keeps the cell in view too, and
+        // asks to write the number.
+        Click(*w_, u"CMD_Suggerimento"_s);
+        QVERIFY(MessageText(*w_).startsWith(u"Singolo nudo."_s));
+        QVERIFY(!panel->geometry().intersects(cell));
         QCOMPARE(MessageButtons(*w_), u"Si No"_s);
-        QCOMPARE(MessageText(*w_), text);
 
         // Any other message stands in its usual place.
         Click(*w_, u"CMD_No"_s);
@@ -541,7 +544,7 @@ private slots:
         StartGame();
         const QColor given = Box(3)->palette().color(QPalette::Disabled, QPalette::Text);
         QCOMPARE(given, numerella::ui::kGivenText);
-        for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::Conflict); ++h) {
+        for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::HintRemoval); ++h) {
             const QColor base = Grid()->BaseColour(GridPanel::Highlight(h), true);
             QVERIFY2(Contrast(given, base) >= 4.5,
                      qPrintable(u"highlight %1: %2 on %3"_s.arg(h).arg(given.name(), base.name())));

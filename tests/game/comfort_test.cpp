@@ -5,6 +5,7 @@
 #include "game_test_support.h"
 
 #include "game/grid_panel.h"
+#include "game/session/hint_tints.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace gametest;
+using namespace Qt::StringLiterals;
 using numerella::GridPanel;
 
 namespace {
@@ -493,7 +495,8 @@ private slots:
         StartGame();
         Grid()->FocusCell(1);
         Press(Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(MessageText(*w_), QStringLiteral("Row 2 column 9 could only be 1"));
+        QCOMPARE(MessageText(*w_), u"Guarda la casella di riga 2 colonna 9: nel blocco 3 c'è un numero che può stare "
+                                   u"solo lì (singolo nascosto).\r\nPremi di nuovo Suggerimento per saperne di più."_s);
         // The cell strongly, and lightly the block where it is the only
         // place of 1, over the focus's tints; its row and column outside the
         // block keep the focus's tints.
@@ -519,6 +522,7 @@ private slots:
 
     void hintTargetForEveryKindOfHint_data()
     {
+        const QString kMore = u"\r\nPremi di nuovo Suggerimento per saperne di più."_s;
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("target");
@@ -527,27 +531,38 @@ private slots:
         QTest::addColumn<QList<int>>("pattern");
         QTest::newRow("propagation, through column 3")
             << "025900000400018000700006400006000907007080002180000605509000000000000100000004000"
-            << "Il numero da mettere nella casella di riga 2 e colonna 3 e' 3\r\nScrivo il numero?" << 12
-            << QList<int>{3, 21, 30, 39, 48, 57, 66, 75};
+            << u"Guarda la casella di riga 2 colonna 3: le resta un solo numero possibile (singolo nudo)."_s + kMore
+            << 12 << QList<int>{3, 21, 30, 39, 48, 57, 66, 75};
         QTest::newRow("hidden single of block 2")
             << "025900000403018000700006400356000987947685312182000645509000000000000100000004000"
-            << "Row 1 column 5 could only be 4" << 5 << QList<int>{4, 6, 13, 14, 15, 22, 23, 24};
+            << u"Guarda la casella di riga 1 colonna 5: nel blocco 2 c'è un numero che può stare solo lì (singolo "
+               u"nascosto)."_s
+                   + kMore
+            << 5 << QList<int>{4, 6, 13, 14, 15, 22, 23, 24};
         QTest::newRow("technique removal, row 2 and block 3")
             << "004000651600000000001000408712958364845300729000427185020500000000002000403100000"
-            << "Row 2 column 4 could only be 78" << 13
-            << QList<int>{7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 25, 26, 27};
+            << u"Guarda la casella di riga 2 colonna 4: un numero che nel blocco 3 può stare solo nella riga 2 non "
+               u"può stare qui (candidati bloccati)."_s
+                   + kMore
+            << 13 << QList<int>{7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 25, 26, 27};
         QTest::newRow("technique removal, second technique, column 5 and block 5")
             << "000000132000020586012000479068709251200068047000502068000200694026800715000076823"
-            << "Row 8 column 5 could only be 39" << 68
-            << QList<int>{5, 14, 23, 31, 32, 33, 40, 41, 42, 49, 50, 51, 59, 77};
+            << u"Guarda la casella di riga 8 colonna 5: un numero che nel blocco 5 può stare solo nella colonna 5 "
+               u"non può stare qui (candidati bloccati)."_s
+                   + kMore
+            << 68 << QList<int>{5, 14, 23, 31, 32, 33, 40, 41, 42, 49, 50, 51, 59, 77};
         QTest::newRow("naked pairs of row 3")
             << "020000936609300042300000078003600095290070680000000010900000457004050321030400869"
-            << "By ruling out possibilities, row 3 column 2 could only be 4" << 20
-            << QList<int>{19, 21, 22, 23, 24, 25, 26, 27};
+            << u"Guarda la casella di riga 3 colonna 2: nella riga 3 due caselle si dividono due numeri, che qui non "
+               u"possono stare (coppia nuda)."_s
+                   + kMore
+            << 20 << QList<int>{19, 21, 22, 23, 24, 25, 26, 27};
         QTest::newRow("forcing, tried at row 2 column 4")
             << "182967453359010876746538192073100008061870034408003017835001709014700385007385041"
-            << "By making certain assumptions in a field it seems that row 6 column 2 could only be 2" << 47
-            << QList<int>{13};
+            << u"Guarda la casella di riga 6 colonna 2: provando i numeri possibili di riga 2 colonna 4 si trova il "
+               u"suo (tentativi)."_s
+                   + kMore
+            << 47 << QList<int>{13};
         // No step left: the box with the fewest candidates is offered.
         QTest::newRow("no hint") << "025940001403018000700006400356421987947685312182000645509000004004000100000004000"
                                  << "Nessun aiuto disponibile!\r\nVuoi che scriva il numero di una casella?" << 1
@@ -571,6 +586,24 @@ private slots:
             if (Grid()->highlight(k) == GridPanel::Highlight::HintPattern)
                 tinted << k;
         QCOMPARE(tinted, pattern);
+        // Asked again, the hint tints its causes and the boxes that lose
+        // candidates, as the session names them.
+        if (Session(*w_).advice().vague) {
+            Click(*w_, QStringLiteral("CMD_Suggerimento"));
+            const numerella::HintTints tints = numerella::HintTintsOf(Session(*w_).advice());
+            QVERIFY(!tints.causes.empty());
+            for (int k = 1; k <= 81; ++k) {
+                const bool cause = std::find(tints.causes.begin(), tints.causes.end(), k) != tints.causes.end();
+                const bool removal = std::find(tints.removals.begin(), tints.removals.end(), k) != tints.removals.end();
+                QCOMPARE(Grid()->highlight(k) == GridPanel::Highlight::HintCause, cause);
+                QCOMPARE(Grid()->highlight(k) == GridPanel::Highlight::HintRemoval, removal);
+                if (cause || removal)
+                    QVERIFY(std::find(Grid()->hintPattern().begin(), Grid()->hintPattern().end(), k)
+                            != Grid()->hintPattern().end());
+            }
+            QCOMPARE(Base(tints.causes.front()), numerella::ui::kCauseTint);
+            QCOMPARE(Grid()->hintTarget(), target);
+        }
         if (Session(*w_).messageKind() == Message::AskWriteHint
             || Session(*w_).messageKind() == Message::AskRevealCell) {
             Press(Qt::Key_Return);

@@ -191,9 +191,16 @@ void LanguageTest::panelsSpeakTheLocalesLanguage()
     QCOMPARE(MessageText(w), expect(u"Nessun errore finora: manca 1 casella"_s, u"No mistakes so far: 1 box to go"_s));
     Click(w, u"CMD_Chiudi_Messaggio"_s);
     Click(w, u"CMD_Suggerimento"_s);
+    QCOMPARE(MessageText(w), expect(u"Guarda la casella di riga 5 colonna 5: le resta un solo numero possibile "
+                                    u"(singolo nudo).\r\nPremi di nuovo Suggerimento per saperne di più."_s,
+                                    u"Look at the box at row 5 column 5: only one number is left for it (naked "
+                                    u"single).\r\nPress Hint again to learn more."_s));
+    Click(w, u"CMD_Suggerimento"_s);
     QCOMPARE(MessageText(w),
-             expect(u"Il numero da mettere nella casella di riga 5 e colonna 5 e' 2\r\nScrivo il numero?"_s,
-                    u"The number for row 5, column 5 is 2\r\nShall I write it in?"_s));
+             expect(u"Singolo nudo. Nella riga, nella colonna e nel blocco di riga 5 colonna 5 ci sono già 1, 3, 4, "
+                    u"5, 6, 7, 8 e 9: il numero da mettere nella casella è 2\r\nScrivo il numero?"_s,
+                    u"Naked single. The row, column and block of row 5 column 5 already hold 1, 3, 4, 5, 6, 7, 8 "
+                    u"and 9: the number for this box is 2\r\nShall I write it in?"_s));
     QCOMPARE(MessageButtons(w), expect(u"Si No"_s, u"Yes No"_s));
     Click(w, u"CMD_No"_s);
 

@@ -101,11 +101,15 @@ private slots:
         QTest::addColumn<QString>("written");
         const QString solution = QString::fromLatin1(kSolution);
         QTest::newRow("one open cell") << WithCell(solution, 40, QLatin1Char('0')) << 0 << ""
-                                       << "Il numero da mettere nella casella di riga 5 e colonna 4 e' 8\r\n"
+                                       << "Singolo nudo. Nella riga, nella colonna e nel blocco di riga 5 colonna 4 ci "
+                                          "sono già 1, 2, 3, 4, 5, 6, 7 e 9: il numero da mettere nella casella è 8\r\n"
                                           "Scrivo il numero?"
                                        << 40 << "8";
         QTest::newRow("hidden single") << QString::fromLatin1(kPuzzle) << 0 << ""
-                                       << "Row 2 column 9 could only be 1" << 0 << "";
+                                       << "Singolo nascosto. Nel blocco 3 l'1 può stare solo in riga 2 colonna 9: le "
+                                          "altre caselle vedono l'1 di riga 1 colonna 6 e riga 3 colonna 1\r\n"
+                                          "Scrivo il numero?"
+                                       << 18 << "1";
         // r1c1 is 7: a wrong 8 there is pointed at, and "Si" clears it.
         QTest::newRow("wrong entry") << QString::fromLatin1(kPuzzle) << 1 << "8"
                                      << "La casella di riga 1 colonna 1 contiene un errore\r\nLo cancello?" << 1 << "";
@@ -127,6 +131,13 @@ private slots:
         const QString before = Board(*w_);
 
         Click(*w_, QStringLiteral("CMD_Suggerimento"));
+        // A hint names its box and technique first, and the rest when asked
+        // again.
+        if (Session(*w_).advice().vague) {
+            QVERIFY(MessageText(*w_).startsWith(u"Guarda la casella"_s));
+            QCOMPARE(MessageButtons(*w_), QStringLiteral("Chiudi"));
+            Click(*w_, QStringLiteral("CMD_Suggerimento"));
+        }
         QCOMPARE(MessageText(*w_), text);
         QCOMPARE(Board(*w_), before);
         if (!writtenCell) {

@@ -59,6 +59,46 @@ void PlayOwnPuzzle(F_Principale& window, const char* puzzle)
     UseTypedPuzzle(window);
 }
 
+struct HintScreen {
+    const char* name;
+    const char* board;
+};
+
+// Boards whose first hint is of each kind.
+constexpr HintScreen kHintScreens[] = {
+    {"naked-single", "025900000400018000700006400006000907007080002180000605509000000000000100000004000"},
+    {"hidden-single", "025900000403018000700006400356000987947685312182000645509000000000000100000004000"},
+    {"claiming", "200719465415386279769002831190275306602930517007160900000601700071023600026897100"},
+    {"claiming-one-box", "106050097489127635057069081615084073040705160070610540060001024091040756004006010"},
+    {"pointing", "004000651600000000001000408712958364845300729000427185020500000000002000403100000"},
+    {"naked-pair", "020000936609300042300000078003600095290070680000000010900000457004050321030400869"},
+    {"trial", "182967453359010876746538192073100008061870034408003017835001709014700385007385041"},
+    {"trial-four-values", "700064590900510007050789400205090786600070354070056219500627043007945000462138975"},
+    {"reveal", "025940001403018000700006400356421987947685312182000645509000004004000100000004000"},
+};
+
+void ShowHintKinds(F_Principale& window, const QString& folder)
+{
+    for (const HintScreen& screen : kHintScreens) {
+        PlayOwnPuzzle(window, screen.board);
+        const QByteArray name = QByteArray("22-hint-") + screen.name;
+        QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+        Save(window, folder, (name + "-1").constData());
+        if (Session(window).advice().vague) {
+            QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+            Save(window, folder, (name + "-2").constData());
+        }
+        std::printf("%s: %s\n", screen.name,
+                    qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
+    }
+    // A digit of the player's that leaves the board no completion.
+    PlayOwnPuzzle(window, kHintScreens[0].board);
+    QTest::keyClick(Cell(window, 1), '3');
+    QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+    Save(window, folder, "22-hint-mistake");
+    QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -231,6 +271,10 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
     Save(window, folder, "19b-hint-with-its-pattern");
     QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
+
+    // Each kind of hint, in its first step and given in full, then the
+    // mistake and the box offered where no hint is left.
+    ShowHintKinds(window, folder);
 
     // A game played to the end without help sets the best time of its
     // level, shown on the new-game options.

@@ -91,7 +91,7 @@ void TypeGivens(GameSession& s, const QString& puzzle)
 //   place K     click cell K with the pad's choice
 //   mode on|off note mode
 //   clean on|off, marks on|off
-//   candidates, reset, undo, redo, pause, resume
+//   candidates, reset, undo, redo, pause, resume, hint
 void Play(GameSession& s, const QString& script)
 {
     for (const QString& move : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -120,6 +120,8 @@ void Play(GameSession& s, const QString& script)
             s.Undo();
         else if (verb == QLatin1String("redo"))
             s.Redo();
+        else if (verb == QLatin1String("hint"))
+            s.Hint();
         else if (verb == QLatin1String("pause") || verb == QLatin1String("resume"))
             s.setPaused(verb == QLatin1String("pause"));
         else
@@ -528,7 +530,8 @@ private slots:
         // r1c1 is 7: a wrong 8 there leaves the board without a completion,
         // and the advice is to clear it.
         QTest::newRow("with a wrong entry") << kGivenPuzzle << u"8"_s << Message::AskClearMistake << 1 << u"0"_s;
-        QTest::newRow("hidden single, nothing to write") << kGivenPuzzle << u""_s << Message::Notice << 0 << u""_s;
+        // A hidden single settles its box as well: r2c9 is 1.
+        QTest::newRow("hidden single") << kGivenPuzzle << u""_s << Message::AskWriteHint << 18 << u"1"_s;
         QTest::newRow("full grid, no hint") << kFullSolution << u""_s << Message::Notice << 0 << u""_s;
         // Four open boxes of two solutions: no logical step, so the box with
         // the fewest candidates, the first of them, is offered.
@@ -553,7 +556,10 @@ private slots:
         const QString before = s.BoardText();
         const int steps = s.history().count();
 
-        QCOMPARE(s.Hint().Offers(), cell != 0);
+        // A hint's first step offers nothing; asked again, it does.
+        if (s.Hint().vague)
+            QVERIFY(!s.advice().Offers() && !s.Hint().vague);
+        QCOMPARE(s.advice().Offers(), cell != 0);
         QCOMPARE(s.messageKind(), kind);
         QCOMPARE(s.BoardText(), before);
         QCOMPARE(s.playTime().assisted(), s.advice().Helps());
@@ -583,7 +589,7 @@ private slots:
         // A 5 in r1c6 repeats the 5 of r1c5: no solution has it.
         QTest::newRow("several solutions, none left")
             << rectangle << u"type 6 5"_s << u"6"_s << Message::AskClearMistake;
-        QTest::newRow("right digits only") << kGivenPuzzle << u"type 1 7"_s << u""_s << Message::Notice;
+        QTest::newRow("right digits only") << kGivenPuzzle << u"type 1 7"_s << u""_s << Message::AskWriteHint;
     }
 
     void mistakesComeFirst()
@@ -597,7 +603,8 @@ private slots:
         Play(s, moves);
         const QString before = s.BoardText();
 
-        const numerella::Advice& advice = s.Hint();
+        // The full hint, in its second step; a mistake comes at once.
+        const numerella::Advice& advice = s.Hint().vague ? s.Hint() : s.advice();
         QStringList pointed;
         for (int k : advice.mistakes)
             pointed << QString::number(k);
@@ -611,6 +618,61 @@ private slots:
         QCOMPARE(s.BoardText(), WithCell(before, advice.mistakes.front(), QLatin1Char('0')));
         s.Undo();
         QCOMPARE(s.BoardText(), before);
+    }
+
+    // A hint first names its box and technique; asked again about the same
+    // board it gives the digit and the offer to write it. A board that
+    // differs starts again with the first step; a mistake and a box to
+    // reveal come at once. Every step is help.
+    void hintComesInTwoSteps_data()
+    {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("vague");
+        QTest::addColumn<Message>("kind");
+        QTest::addColumn<int>("target"); // the box the advice is about
+        const QString single = OpenAt(kFullSolution, {40});
+        QTest::newRow("asked once") << single << u"hint"_s << true << Message::Notice << 40;
+        QTest::newRow("asked twice") << single << u"hint; hint"_s << false << Message::AskWriteHint << 40;
+        QTest::newRow("asked three times") << single << u"hint; hint; hint"_s << false << Message::AskWriteHint << 40;
+        // The 9 of r1c2 makes r1c1 the next hint.
+        QTest::newRow("a digit between") << kGivenPuzzle << u"hint; type 2 9; hint"_s << true << Message::Notice << 1;
+        QTest::newRow("the full hint, then a digit")
+            << kGivenPuzzle << u"hint; hint; type 2 9; hint"_s << true << Message::Notice << 1;
+        QTest::newRow("a note changes no board")
+            << kGivenPuzzle << u"hint; note 2 5; hint"_s << false << Message::AskWriteHint << 18;
+        QTest::newRow("a digit undone leaves the same board")
+            << kGivenPuzzle << u"hint; type 2 9; undo; hint"_s << false << Message::AskWriteHint << 18;
+        QTest::newRow("a mistake at once")
+            << kGivenPuzzle << u"type 1 8; hint"_s << false << Message::AskClearMistake << 1;
+        QTest::newRow("a box to reveal at once")
+            << QString(81, QLatin1Char('0')) << u"hint"_s << false << Message::AskRevealCell << 1;
+    }
+
+    void hintComesInTwoSteps()
+    {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, moves);
+        QFETCH(bool, vague);
+        QFETCH(Message, kind);
+        QFETCH(int, target);
+        GameSession s(1);
+        StartGame(s, puzzle);
+        Play(s, moves);
+        const numerella::Advice& advice = s.advice();
+        QCOMPARE(advice.vague, vague);
+        QCOMPARE(s.messageKind(), kind);
+        QCOMPARE(advice.kind == numerella::Advice::Kind::Hint ? advice.hint.target : advice.cell, target);
+        QVERIFY(s.playTime().assisted());
+        // "Si" changes the board only when the advice offers it, as one
+        // step that undo takes back.
+        const QString before = s.BoardText();
+        s.TakeAdvice();
+        QCOMPARE(s.BoardText() != before, kind != Message::Notice);
+        if (kind != Message::Notice) {
+            s.Undo();
+            QCOMPARE(s.BoardText(), before);
+        }
     }
 
     void undoAndRedoWalkThroughTheChanges()
