@@ -13,6 +13,7 @@ const QString kAutoCleanKey = QStringLiteral("aids/cleanNotes");
 const QString kConflictMarksKey = QStringLiteral("aids/markConflicts");
 const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
 const QString kResumeKey = QStringLiteral("game/resumeUnfinished");
+const QString kAppearanceKey = QStringLiteral("look/appearance");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 } // namespace
@@ -45,6 +46,17 @@ void PlayerSettings::setOneSolutionOnly(bool on)
 }
 
 bool PlayerSettings::resumeUnfinished() const { return settings_->value(kResumeKey, true).toBool(); }
+
+Appearance PlayerSettings::appearance() const
+{
+    return AppearanceFromKey(settings_->value(kAppearanceKey).toString()).value_or(Appearance::Light);
+}
+
+void PlayerSettings::setAppearance(Appearance appearance)
+{
+    settings_->setValue(kAppearanceKey, AppearanceKey(appearance));
+    settings_->sync();
+}
 
 std::optional<std::int64_t> PlayerSettings::bestTime(int level) const
 {
