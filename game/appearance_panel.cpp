@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/appearance_panel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QStyledItemDelegate>
 
 namespace numerella {
 
@@ -23,6 +26,8 @@ AppearancePanel::AppearancePanel(QWidget* parent) : CaptionPanel(QStringLiteral(
     choice_->setFocusPolicy(Qt::TabFocus);
     choice_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true));
     choice_->setGeometry(kChoiceRect);
+    // Drawn as a list in the colours of its view, not as the desktop's menu.
+    choice_->setItemDelegate(new QStyledItemDelegate(choice_));
     choice_->addItem(tr("Chiaro"), static_cast<int>(Appearance::Light));
     choice_->addItem(tr("Scuro"), static_cast<int>(Appearance::Dark));
     choice_->addItem(tr("Come il sistema"), static_cast<int>(Appearance::System));
@@ -30,6 +35,15 @@ AppearancePanel::AppearancePanel(QWidget* parent) : CaptionPanel(QStringLiteral(
     // settings.
     connect(choice_, &QComboBox::activated, this,
             [this](int index) { emit appearanceChosen(static_cast<Appearance>(choice_->itemData(index).toInt())); });
+}
+
+// The list of choices opens in a window of its own, outside the window's
+// palette; it takes the look of the window all the same.
+void AppearancePanel::changeEvent(QEvent* event)
+{
+    CaptionPanel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        choice_->view()->setPalette(palette());
 }
 
 void AppearancePanel::showAppearance(Appearance appearance)

@@ -20,6 +20,9 @@ signals:
     // The player chose a look.
     void appearanceChosen(Appearance appearance);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QComboBox* choice_;
 };

@@ -11,6 +11,7 @@
 #include "game/grid_panel.h"
 #include "game/ui_style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -226,6 +227,8 @@ private slots:
         QCOMPARE(Button(*w_, u"CMD_Nuova_Partita"_s)->palette().color(QPalette::ButtonText),
                  ui::Colour(Role::CaptionText, Theme::Dark));
         QVERIFY(BackgroundPixel().lightness() < lightSky.lightness() / 2);
+        // The list of "Aspetto" too, though it opens in a window of its own.
+        QCOMPARE(Look()->view()->palette().color(QPalette::Base), ui::Colour(Role::BoxFace, Theme::Dark));
 
         w_.reset();
         OpenWindow();
