@@ -51,6 +51,8 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     settings_ = std::make_unique<PlayerSettings>(savedGamePath_);
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
+    // The light look while the panels are built; the chosen one comes once
+    // the settings are read.
     setPalette(ui::ThemePalette(ui::Theme::Light, palette()));
 
     BuildPanels();

@@ -10,6 +10,7 @@
 #include "game/appearance.h"
 #include "game/grid_panel.h"
 #include "game/ui_style.h"
+#include "game/window_layout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -261,6 +262,33 @@ private slots:
         QCOMPARE(Picture(), menu);
         CreateGame(*w_);
         QCOMPARE(Picture(), game);
+    }
+
+    // "Aspetto" stands on the menu's screens only, inside the window and
+    // clear of every panel and picture there, a message on the menu
+    // included.
+    void lookChooserCoversNothing()
+    {
+        auto* look = Find<QWidget>(*w_, u"PNL_Aspetto"_s);
+        auto clear = [&](const char* screen) {
+            QVERIFY2(look->isVisibleTo(w_.get()), screen);
+            QVERIFY(w_->rect().contains(look->geometry()));
+            for (const QString& name : VisiblePanels(*w_))
+                QVERIFY2(!Find<QWidget>(*w_, name)->geometry().intersects(look->geometry()), qPrintable(name));
+            for (const QRect& picture : numerella::layout::kDecorations)
+                QVERIFY(!picture.intersects(look->geometry()));
+        };
+        clear("menu");
+        Click(*w_, u"CMD_Carica_Partita"_s); // no saved game: a notice
+        QVERIFY(VisiblePanels(*w_).contains(u"PNL_Messaggio"_s));
+        clear("notice");
+        Click(*w_, u"CMD_Chiudi_Messaggio"_s);
+        Click(*w_, u"CMD_Nuova_Partita"_s);
+        clear("new-game options");
+        Click(*w_, u"CMD_Crediti"_s);
+        clear("credits");
+        CreateGame(*w_);
+        QVERIFY(!look->isVisibleTo(w_.get()));
     }
 
     // "Come il sistema" follows the desktop's palette when it changes; the
