@@ -8,6 +8,7 @@
 #include "game/session/session.h"
 
 #include <QGuiApplication>
+#include <QToolTip>
 
 namespace numerella {
 
@@ -44,6 +45,10 @@ void F_Principale::ShowTheme(ui::Theme theme)
 {
     ui::SetTheme(this, theme);
     setPalette(ui::ThemePalette(theme, QGuiApplication::palette()));
+    // The tips are drawn in a palette of their own, the program's, which
+    // the desktop gives.
+    static const QPalette desktopTips = QToolTip::palette();
+    QToolTip::setPalette(theme == ui::Theme::Dark ? ui::ThemePalette(theme, desktopTips) : desktopTips);
     ui::RestyleButtons(this);
     grid_->RefreshTheme();
     for (int k = 1; k <= kCells; ++k)

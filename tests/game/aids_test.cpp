@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(given, numerella::ui::kGivenText);
         for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::Conflict); ++h) {
             const QColor base = Grid()->BaseColour(GridPanel::Highlight(h), true);
-            QVERIFY2(Contrast(given, base) >= 4.5,
+            QVERIFY2(Contrast(given, base) >= kLegibleContrast,
                      qPrintable(u"highlight %1: %2 on %3"_s.arg(h).arg(given.name(), base.name())));
         }
         // BaseColour is what the boxes show: givens in each state they take.

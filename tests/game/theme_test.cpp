@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace gametest;
 using namespace Qt::StringLiterals;
@@ -228,8 +229,10 @@ private slots:
         QCOMPARE(Button(*w_, u"CMD_Nuova_Partita"_s)->palette().color(QPalette::ButtonText),
                  ui::Colour(Role::CaptionText, Theme::Dark));
         QVERIFY(BackgroundPixel().lightness() < lightSky.lightness() / 2);
-        // The list of "Aspetto" too, though it opens in a window of its own.
+        // The list of "Aspetto" and the tips too, though they open in
+        // windows of their own.
         QCOMPARE(Look()->view()->palette().color(QPalette::Base), ui::Colour(Role::BoxFace, Theme::Dark));
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), ui::Colour(Role::ToolTipFace, Theme::Dark));
 
         w_.reset();
         OpenWindow();
