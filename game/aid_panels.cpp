@@ -154,13 +154,13 @@ void PauseCover::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient body(area.topLeft(), area.bottomLeft());
-    body.setColorAt(0, QColor(255, 255, 255));
-    body.setColorAt(1, ui::kLightGradient);
-    painter.setPen(QPen(ui::kMessageBorder, 2));
+    body.setColorAt(0, ui::Colour(ui::Role::PanelTop, this));
+    body.setColorAt(1, ui::Colour(ui::Role::LightGradient, this));
+    painter.setPen(QPen(ui::Colour(ui::Role::MessageBorder, this), 2));
     painter.setBrush(body);
     painter.drawRect(area);
     const QPointF middle = area.center();
-    painter.setPen(ui::kCaptionBlue);
+    painter.setPen(ui::Colour(ui::Role::CaptionText, this));
     painter.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 30, true, true));
     painter.drawText(QRectF(area.left(), middle.y() - kCoverTitleHeight, area.width(), kCoverTitleHeight),
                      Qt::AlignHCenter | Qt::AlignBottom, tr("Pausa"));

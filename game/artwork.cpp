@@ -102,18 +102,20 @@ void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QS
         font, text);
 }
 
-void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, const QColor& ink)
+using ui::Role;
+
+void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme theme)
 {
     const double cell = area.width() / 3;
-    p.setPen(QPen(QColor(60, 90, 160), 1.2));
+    p.setPen(QPen(ui::Colour(Role::MiniGridLine, theme), 1.2));
     for (int i = 1; i < 3; ++i) {
         p.drawLine(QPointF(area.left() + i * cell, area.top()), QPointF(area.left() + i * cell, area.bottom()));
         p.drawLine(QPointF(area.left(), area.top() + i * cell), QPointF(area.right(), area.top() + i * cell));
     }
-    p.setPen(QPen(QColor(30, 50, 120), 2));
+    p.setPen(QPen(ui::Colour(Role::MiniGridEdge, theme), 2));
     p.drawRect(area);
     const QFont f = ui::DesignFont(QStringLiteral("Arial"), cell * 0.45, true);
-    p.setPen(ink);
+    p.setPen(ui::Colour(Role::MiniGridDigit, theme));
     for (int i = 0; i < 9; ++i) {
         if (digits[i] == '0')
             continue;
@@ -184,12 +186,12 @@ QPixmap Canvas(QSize size, qreal dpr)
     return pixmap;
 }
 
-void FillCard(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius)
+void FillCard(QPainter& p, const QRectF& r, Role top, Role bottom, double radius, ui::Theme theme)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.setPen(QPen(QColor(60, 90, 160), 1.5));
+    g.setColorAt(0, ui::Colour(top, theme));
+    g.setColorAt(1, ui::Colour(bottom, theme));
+    p.setPen(QPen(ui::Colour(Role::CardEdge, theme), 1.5));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
 }
@@ -234,7 +236,7 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
     return {caption, PencilOutline(sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle)};
 }
 
-QPixmap BackgroundPicture(QSize size, qreal dpr)
+QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
 {
     // Opaque: the sky covers all of it, so nothing need be cleared first,
     // and it is copied to the screen without blending.
@@ -242,9 +244,9 @@ QPixmap BackgroundPicture(QSize size, qreal dpr)
     pixmap.setDevicePixelRatio(dpr);
     QPainter p(&pixmap);
     QLinearGradient sky(0, 0, size.width(), size.height());
-    sky.setColorAt(0, QColor(232, 240, 252));
-    sky.setColorAt(0.55, QColor(186, 206, 238));
-    sky.setColorAt(1, QColor(120, 152, 212));
+    sky.setColorAt(0, ui::Colour(Role::SkyTop, theme));
+    sky.setColorAt(0.55, ui::Colour(Role::SkyMiddle, theme));
+    sky.setColorAt(1, ui::Colour(Role::SkyBottom, theme));
     p.fillRect(QRect(QPoint(), size), sky);
 
     // A faint squared paper under everything, in lines a pixel wide that
@@ -254,44 +256,47 @@ QPixmap BackgroundPicture(QSize size, qreal dpr)
         paper << QLine(x, 0, x, size.height());
     for (int y = 0; y < size.height(); y += 24)
         paper << QLine(0, y, size.width(), y);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.setPen(QPen(ui::Colour(Role::SkyPaper, theme), 1));
     p.drawLines(paper);
     p.setRenderHint(QPainter::Antialiasing);
 
+    const QColor ink = ui::Colour(Role::SkyDigit, theme);
     Scatter scatter;
     // The draws come in the order the picture has always taken them.
     for (int i = 0; i < 46; ++i) {
         const int px = 24 + scatter.next(60) * 12;
         const bool italic = scatter.next(2) == 1;
         const QFont f = ui::DesignFont(QStringLiteral("Trebuchet MS"), 14 + scatter.next(40), true, italic);
-        p.setPen(QColor(255, 255, 255, 40 + scatter.next(50)));
+        QColor digitInk = ink;
+        digitInk.setAlpha((40 + scatter.next(50)) * ink.alpha() / 255);
+        p.setPen(digitInk);
         const QString digit = QString::number(1 + scatter.next(9));
         DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit);
     }
     return pixmap;
 }
 
-QPixmap DecorationPicture(int which, QSize size, qreal dpr)
+QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)
 {
     QPixmap pixmap = Canvas(size, dpr);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
-        FillCard(p, card, QColor(255, 255, 255, 230), QColor(214, 226, 248, 230), 10);
+        FillCard(p, card, Role::CardTop, Role::CardBottom, 10, theme);
         const double side = card.height() - 20;
-        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", QColor(0, 0, 255));
-        p.setPen(QColor(30, 50, 130));
+        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", theme);
+        p.setPen(ui::Colour(Role::CardTitle, theme));
         DrawScaledText(p, QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
                        ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"));
     } else {
-        FillCard(p, card, QColor(255, 252, 236, 230), QColor(246, 234, 200, 230), 10);
+        FillCard(p, card, Role::NotebookTop, Role::NotebookBottom, 10, theme);
         // A notebook corner with a few pencilled digits and the pencil.
-        p.setPen(QPen(QColor(150, 170, 210), 1));
+        p.setPen(QPen(ui::Colour(Role::NotebookLine, theme), 1));
         for (double y = card.top() + 14; y < card.bottom() - 4; y += 12)
             p.drawLine(QPointF(card.left() + 8, y), QPointF(card.right() - 8, y));
         p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 16, false, true));
-        p.setPen(QColor(70, 70, 90));
+        p.setPen(ui::Colour(Role::NotebookInk, theme));
         p.drawText(QRectF(card.left() + 14, card.top() + 4, card.width() * 0.6, card.height() - 8),
                    Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("4  9  2\n3  5  7\n8  1  6"));
         DrawPencil(p, QPointF(card.left() + card.width() * 0.55, card.bottom() - 14), card.width() * 0.42, -20);
@@ -299,7 +304,7 @@ QPixmap DecorationPicture(int which, QSize size, qreal dpr)
     return pixmap;
 }
 
-QPixmap CreditsPicture(int which, QSize size, qreal dpr)
+QPixmap CreditsPicture(int which, QSize size, qreal dpr, ui::Theme theme)
 {
     QPixmap pixmap = Canvas(size, dpr);
     QPainter p(&pixmap);
@@ -307,16 +312,16 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
     const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
         QLinearGradient g(card.topLeft(), card.bottomRight());
-        g.setColorAt(0, QColor(36, 68, 158));
-        g.setColorAt(1, QColor(110, 150, 225));
+        g.setColorAt(0, ui::Colour(Role::BannerStart, theme));
+        g.setColorAt(1, ui::Colour(Role::BannerEnd, theme));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRoundedRect(card, 14, 14);
         const double side = card.height() - 36;
-        p.setBrush(QColor(255, 255, 255, 235));
+        p.setBrush(ui::Colour(Role::BannerBoard, theme));
         p.drawRoundedRect(QRectF(card.left() + 18, card.top() + 18, side, side), 6, 6);
-        DrawMiniGrid(p, QRectF(card.left() + 18, card.top() + 18, side, side), "918034062", QColor(0, 0, 255));
-        p.setPen(Qt::white);
+        DrawMiniGrid(p, QRectF(card.left() + 18, card.top() + 18, side, side), "918034062", theme);
+        p.setPen(ui::Colour(Role::BannerText, theme));
         p.setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 30, true, true));
         const QRectF text(card.left() + side + 36, card.top() + 20, card.width() - side - 50, card.height() / 2 - 10);
         p.drawText(text, Qt::AlignCenter, QStringLiteral("Numerella"));
@@ -324,16 +329,16 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
         p.drawText(text.translated(0, text.height()), Qt::AlignCenter | Qt::TextWordWrap,
                    QCoreApplication::translate("Credits", "Il Sudoku da giocare con la testa"));
     } else {
-        FillCard(p, card, QColor(255, 252, 236), QColor(240, 226, 190), 14);
+        FillCard(p, card, Role::SketchTop, Role::SketchBottom, 14, theme);
         // A half-filled board on squared paper, with the pencil that fills it.
         const CreditsSketch sketch = SketchLayout(size);
         const QRectF board = sketch.board;
         const double side = board.width();
-        p.setBrush(Qt::white);
+        p.setBrush(ui::Colour(Role::SketchBoard, theme));
         p.drawRect(board);
         const double cell = side / 9;
         for (int i = 1; i < 9; ++i) {
-            p.setPen(QPen(QColor(40, 60, 130), i % 3 == 0 ? 2 : 0.7));
+            p.setPen(QPen(ui::Colour(Role::SketchLine, theme), i % 3 == 0 ? 2 : 0.7));
             p.drawLine(QPointF(board.left() + i * cell, board.top()), QPointF(board.left() + i * cell, board.bottom()));
             p.drawLine(QPointF(board.left(), board.top() + i * cell), QPointF(board.right(), board.top() + i * cell));
         }
@@ -342,13 +347,13 @@ QPixmap CreditsPicture(int which, QSize size, qreal dpr)
         for (int i = 0; digits[i]; ++i) {
             if (digits[i] == '0')
                 continue;
-            p.setPen(i % 4 == 0 ? QColor(0, 0, 255) : QColor(20, 20, 20));
+            p.setPen(ui::Colour(i % 4 == 0 ? Role::MiniGridDigit : Role::SketchGiven, theme));
             DrawScaledText(p, QRectF(board.left() + (i % 9) * cell, board.top() + (i / 9) * cell, cell, cell),
                            digitFont, QString(QChar::fromLatin1(digits[i])));
         }
         DrawPencil(p, sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle);
         p.setFont(sketch.captionFont);
-        p.setPen(QColor(90, 60, 20));
+        p.setPen(ui::Colour(Role::SketchCaption, theme));
         p.drawText(sketch.captionArea, Qt::AlignRight | Qt::AlignTop, SketchCaption());
     }
     return pixmap;

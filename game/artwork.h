@@ -2,8 +2,12 @@
 // The game's own pictures, painted at run time: the window background with
 // its two decorations, the icon and the two credits pictures. Sizes are in
 // the window's units; dpr is the screen's device pixel ratio, and the
-// pixmap holds that many pixels per unit so that it stays sharp.
+// pixmap holds that many pixels per unit so that it stays sharp. The
+// window's pictures come in its two looks; the icon is the desktop's and
+// has one.
 #pragma once
+
+#include "game/ui_style.h"
 
 #include <QIcon>
 #include <QImage>
@@ -14,10 +18,10 @@
 
 namespace numerella::art {
 
-QPixmap BackgroundPicture(QSize size, qreal dpr = 1);
+QPixmap BackgroundPicture(QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
 // The two decorations on the background; which is 0 or 1.
-QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1);
-QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1);
+QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
+QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
 // Where the second credits picture of that size draws its caption's
 // letters and its pencil, which must keep apart.
 struct CreditsSketchParts {

@@ -21,14 +21,14 @@ CaptionPanel::CaptionPanel(const QString& objectName, const QString& caption, QW
     setAccessibleName(caption);
 }
 
-void CaptionPanel::setBorder(int width, const QColor& colour)
+void CaptionPanel::setBorder(int width, ui::Role colour)
 {
     borderWidth_ = width;
     borderColour_ = colour;
     update();
 }
 
-void CaptionPanel::setGradientEnd(const QColor& colour)
+void CaptionPanel::setGradientEnd(ui::Role colour)
 {
     gradientEnd_ = colour;
     update();
@@ -48,24 +48,24 @@ void CaptionPanel::paintEvent(QPaintEvent*)
     const QRectF outer = rect();
 
     QLinearGradient body(outer.topLeft(), outer.bottomLeft());
-    body.setColorAt(0, gradientStart_);
-    body.setColorAt(1, gradientEnd_);
+    body.setColorAt(0, ui::Colour(ui::Role::PanelTop, this));
+    body.setColorAt(1, ui::Colour(gradientEnd_, this));
     painter.fillRect(outer, body);
 
     if (!caption_.isEmpty()) {
         const QRectF header(outer.left(), outer.top(), outer.width(), headerHeight());
         QLinearGradient band(header.topLeft(), header.bottomLeft());
-        band.setColorAt(0, QColor(96, 134, 214));
-        band.setColorAt(1, QColor(36, 68, 158));
+        band.setColorAt(0, ui::Colour(ui::Role::HeaderTop, this));
+        band.setColorAt(1, ui::Colour(ui::Role::HeaderBottom, this));
         painter.fillRect(header, band);
-        painter.setPen(Qt::white);
+        painter.setPen(ui::Colour(ui::Role::HeaderText, this));
         painter.setFont(captionFont_);
         painter.drawText(header, Qt::AlignCenter, caption_);
     }
 
     if (borderWidth_ > 0) {
         const double half = borderWidth_ / 2.0;
-        painter.setPen(QPen(borderColour_, borderWidth_));
+        painter.setPen(QPen(ui::Colour(borderColour_, this), borderWidth_));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(outer.adjusted(half, half, -half, -half));
     }

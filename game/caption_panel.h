@@ -3,7 +3,8 @@
 // when it has a caption, a header band with the caption centred in it.
 #pragma once
 
-#include <QColor>
+#include "game/ui_style.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QString>
@@ -16,8 +17,8 @@ public:
     CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent);
 
     const QString& caption() const { return caption_; }
-    void setBorder(int width, const QColor& colour);
-    void setGradientEnd(const QColor& colour);
+    void setBorder(int width, ui::Role colour);
+    void setGradientEnd(ui::Role colour);
     void setCaptionFont(const QFont& font);
     const QFont& captionFont() const { return captionFont_; }
     int borderWidth() const { return borderWidth_; }
@@ -31,9 +32,8 @@ private:
     QString caption_;
     QFont captionFont_;
     int borderWidth_ = 2;
-    QColor borderColour_{70, 100, 170};
-    QColor gradientStart_{255, 255, 255};
-    QColor gradientEnd_{196, 212, 240};
+    ui::Role borderColour_ = ui::Role::PanelBorder;
+    ui::Role gradientEnd_ = ui::Role::PanelBottom;
 };
 
 } // namespace numerella

@@ -57,7 +57,7 @@ constexpr int kCreditsCloseAboveBottom = 46;
 constexpr int kCreditsVersionWidth = 150;
 
 // One of the credits pictures, painted for the pixel density of the screen
-// the window is on.
+// the window is on and in the window's look.
 class CreditsPictureView : public QWidget {
 public:
     CreditsPictureView(int which, QWidget* parent) : QWidget(parent), which_(which) {}
@@ -65,9 +65,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const ui::Theme theme = ui::ThemeOf(this);
         if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()
-            || picture_.deviceIndependentSize() != QSizeF(size()))
-            picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF());
+            || picture_.deviceIndependentSize() != QSizeF(size()) || theme != theme_) {
+            picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF(), theme);
+            theme_ = theme;
+        }
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
     }
@@ -75,6 +78,7 @@ protected:
 private:
     int which_;
     QPixmap picture_;
+    ui::Theme theme_ = ui::Theme::Light;
 };
 
 } // namespace
@@ -128,7 +132,7 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
 {
     resize(kOptionsSize);
     auto* levels = new CaptionPanel(QStringLiteral("PNL_Difficolta"), tr("Scegli la difficoltà"), this);
-    levels->setGradientEnd(ui::kLightGradient);
+    levels->setGradientEnd(ui::Role::LightGradient);
     levels->setGeometry(kLevelsPanel);
     AddLevels(levels);
 

@@ -196,7 +196,7 @@ void CellBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (conflict_) {
         const qreal half = kConflictFrame / 2;
-        painter.setPen(QPen(ui::kConflictFrame, kConflictFrame));
+        painter.setPen(QPen(ui::Colour(ui::Role::ConflictFrame, this), kConflictFrame));
         painter.drawRect(QRectF(rect()).adjusted(half + 1, half + 1, -half - 1, -half - 1));
     }
     if (notes_ == 0 || !text().isEmpty())
@@ -217,7 +217,7 @@ void CellBox::paintEvent(QPaintEvent* event)
             painter.setBrush(ui::kNoteMarkTint);
             painter.drawRoundedRect(place, kNoteMarkRadius, kNoteMarkRadius);
         }
-        painter.setPen(d == markedNote_ ? ui::kNoteMarkInk : ui::kNoteInk);
+        painter.setPen(d == markedNote_ ? ui::kNoteMarkInk : ui::Colour(ui::Role::NoteInk, this));
         painter.drawText(place, Qt::AlignCenter, QString::number(d));
     }
 }
@@ -305,7 +305,7 @@ void CellBox::mouseReleaseEvent(QMouseEvent* event)
 
 GridPanel::GridPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Griglia"), QString(), parent)
 {
-    setBorder(2, QColor(70, 100, 170));
+    setBorder(2, ui::Role::PanelBorder);
     setAccessibleName(tr("Griglia"));
 }
 
@@ -473,24 +473,24 @@ void GridPanel::RefreshHighlights()
 QColor GridPanel::BaseColour(Highlight h, bool given) const
 {
     const QPalette::ColorGroup group = given ? QPalette::Disabled : QPalette::Active;
-    QColor tint;
+    ui::Role tint = ui::Role::PeerTint;
     bool strong = true;
     switch (h) {
     case Highlight::None:
         return defaultBase_[group].color();
     case Highlight::Peer:
-        tint = ui::kPeerTint;
+        tint = ui::Role::PeerTint;
         strong = false;
         break;
     case Highlight::SameDigit:
-        tint = ui::kSameDigitTint;
+        tint = ui::Role::SameDigitTint;
         break;
     case Highlight::HintPattern:
-        tint = ui::kPatternTint;
+        tint = ui::Role::PatternTint;
         strong = false;
         break;
     case Highlight::HintTarget:
-        tint = ui::kHintTargetTint;
+        tint = ui::Role::HintTargetTint;
         break;
     case Highlight::HintCause:
         tint = ui::kCauseTint;
@@ -499,10 +499,21 @@ QColor GridPanel::BaseColour(Highlight h, bool given) const
         tint = ui::kRemovalTint;
         break;
     case Highlight::Conflict:
-        tint = ui::kConflictTint;
+        tint = ui::Role::ConflictTint;
         break;
     }
-    return given ? ui::GivenTint(tint, strong) : tint;
+    const ui::Theme theme = ui::ThemeOf(this);
+    const QColor colour = ui::Colour(tint, theme);
+    return given ? ui::GivenTint(colour, strong, theme) : colour;
+}
+
+void GridPanel::RefreshTheme()
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        defaultBase_[group] = palette().brush(group, QPalette::Base);
+    for (int k = 1; k <= kCells; ++k)
+        if (cells_[k])
+            ApplyHighlight(k, highlights_[k]);
 }
 
 // The highlight is the box's base colour only; its text colours, and the

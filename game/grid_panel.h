@@ -127,6 +127,8 @@ public:
     // The background a box shows for a highlight, a given's or an open
     // box's.
     QColor BaseColour(Highlight h, bool given) const;
+    // The window's look changed: every box takes its background again.
+    void RefreshTheme();
 
 signals:
     // The player changed box k's text by typing, deleting, pasting or

@@ -2,6 +2,7 @@
 #include "game/main_window.h"
 
 #include "game/aid_panels.h"
+#include "game/appearance_panel.h"
 #include "game/artwork.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
@@ -39,19 +40,6 @@ namespace {
 // How often the clock on screen is brought up to date while it runs.
 constexpr int kClockTickMs = 250;
 
-QColor ColourOf(EntryColour colour)
-{
-    switch (colour) {
-    case EntryColour::Agrees:
-        return ui::kCellBlack;
-    case EntryColour::Differs:
-        return ui::kCellRed;
-    case EntryColour::Plain:
-        break;
-    }
-    return ui::kCellBlue;
-}
-
 } // namespace
 
 F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& saveFolder, QWidget* parent)
@@ -66,11 +54,9 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     settings_ = std::make_unique<PlayerSettings>(savedGamePath_);
     setObjectName(QStringLiteral("F_Principale"));
     setWindowTitle(QStringLiteral("Numerella"));
-    // The givens are drawn in the disabled-text colour; the theme's is too
-    // pale to read on the tints of the board.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, ui::kGivenText);
-    setPalette(palette);
+    // The light look while the panels are built; the chosen one comes once
+    // the settings are read.
+    setPalette(ui::ThemePalette(ui::Theme::Light, palette()));
 
     BuildPanels();
     setFixedSize(layout::kInner);
@@ -91,7 +77,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
         OfferKeptGame();
     ShowClock();
 
-    PaintBackground();
+    ApplyAppearance();
     PlaceOnScreen();
 }
 
@@ -117,9 +103,10 @@ void F_Principale::PlaceOnScreen()
 void F_Principale::PaintBackground()
 {
     const qreal dpr = devicePixelRatioF();
-    background_ = art::BackgroundPicture(size(), dpr);
+    const ui::Theme theme = ui::ThemeOf(this);
+    background_ = art::BackgroundPicture(size(), dpr, theme);
     for (int i = 0; i < 2; ++i)
-        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr);
+        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr, theme);
 }
 
 template <typename Fn>
@@ -155,6 +142,7 @@ void F_Principale::BuildPanels()
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
     cover_ = new PauseCover(this);
+    appearance_ = new AppearancePanel(this);
     message_ = new MessagePanel(this);
 
     menu_->setGeometry(layout::kMenu);
@@ -162,6 +150,7 @@ void F_Principale::BuildPanels()
     inGame_->setGeometry(layout::kMenu);
     grid_->setGeometry(grid_->x(), layout::kGridTop, layout::kGridSide, layout::kGridSide);
     clock_->move(layout::kClock);
+    appearance_->move(layout::kAppearance);
 }
 
 // The main menu and the in-game commands, which stand in its place.
@@ -216,6 +205,7 @@ void F_Principale::LoadSettings()
     session_->maker().setSymmetric(settings_->symmetric());
     options_->showSymmetric(session_->maker().symmetric());
     options_->selectLevel(settings_->lastLevel());
+    appearance_->showAppearance(settings_->appearance());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
@@ -241,6 +231,11 @@ void F_Principale::ConnectPanels()
                 session_->maker().setSymmetric(on);
                 settings_->setSymmetric(on);
             }));
+    connect(appearance_, &AppearancePanel::appearanceChosen, this, [this](Appearance appearance) {
+        settings_->setAppearance(appearance);
+        ApplyAppearance();
+    });
+    FollowDesktop();
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
@@ -467,13 +462,13 @@ void F_Principale::ShowScreen(Screen screen)
     QList<QWidget*> shown;
     switch (screen) {
     case Screen::Menu:
-        shown = {menu_};
+        shown = {menu_, appearance_};
         break;
     case Screen::NewGameOptions:
-        shown = {menu_, options_};
+        shown = {menu_, options_, appearance_};
         break;
     case Screen::Credits:
-        shown = {menu_, credits_};
+        shown = {menu_, credits_, appearance_};
         break;
     case Screen::Playing:
         shown = {inGame_, clock_, aids_, grid_, pad_};
@@ -483,7 +478,7 @@ void F_Principale::ShowScreen(Screen screen)
         break;
     }
     for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
-                                                          clock_, aids_, cover_})
+                                                          clock_, aids_, cover_, appearance_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)
@@ -566,7 +561,7 @@ void F_Principale::ShowCell(int k, bool written)
     grid_->setGiven(k, !session_->isOpen(k));
     if (written || grid_->text(k) != session_->text(k))
         grid_->setText(k, session_->text(k));
-    const QColor colour = ColourOf(session_->colour(k));
+    const QColor colour = ColourOf(session_->colour(k), ui::ThemeOf(this));
     if (grid_->textColour(k) != colour)
         grid_->setTextColour(k, colour);
     grid_->setNotes(k, session_->shownNotes(k));

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "game/session/game_kinds.h"
+#include "game/ui_style.h"
 
 #include <QPixmap>
 #include <QString>
@@ -29,6 +30,7 @@ class QTimer;
 namespace numerella {
 
 class AidsPanel;
+class AppearancePanel;
 class ButtonColumnPanel;
 class ClockPanel;
 class CreditsPanel;
@@ -84,6 +86,12 @@ private:
     void LoadSettings();
     void PlaceOnScreen();
     void PaintBackground();
+    // The look the player chose, worked out again from the desktop's
+    // colours, and every colour of the window in it.
+    void ApplyAppearance();
+    void ShowTheme(ui::Theme theme);
+    void FollowDesktop();
+    static QColor ColourOf(EntryColour colour, ui::Theme theme);
     // Every command, shortcut and entry on the board runs through the
     // function this returns: it refuses the command while the window is
     // busy.
@@ -169,6 +177,7 @@ private:
     ClockPanel* clock_ = nullptr;
     AidsPanel* aids_ = nullptr;
     PauseCover* cover_ = nullptr;
+    AppearancePanel* appearance_ = nullptr;
     QTimer* clockTick_ = nullptr;
     PrintCommands* print_ = nullptr;
 };

@@ -37,8 +37,8 @@ QFont TextFont(double points) { return ui::DesignFont(QStringLiteral("Arial"), p
 
 MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Messaggio"), tr("Messaggio:"), parent)
 {
-    setBorder(3, ui::kMessageBorder);
-    setGradientEnd(ui::kLightGradient);
+    setBorder(3, ui::Role::MessageBorder);
+    setGradientEnd(ui::Role::LightGradient);
     setCaptionFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25, true, true));
 
     label_ = new QLabel(this);

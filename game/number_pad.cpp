@@ -70,7 +70,7 @@ void PadButton::paintEvent(QPaintEvent*)
 
 NumberPad::NumberPad(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Numeri"), QString(), parent)
 {
-    setBorder(2, QColor(70, 100, 170));
+    setBorder(2, ui::Role::PanelBorder);
     setAccessibleName(tr("Numeri"));
     resize(ui::Px(kMargin + (kButtons - 1) * kButtonStep + kButtonSide + kMargin),
            ui::Px(kMargin + kButtonSide + kMargin));

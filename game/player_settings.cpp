@@ -17,6 +17,7 @@ const QString kOneSolutionKey = QStringLiteral("newGame/oneSolutionOnly");
 const QString kResumeKey = QStringLiteral("game/resumeUnfinished");
 const QString kSymmetricKey = QStringLiteral("newGame/symmetric");
 const QString kLastLevelKey = QStringLiteral("newGame/level");
+const QString kAppearanceKey = QStringLiteral("look/appearance");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
 } // namespace
@@ -70,6 +71,17 @@ void PlayerSettings::setLastLevel(int level)
 }
 
 bool PlayerSettings::resumeUnfinished() const { return settings_->value(kResumeKey, true).toBool(); }
+
+Appearance PlayerSettings::appearance() const
+{
+    return AppearanceFromKey(settings_->value(kAppearanceKey).toString()).value_or(Appearance::Light);
+}
+
+void PlayerSettings::setAppearance(Appearance appearance)
+{
+    settings_->setValue(kAppearanceKey, AppearanceKey(appearance));
+    settings_->sync();
+}
 
 std::optional<std::int64_t> PlayerSettings::bestTime(int level) const
 {

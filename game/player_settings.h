@@ -3,6 +3,8 @@
 // beside the saved game (numerella.ini).
 #pragma once
 
+#include "game/appearance.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +40,9 @@ public:
     // "Riprendi la partita interrotta": the game in play is kept and offered
     // on the next start; on unless the player turned it off.
     bool resumeUnfinished() const;
+    // "Aspetto": light unless the player chose otherwise.
+    Appearance appearance() const;
+    void setAppearance(Appearance appearance);
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
     void setBestTime(int level, std::int64_t milliseconds);

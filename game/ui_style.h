@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include <cstdint>
@@ -59,10 +60,110 @@ inline const QColor kGivenText{84, 84, 84};
 // A toggle button standing pressed ("Colora numeri", "Note").
 inline const QColor kToggleOn{255, 200, 96};
 
+// The two looks of the window: the light one of the colours above, and a
+// dark one for evening play and dark desktops.
+enum class Theme { Light, Dark };
+
+// Every colour the window shows, by what it means. The rows of the theme
+// table (ui_style.cpp) give each its light and its dark value, in this
+// order; a new colour gets a name here and a row there.
+enum class Role {
+    // The window's palette, which the boxes, labels, options and buttons are
+    // drawn from. The light look keeps the desktop's own colours for these.
+    Window,
+    WindowText,
+    BoxFace,
+    BoxText,
+    GivenBoxFace,
+    ButtonFace,
+    ButtonText,
+    DisabledText,
+    Selection,
+    SelectedText,
+    ToolTipFace,
+    ToolTipText,
+    Bevel,
+    BevelShadow,
+    // The game's own colours, light as above.
+    CaptionText,
+    CellPlain,
+    CellAgrees,
+    CellDiffers,
+    GivenText,
+    NoteInk,
+    PeerTint,
+    SameDigitTint,
+    PatternTint,
+    HintTargetTint,
+    ConflictTint,
+    ConflictFrame,
+    ToggleOn,
+    PanelTop,
+    PanelBottom,
+    PanelBorder,
+    HeaderTop,
+    HeaderBottom,
+    HeaderText,
+    MessageBorder,
+    LightGradient,
+    // The pictures: the sky of the background with its squared paper and
+    // digits, the two cards under the menu, the two credits pictures.
+    SkyTop,
+    SkyMiddle,
+    SkyBottom,
+    SkyPaper,
+    SkyDigit,
+    CardTop,
+    CardBottom,
+    CardEdge,
+    MiniGridLine,
+    MiniGridEdge,
+    MiniGridDigit,
+    CardTitle,
+    NotebookTop,
+    NotebookBottom,
+    NotebookLine,
+    NotebookInk,
+    BannerStart,
+    BannerEnd,
+    BannerBoard,
+    BannerText,
+    SketchTop,
+    SketchBottom,
+    SketchBoard,
+    SketchLine,
+    SketchGiven,
+    SketchCaption,
+    Count
+};
+inline constexpr int kRoleCount = static_cast<int>(Role::Count);
+
+struct ThemeRow {
+    Role role;
+    QColor light; // invalid: the desktop's own colour, which the light look keeps
+    QColor dark;
+};
+// The table, one row per role in the order of Role.
+const ThemeRow& ThemeRowOf(Role role);
+
+// A role's colour in a look; in the light look, a palette role's is the
+// desktop's, taken from desktop.
+QColor Colour(Role role, Theme theme, const QPalette& desktop = QPalette());
+// The window's palette in a look, built on the desktop's.
+QPalette ThemePalette(Theme theme, const QPalette& desktop);
+
+// The look of the window a widget is in, and the setting of it; a widget
+// reads it when it paints.
+Theme ThemeOf(const QWidget* widget);
+void SetTheme(QWidget* window, Theme theme);
+// A role's colour in the look of the window a widget is in.
+QColor Colour(Role role, const QWidget* widget);
+
 // A given draws the light tints of a line a shade darker, so that it still
 // stands apart from the open boxes beside it; the stronger tints it takes
-// as they are, as darker ones would swallow its pale digit.
-QColor GivenTint(const QColor& tint, bool strong);
+// as they are, as darker ones would swallow its pale digit. In the dark
+// look its box is the lighter, and so is the shade.
+QColor GivenTint(const QColor& tint, bool strong, Theme theme = Theme::Light);
 
 // A push button in the game's theme: blue caption, optional toggle state,
 // named for assistive tools by its caption.
@@ -73,6 +174,9 @@ void ThemeButton(QPushButton* button, const QString& caption, const QString& obj
 // A toggle that shows its pressed state plainly: a warm face instead of the
 // theme's pale one.
 void ShowToggleState(QPushButton* toggle);
+// Gives the themed buttons under root the colours of its window's look
+// again, after the look changed.
+void RestyleButtons(QWidget* root);
 
 // A time on the clock: minutes and seconds, with the hours in front when
 // there are any ("07:05", "1:02:03"); seconds begun do not count.

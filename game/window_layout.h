@@ -45,6 +45,11 @@ inline constexpr int kCreditsRaise = 50;
 // The two pictures on the background, under the menu column.
 inline constexpr QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
 
+// "Aspetto", on the screens of the menu: in the bottom right corner, level at
+// its foot with the lower picture, below the panels that open right of the
+// menu.
+inline constexpr QPoint kAppearance{kInner.width() - 20 - 210, 440 + 92 - 66};
+
 // The left edge of a panel this wide, centred in the room right of the
 // menu column.
 int LeftRightOfMenu(int windowWidth, int panelWidth);

@@ -573,6 +573,29 @@ Press Hint again to learn more.</translation>
     </message>
 </context>
 <context>
+    <name>numerella::AppearancePanel</name>
+    <message>
+        <source>Aspetto</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
+        <translation>The window's colours: light, dark or as the desktop's</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>As the system</translation>
+    </message>
+</context>
+<context>
     <name>numerella::CellBox</name>
     <message>
         <source>Riga %1, colonna %2</source>

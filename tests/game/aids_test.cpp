@@ -5,6 +5,7 @@
 // and what the player must be able to see; then a hard game played to the
 // end with notes alone, across a save, a new window and a load.
 #include "aid_test_support.h"
+#include "contrast.h"
 #include "game_test_support.h"
 
 #include "game/artwork.h"
@@ -35,20 +36,6 @@ const QString kSuccess = u"Complimenti! Hai trovato la soluzione corretta!!!\r\n
 // A puzzle the grader calls "Difficile", and its solution.
 const QString kHardPuzzle = QString::fromLatin1(kDifficilePuzzle);
 const QString kHardSolution = QString::fromLatin1(kDifficileSolution);
-
-// WCAG 2 relative luminance and contrast ratio.
-double Luminance(const QColor& c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 } // namespace
 
@@ -546,7 +533,7 @@ private slots:
         QCOMPARE(given, numerella::ui::kGivenText);
         for (int h = 0; h <= static_cast<int>(GridPanel::Highlight::HintRemoval); ++h) {
             const QColor base = Grid()->BaseColour(GridPanel::Highlight(h), true);
-            QVERIFY2(Contrast(given, base) >= 4.5,
+            QVERIFY2(Contrast(given, base) >= kLegibleContrast,
                      qPrintable(u"highlight %1: %2 on %3"_s.arg(h).arg(given.name(), base.name())));
         }
         // BaseColour is what the boxes show: givens in each state they take.

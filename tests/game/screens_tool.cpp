@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window through its screens as a player would and saves a
-// picture of each: numerella_game_screens <output folder> [--lang CODE]. Not
-// a test; it is there so the look of the screens can be checked by eye, in
-// the game's Italian or, with --lang en, de, fr or es, in a translation
-// (--english stays for --lang en).
+// picture of each: numerella_game_screens <output folder> [--lang CODE]
+// [--dark]. Not a test; it is there so the look of the screens can be
+// checked by eye, in the game's Italian or, with --lang en, de, fr or es, in
+// a translation (--english stays for --lang en), and with --dark in the dark
+// look, chosen on "Aspetto" first.
 #include "game/grid_panel.h"
 #include "game/main_window.h"
 #include "game/session/language.h"
 #include "game_test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,11 +108,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QString option = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (option == QStringLiteral("--english"))
+    const QStringList flags = QApplication::arguments().mid(2);
+    if (flags.contains(QStringLiteral("--english")))
         numerella::InstallTranslation(app, QStringLiteral("en"));
-    else if (option == QStringLiteral("--lang") && argc > 3)
-        numerella::InstallTranslation(app, QString::fromLocal8Bit(argv[3]));
+    if (const qsizetype lang = flags.indexOf(QStringLiteral("--lang")); lang >= 0 && lang + 1 < flags.size())
+        numerella::InstallTranslation(app, flags[lang + 1]);
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 
@@ -118,6 +120,12 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    if (flags.contains(QStringLiteral("--dark"))) {
+        // "Scuro" is the entry after "Chiaro".
+        auto* look = window.findChild<QComboBox*>(QStringLiteral("CMB_Aspetto"));
+        look->setFocus();
+        QTest::keyClick(look, Qt::Key_Down);
+    }
     Save(window, folder, "01-main-menu");
 
     QTest::mouseClick(Button(window, "CMD_Crediti"), Qt::LeftButton);
