@@ -214,10 +214,10 @@ void CellBox::paintEvent(QPaintEvent* event)
         if (d == markedNote_) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ui::kNoteMarkTint);
+            painter.setBrush(ui::Colour(ui::Role::NoteMarkTint, this));
             painter.drawRoundedRect(place, kNoteMarkRadius, kNoteMarkRadius);
         }
-        painter.setPen(d == markedNote_ ? ui::kNoteMarkInk : ui::Colour(ui::Role::NoteInk, this));
+        painter.setPen(ui::Colour(d == markedNote_ ? ui::Role::NoteMarkInk : ui::Role::NoteInk, this));
         painter.drawText(place, Qt::AlignCenter, QString::number(d));
     }
 }
@@ -493,10 +493,10 @@ QColor GridPanel::BaseColour(Highlight h, bool given) const
         tint = ui::Role::HintTargetTint;
         break;
     case Highlight::HintCause:
-        tint = ui::kCauseTint;
+        tint = ui::Role::HintCauseTint;
         break;
     case Highlight::HintRemoval:
-        tint = ui::kRemovalTint;
+        tint = ui::Role::HintRemovalTint;
         break;
     case Highlight::Conflict:
         tint = ui::Role::ConflictTint;

@@ -58,12 +58,13 @@ void PadButton::paintEvent(QPaintEvent*)
     }
     if (greyed())
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            option.palette.setColor(group, QPalette::ButtonText, ui::kPadDoneText);
+            option.palette.setColor(group, QPalette::ButtonText, ui::Colour(ui::Role::PadDoneText, this));
     painter.drawControl(QStyle::CE_PushButton, option);
     if (remaining_ <= 0)
         return;
     painter.setFont(ui::DesignFont(QStringLiteral("Arial"), kCountPoints, true));
-    painter.setPen(isEnabled() ? ui::kPadCountInk : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(isEnabled() ? ui::Colour(ui::Role::PadCountInk, this)
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(QRect(width() - kCountInset - kCountSide, kCountInset, kCountSide, kCountSide),
                      Qt::AlignRight | Qt::AlignTop, QString::number(remaining_));
 }

@@ -244,7 +244,16 @@ void GameSession::StartBoard(Phase phase, int level)
     PadChoice = kPadNone;
     for (int k = 1; k <= kCells; ++k)
         setNotes(k, 0);
-    playTime_->Start(phase == Phase::Playing, level);
+    StartClock(phase == Phase::Playing, level);
+}
+
+void GameSession::StartClock(bool inPlay, int level)
+{
+    playTime_->Start(inPlay, level);
+    // Colours left on from the game before tell right from wrong in this
+    // one from its first move: help, as turning them on would be.
+    if (inPlay && colouring_)
+        playTime_->MarkAssisted();
 }
 
 void GameSession::EmptyBoard(bool open)
@@ -296,7 +305,7 @@ void GameSession::StartMadeGame(const MadeGame& made, int level)
         LockGivens();
         // The clock starts once the board is ready, not while it is made.
         phase_ = Phase::Playing;
-        playTime_->Start(true, level);
+        StartClock(true, level);
     }
     emit gameMade();
 }

@@ -984,6 +984,8 @@ private slots:
         QTest::newRow("a mistake pointed at") << u"made"_s << u"mistake"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("the solution shown") << u"made"_s << u"solution"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("the digits coloured") << u"made"_s << u"colouring"_s << qint64(-1) << false << qint64(-1);
+        QTest::newRow("the colours left on from the game before")
+            << u"made"_s << u"colouring kept on"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("an own puzzle") << u"own"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         QTest::newRow("loaded without its notes") << u"loaded"_s << u"none"_s << qint64(-1) << false << qint64(-1);
         // Saved after 30 s of play and played 90 s more.
@@ -1010,6 +1012,8 @@ private slots:
                                      level == kLevel && best >= 0 ? std::optional<std::int64_t>(best) : std::nullopt);
         // One open cell, r5c4, which takes an 8.
         const QString puzzle = OpenAt(kFullSolution, {40});
+        if (help == QLatin1String("colouring kept on"))
+            s.setColouring(true);
 
         if (game == QLatin1String("own")) {
             s.BeginOwnPuzzle();
@@ -1055,7 +1059,7 @@ private slots:
         // on, when its level keeps one.
         const bool lost = help != QLatin1String("none") || game.contains(QLatin1String("hint before"));
         QCOMPARE(s.playTime().recordLost(), lost);
-        if (help != QLatin1String("none"))
+        if (help != QLatin1String("none") && help != QLatin1String("colouring kept on"))
             QVERIFY(!timeChanged.isEmpty());
         time.now += 30'000;
         QSignalSpy filled(&s, &GameSession::boardFilled);

@@ -65,6 +65,10 @@ const std::vector<Reading> kReadings = {
     {"look chooser", Role::ButtonText, {Role::ButtonFace}},
     {"pause cover", Role::CaptionText, {Role::PanelTop, Role::LightGradient}},
     {"tip", Role::ToolTipText, {Role::ToolTipFace}},
+    {"marked note", Role::NoteMarkInk, {Role::NoteMarkTint}},
+    // A complete digit's greyed caption is meant to stand back; its count
+    // is read like any caption.
+    {"pad count", Role::PadCountInk, {Role::ButtonFace}},
     {"selected text", Role::SelectedText, {Role::Selection}},
     {"card title", Role::CardTitle, {Role::CardTop, Role::CardBottom}},
     {"card digits", Role::MiniGridDigit, {Role::CardTop, Role::CardBottom, Role::BannerBoard}},
@@ -164,9 +168,10 @@ private slots:
         // and the desktop's own selection fall short there. The dark look
         // has no such exception.
         const QStringList light = {
-            u"panel caption on 0"_s,         u"selected text on 0"_s,        u"credits title on 1"_s,
-            u"wrong digit on None"_s,        u"wrong digit on Peer"_s,       u"wrong digit on SameDigit"_s,
-            u"wrong digit on HintPattern"_s, u"wrong digit on HintTarget"_s, u"wrong digit on Conflict"_s,
+            u"panel caption on 0"_s,         u"selected text on 0"_s,         u"credits title on 1"_s,
+            u"wrong digit on None"_s,        u"wrong digit on Peer"_s,        u"wrong digit on SameDigit"_s,
+            u"wrong digit on HintPattern"_s, u"wrong digit on HintTarget"_s,  u"wrong digit on Conflict"_s,
+            u"wrong digit on HintCause"_s,   u"wrong digit on HintRemoval"_s,
         };
         QTest::newRow("light") << Theme::Light << light;
         QTest::newRow("dark") << Theme::Dark << QStringList();
@@ -200,10 +205,11 @@ private slots:
                 ++ground;
             }
         }
-        const char* kHighlights[] = {"None", "Peer", "SameDigit", "HintPattern", "HintTarget", "Conflict"};
+        const char* kHighlights[] = {"None",       "Peer",     "SameDigit", "HintPattern",
+                                     "HintTarget", "Conflict", "HintCause", "HintRemoval"};
         const QColor given = Cell(*w_, 1)->palette().color(QPalette::Disabled, QPalette::Text);
         QCOMPARE(given, ui::Colour(Role::GivenText, theme));
-        for (int h = 0; h <= int(GridPanel::Highlight::Conflict); ++h) {
+        for (int h = 0; h <= int(GridPanel::Highlight::HintRemoval); ++h) {
             const QString on = u" on "_s + QLatin1String(kHighlights[h]);
             const QColor open = Grid()->BaseColour(GridPanel::Highlight(h), false);
             read(u"player's digit"_s + on, ui::Colour(Role::CellPlain, theme), open);
@@ -263,6 +269,8 @@ private slots:
         QVERIFY(Picture() != menu);
         ChooseLook(kChiaro);
         QCOMPARE(Picture(), menu);
+        // The colouring, still on, marks the new game as helped on the clock
+        // too.
         CreateGame(*w_);
         QCOMPARE(Picture(), game);
     }
