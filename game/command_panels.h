@@ -52,12 +52,15 @@ private:
 };
 
 // "Opzioni per la creazione di una nuova partita": the difficulty options,
-// "Una sola soluzione" and "Crea!".
+// "Una sola soluzione" and "Crea!"; "Statistiche" at the end of the row of
+// "Crea!", and under it "Riprendi la partita interrotta", a setting of the
+// whole game rather than of the new one.
 class NewGameOptionsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit NewGameOptionsPanel(QWidget* parent);
     void showOneSolutionOnly(bool on);
+    void showResumeUnfinished(bool on);
     // Presses "Crea!" when it takes input; false when it does not.
     bool PressCreate();
     // Puts the keyboard focus on the selected option, where the arrow keys
@@ -70,9 +73,12 @@ signals:
     // "Crea!", with the level of the selected option.
     void create(int level);
     void oneSolutionOnlyToggled(bool on);
+    void resumeUnfinishedToggled(bool on);
+    void statisticsRequested();
 
 private:
     void AddLevels(CaptionPanel* levels);
+    void AddGameSettings();
 
     struct Level {
         int index;
@@ -82,6 +88,8 @@ private:
     QList<Level> levels_;
     QCheckBox* oneSolution_;
     QPushButton* create_;
+    QCheckBox* resumeUnfinished_;
+    QPushButton* statistics_;
 };
 
 // "Crediti...": two pictures and "Chiudi".

@@ -10,6 +10,10 @@
 #include "game/player_settings.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
+#include "game/session/statistics.h"
+#include "game/session/statistics_feed.h"
+#include "game/session/statistics_file.h"
+#include "game/statistics_panel.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
@@ -83,9 +87,17 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());
+    statistics_ = new Statistics(this);
+    statisticsFile_ = new StatisticsFile(*statistics_, StatisticsPath(QFileInfo(savedGamePath_).path()), this);
+    FollowGames(*session_, *statistics_);
+    connect(statistics_, &Statistics::changed, this, &F_Principale::ShowStatistics);
+    connect(statisticsFile_, &StatisticsFile::notice, this, &F_Principale::ShowNotice);
+    const QString statisticsNotice = statisticsFile_->Load();
     ShowScreen(Screen::Menu);
     if (keeper_->enabled())
-        OfferKeptGame();
+        OfferKeptGame(statisticsNotice);
+    else if (!statisticsNotice.isEmpty())
+        ShowNotice(statisticsNotice);
     ShowClock();
 
     PaintBackground();
@@ -149,6 +161,7 @@ void F_Principale::BuildPanels()
         this);
     options_ = new NewGameOptionsPanel(this);
     credits_ = new CreditsPanel(this);
+    statisticsPanel_ = new StatisticsPanel(this);
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
     cover_ = new PauseCover(this);
@@ -210,6 +223,7 @@ void F_Principale::LoadSettings()
     aids_->showAids(session_->autoClean(), session_->conflictMarks());
     session_->maker().setOneSolutionOnly(settings_->oneSolutionOnly());
     options_->showOneSolutionOnly(session_->maker().oneSolutionOnly());
+    options_->showResumeUnfinished(settings_->resumeUnfinished());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
@@ -227,6 +241,13 @@ void F_Principale::ConnectPanels()
                 session_->maker().setOneSolutionOnly(on);
                 settings_->setOneSolutionOnly(on);
             }));
+    connect(options_, &NewGameOptionsPanel::resumeUnfinishedToggled, this, Command(&F_Principale::setResumeUnfinished));
+    connect(options_, &NewGameOptionsPanel::statisticsRequested, this, Command(&F_Principale::OpenStatistics));
+    connect(statisticsPanel_, &StatisticsPanel::resetRequested, this, Command([this] {
+                AskQuestion(Message::AskResetStatistics, tr("Azzerare le statistiche?\r\nI migliori tempi restano."));
+            }));
+    connect(statisticsPanel_, &StatisticsPanel::closed, this,
+            Command([this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); }));
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
@@ -333,7 +354,8 @@ void F_Principale::RefreshEnabled()
     const bool busy = session_->working();
     const bool paused = session_->playTime().paused();
     grid_->setInputBlocked(busy || paused);
-    for (QWidget* w : std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, statisticsPanel_})
         w->setEnabled(!busy);
     message_->setAnswersEnabled(!busy);
     pad_->setEnabled(!busy && !paused);
@@ -387,6 +409,9 @@ void F_Principale::closeEvent(QCloseEvent* event)
     // would have brought is thrown away.
     session_->maker().Cancel();
     KeepGameNow();
+    // Not kept, the game in play is lost: given up.
+    if (!keeper_->enabled())
+        statistics_->GameGivenUp();
     event->accept();
 }
 
@@ -452,6 +477,9 @@ void F_Principale::ShowScreen(Screen screen)
     case Screen::Credits:
         shown = {menu_, credits_};
         break;
+    case Screen::Statistics:
+        shown = {menu_, statisticsPanel_};
+        break;
     case Screen::Playing:
         shown = {inGame_, clock_, aids_, grid_, pad_};
         break;
@@ -460,7 +488,7 @@ void F_Principale::ShowScreen(Screen screen)
         break;
     }
     for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
-                                                          clock_, aids_, cover_})
+                                                          clock_, aids_, cover_, statisticsPanel_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)
@@ -632,6 +660,36 @@ void F_Principale::ShowBestTimes()
 {
     for (int level = 0; level < kLevelCount; ++level)
         options_->showBestTime(level, session_->playTime().bestTime(level));
+    ShowStatistics();
+}
+
+void F_Principale::OpenStatistics()
+{
+    const QString notice = statisticsFile_->Load();
+    ShowStatistics();
+    ShowPanelRightOfMenu(statisticsPanel_, layout::kCreditsRaise, Screen::Statistics);
+    if (!notice.isEmpty())
+        ShowNotice(notice);
+}
+
+void F_Principale::ShowStatistics()
+{
+    // Before the panels are built and wired, nothing to show yet.
+    if (!statistics_)
+        return;
+    for (const OfferedLevel& offered : kOfferedLevels)
+        statisticsPanel_->showLevel(offered.level, statistics_->level(offered.level),
+                                    session_->playTime().bestTime(offered.level));
+}
+
+// Off, nothing is kept any more and nothing is left to be offered; on, the
+// game in play is kept again.
+void F_Principale::setResumeUnfinished(bool on)
+{
+    settings_->setResumeUnfinished(on);
+    keeper_->setEnabled(on);
+    if (!on)
+        keeper_->Forget();
 }
 
 } // namespace numerella

@@ -40,6 +40,9 @@ class NumberPad;
 class PauseCover;
 class GameKeeper;
 class PlayerSettings;
+class Statistics;
+class StatisticsFile;
+class StatisticsPanel;
 enum class KeyCommand;
 
 class F_Principale : public QWidget {
@@ -69,7 +72,7 @@ protected:
 
 private:
     // The screens the window shows, each a fixed set of panels.
-    enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle };
+    enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle, Statistics };
 
     void BuildPanels();
     void BuildButtonColumns();
@@ -112,6 +115,11 @@ private:
     void ShowClock();
     void ShowPause();
     void ShowBestTimes();
+    // "Statistiche": the file read again, for what another copy of the game
+    // added, and shown.
+    void OpenStatistics();
+    void ShowStatistics();
+    void setResumeUnfinished(bool on);
     // Tells the session whether its game is in front of the player.
     void UpdateShown();
     void RunKey(KeyCommand command, QLatin1StringView button);
@@ -129,14 +137,17 @@ private:
     void MarkWrongBoxes();
     void SaveGame();
     void LoadGame();
-    // The game kept from the last run: offered on start-up, put back on "Si".
-    void OfferKeptGame();
+    // The game kept from the last run: offered on start-up, put back on "Si";
+    // what else there is to tell at start-up goes before the question.
+    void OfferKeptGame(const QString& alsoTell);
     void ResumeKeptGame();
     void EnterOwnPuzzle();
     void UseOwnPuzzle();
 
     GameSession* session_;
     GameKeeper* keeper_ = nullptr;
+    Statistics* statistics_ = nullptr;
+    StatisticsFile* statisticsFile_ = nullptr;
     std::unique_ptr<PlayerSettings> settings_;
     QString savedGamePath_;
     QString savedNotesPath_;
@@ -150,6 +161,7 @@ private:
     ButtonColumnPanel* inGame_ = nullptr;
     ButtonColumnPanel* ownPuzzle_ = nullptr;
     CreditsPanel* credits_ = nullptr;
+    StatisticsPanel* statisticsPanel_ = nullptr;
     MessagePanel* message_ = nullptr;
     GridPanel* grid_ = nullptr;
     NumberPad* pad_ = nullptr;

@@ -46,6 +46,12 @@ void PlayerSettings::setOneSolutionOnly(bool on)
 
 bool PlayerSettings::resumeUnfinished() const { return settings_->value(kResumeKey, true).toBool(); }
 
+void PlayerSettings::setResumeUnfinished(bool on)
+{
+    settings_->setValue(kResumeKey, on);
+    settings_->sync();
+}
+
 std::optional<std::int64_t> PlayerSettings::bestTime(int level) const
 {
     bool valid = false;

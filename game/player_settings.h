@@ -31,6 +31,7 @@ public:
     // "Riprendi la partita interrotta": the game in play is kept and offered
     // on the next start; on unless the player turned it off.
     bool resumeUnfinished() const;
+    void setResumeUnfinished(bool on);
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
     void setBestTime(int level, std::int64_t milliseconds);

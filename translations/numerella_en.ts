@@ -321,6 +321,17 @@ Shall I write in the number of one box?</translation>
     </message>
 </context>
 <context>
+    <name>StatisticsFile</name>
+    <message>
+        <source>Le statistiche non possono essere salvate: </source>
+        <translation>The statistics cannot be saved: </translation>
+    </message>
+    <message>
+        <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
+        <translation>The statistics were damaged: they have been set aside and start again from zero.</translation>
+    </message>
+</context>
+<context>
     <name>numerella::AidsPanel</name>
     <message>
         <source>Aiuti</source>
@@ -542,6 +553,12 @@ Please wait...</translation>
         <source>Salvare la partita?</source>
         <translation>Save the game?</translation>
     </message>
+    <message>
+        <source>Azzerare le statistiche?<byte value="xd"/>
+I migliori tempi restano.</source>
+        <translation>Reset the statistics?<byte value="xd"/>
+The best times stay.</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>
@@ -603,6 +620,22 @@ Please wait...</translation>
         <source>Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà accettato solo se ne ha una sola</source>
         <translation>Every new game will have exactly one solution, and a puzzle you enter will be accepted only if it has exactly one</translation>
     </message>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
+        <translation>Games started and solved, times and runs of each level</translation>
+    </message>
+    <message>
+        <source>Riprendi la partita interrotta</source>
+        <translation>Resume the unfinished game</translation>
+    </message>
+    <message>
+        <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
+        <translation>The game in play is kept and offered again at the next start</translation>
+    </message>
 </context>
 <context>
     <name>numerella::NumberPad</name>
@@ -624,6 +657,57 @@ Please wait...</translation>
     <message>
         <source>Premi P o fai clic per riprendere</source>
         <translation>Press P or click to resume</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::StatisticsPanel</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Riporta a zero i conteggi e le serie di ogni livello</source>
+        <translation>Sets the counts and runs of every level back to zero</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Partite iniziate</source>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>Risolte</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Risolte senza aiuti</source>
+        <translation>Solved without help</translation>
+    </message>
+    <message>
+        <source>Miglior tempo</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Tempo medio</source>
+        <translation>Average time</translation>
+    </message>
+    <message>
+        <source>Serie attuale</source>
+        <translation>Current run</translation>
+    </message>
+    <message>
+        <source>Serie più lunga</source>
+        <translation>Longest run</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

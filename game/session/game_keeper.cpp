@@ -72,10 +72,19 @@ GameKeeper::GameKeeper(GameSession& session, QString path, QObject* parent)
 void GameKeeper::setEnabled(bool on)
 {
     enabled_ = on;
-    if (!on) {
-        timer_.stop();
-        pending_ = false;
+    if (on) {
+        Touch();
+        return;
     }
+    timer_.stop();
+    pending_ = false;
+}
+
+void GameKeeper::Forget()
+{
+    timer_.stop();
+    pending_ = false;
+    ::unlink(QFile::encodeName(path_).constData());
 }
 
 void GameKeeper::Touch()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -243,5 +244,24 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
     QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
     Save(window, folder, "21-best-time");
+
+    // A game given up, its solution shown, then the statistics: two easy
+    // games solved, one of them with help, and a moderate one given up.
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QRadioButton*>(QStringLiteral("OPT_Difficolta_2")), Qt::LeftButton, {},
+                      QPoint(8, 13));
+    QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
+    if (!gametest::WaitWhileBusy(window))
+        return 1;
+    QTest::mouseClick(Button(window, "CMD_Mostra_Soluzione"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Statistiche"), Qt::LeftButton);
+    Save(window, folder, "22-statistics");
+    QTest::mouseClick(Button(window, "CMD_Azzera_Statistiche"), Qt::LeftButton);
+    Save(window, folder, "23-statistics-reset-question");
+    QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
     return 0;
 }
