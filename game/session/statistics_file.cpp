@@ -107,8 +107,8 @@ void StatisticsFile::Write()
     // A reset replaces whatever the file holds.
     if (!statistics_.resetWaiting()) {
         const DiskRead read = ReadDisk();
-        if (read.damaged)
-            emit notice(SetAside());
+        if (const QString told = read.damaged ? SetAside() : QString(); !told.isEmpty())
+            emit notice(told);
         onDisk = read.table.value_or(StatisticsTable{});
     }
     const StatisticsTable merged = statistics_.AddedTo(onDisk);
@@ -148,7 +148,10 @@ std::optional<QString> StatisticsFile::WriteDisk(const QByteArray& bytes) const
 
 QString StatisticsFile::SetAside() const
 {
-    SetFileAside(path_, QStringLiteral("danneggiate"));
+    // What cannot be moved cannot be written over either: the write that
+    // follows says so.
+    if (SetFileAside(path_, QStringLiteral("danneggiate")).isEmpty())
+        return QString();
     return QCoreApplication::translate("StatisticsFile",
                                        "Le statistiche erano danneggiate: sono state messe da parte e ricominciano "
                                        "da zero.");

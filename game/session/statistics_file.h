@@ -70,7 +70,8 @@ private:
     DiskRead ReadDisk() const;
     // nullopt once the file holds bytes; otherwise why it does not.
     std::optional<QString> WriteDisk(const QByteArray& bytes) const;
-    // The damaged file goes aside; the sentence for the player.
+    // The damaged file goes aside; the sentence for the player, or an empty
+    // text when it could not be moved.
     QString SetAside() const;
 
     Statistics& statistics_;
