@@ -6,8 +6,11 @@
 #include "game/session/statistics.h"
 #include "game/ui_style.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace numerella {
 
@@ -21,7 +24,9 @@ constexpr int kWidth = 465;
 constexpr int kTableMargin = 14; // left and right of it, and above it under the header
 constexpr int kTableTopBelowHeader = 8;
 constexpr int kRowNameLeft = 10;
-constexpr int kRowNameWidth = 138;
+// The names' column is as wide as the widest name and this much more; the
+// levels share what is left.
+constexpr int kRowNameGap = 8;
 constexpr int kColumnsRightMargin = 6;
 constexpr int kLevelNamesHeight = 38; // room for a name on two lines
 constexpr int kRowHeight = 22;
@@ -65,9 +70,12 @@ int StatisticsPanel::AddTable()
     table->setGeometry(kTableMargin, headerHeight() + kTableTopBelowHeader, tableWidth,
                        kLevelNamesHeight + RowCount * kRowHeight + kTableBottomMargin);
 
-    const QFont nameFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true);
-    const QFont valueFont = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
-    const int columnsLeft = kRowNameLeft + kRowNameWidth;
+    const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
+    const QFontMetrics metrics(font);
+    int nameWidth = 0;
+    for (const QString& name : rowNames)
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
+    const int columnsLeft = kRowNameLeft + nameWidth + kRowNameGap;
     const int columnWidth = (tableWidth - columnsLeft - kColumnsRightMargin) / kStatisticsLevels;
     for (int slot = 0; slot < kStatisticsLevels; ++slot) {
         const int level = kOfferedLevels[static_cast<std::size_t>(slot)].level;
@@ -81,13 +89,13 @@ int StatisticsPanel::AddTable()
     for (int row = 0; row < RowCount; ++row) {
         const int y = kLevelNamesHeight + row * kRowHeight;
         rowNames_[row] = new QLabel(rowNames[row], table);
-        rowNames_[row]->setFont(nameFont);
-        rowNames_[row]->setGeometry(kRowNameLeft, y, kRowNameWidth, kRowHeight);
+        rowNames_[row]->setFont(font);
+        rowNames_[row]->setGeometry(kRowNameLeft, y, nameWidth + kRowNameGap, kRowHeight);
         for (int slot = 0; slot < kStatisticsLevels; ++slot) {
             const int level = kOfferedLevels[static_cast<std::size_t>(slot)].level;
             auto* value = new QLabel(NoValue(), table);
             value->setObjectName(QStringLiteral("LBL_Statistiche_%1_%2").arg(QLatin1String(kRowKeys[row])).arg(level));
-            value->setFont(valueFont);
+            value->setFont(font);
             value->setAlignment(Qt::AlignCenter);
             value->setGeometry(columnsLeft + slot * columnWidth, y, columnWidth, kRowHeight);
             values_[row].append(value);

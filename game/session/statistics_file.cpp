@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session/statistics_file.h"
 
+#include "game/session/sealed_text.h"
 #include "game/storage/plain_file.h"
 #include "game/storage/saved_game.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QScopedValueRollback>
 
 namespace numerella {
@@ -13,15 +13,12 @@ namespace {
 
 constexpr char kTag[] = "Numerella statistiche 1\n";
 constexpr int kTagSize = 24;
-constexpr int kSumSize = 64;
-constexpr int kBodyStart = kTagSize + kSumSize + 1;
+static_assert(sizeof(kTag) - 1 == kTagSize);
+constexpr int kBodyStart = kTagSize + kSealSize;
 constexpr int kFieldDigits = 15;
 constexpr int kFieldsPerLevel = 6;
 constexpr int kLineSize = 1 + kFieldsPerLevel * (1 + kFieldDigits) + 1;
 static_assert(kBodyStart + kStatisticsLevels * kLineSize == kStatisticsFileSize);
-static_assert(sizeof(kTag) - 1 == kTagSize);
-
-QByteArray Sum(const QByteArray& body) { return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex(); }
 
 // The fields of a level in the order the file keeps them.
 std::array<std::int64_t*, kFieldsPerLevel> Fields(LevelStatistics& level)
@@ -55,19 +52,17 @@ QByteArray EncodeStatistics(const StatisticsTable& table)
                           .rightJustified(kFieldDigits, '0');
         body += '\n';
     }
-    return QByteArray(kTag) + Sum(body) + '\n' + body;
+    return Seal(kTag, body);
 }
 
 std::optional<StatisticsTable> DecodeStatistics(const QByteArray& bytes)
 {
-    if (bytes.size() != kStatisticsFileSize || !bytes.startsWith(kTag) || bytes.at(kBodyStart - 1) != '\n')
-        return std::nullopt;
-    const QByteArray body = bytes.mid(kBodyStart);
-    if (bytes.mid(kTagSize, kSumSize) != Sum(body))
+    const std::optional<QByteArray> body = Unseal(kTag, bytes);
+    if (bytes.size() != kStatisticsFileSize || !body)
         return std::nullopt;
     StatisticsTable table;
     for (int slot = 0; slot < kStatisticsLevels; ++slot) {
-        const QByteArray line = body.mid(slot * kLineSize, kLineSize);
+        const QByteArray line = body->mid(slot * kLineSize, kLineSize);
         if (line.at(0) != '0' + kOfferedLevels[static_cast<std::size_t>(slot)].level || !line.endsWith('\n'))
             return std::nullopt;
         int at = 1;

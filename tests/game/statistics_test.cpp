@@ -4,6 +4,7 @@
 // runs added up from two copies of the game; and the file: its round trip,
 // a damaged file set aside, two writers merged, a reset, a failing disk.
 #include "aid_test_support.h"
+#include "file_test_support.h"
 #include "game/session/session.h"
 #include "game/session/statistics.h"
 #include "game/session/statistics_feed.h"
@@ -54,19 +55,6 @@ QString Counts(const Statistics& statistics)
                       .arg(s.longestRun);
     }
     return levels.join(u' ');
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // A game session followed by statistics, on the test's clock, and the runs

@@ -4,6 +4,7 @@
 // file told at start-up; and "Riprendi la partita interrotta", which turns
 // the keeping of the game in play off and on.
 #include "aid_test_support.h"
+#include "file_test_support.h"
 #include "game_test_support.h"
 
 #include "game/player_settings.h"
@@ -81,10 +82,7 @@ private:
 
     numerella::StatisticsTable OnDisk() const
     {
-        QFile file(StatisticsPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return numerella::DecodeStatistics(file.readAll()).value_or(numerella::StatisticsTable{});
+        return numerella::DecodeStatistics(ReadAll(StatisticsPath())).value_or(numerella::StatisticsTable{});
     }
 
     QCheckBox* ResumeBox() const { return Find<QCheckBox>(*w_, u"CHK_Riprendi_Partita"_s); }
