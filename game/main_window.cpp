@@ -104,7 +104,13 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     PlaceOnScreen();
 }
 
-F_Principale::~F_Principale() = default;
+// However the program ends (the window closed, "Esci", the desktop's quit
+// signals), a game in play that is not kept is lost: given up.
+F_Principale::~F_Principale()
+{
+    if (!keeper_->enabled())
+        statistics_->GameGivenUp();
+}
 
 // Centred on the screen, but never with the top-left corner off the
 // available area: at a large scale factor the window may be larger than the
@@ -409,9 +415,6 @@ void F_Principale::closeEvent(QCloseEvent* event)
     // would have brought is thrown away.
     session_->maker().Cancel();
     KeepGameNow();
-    // Not kept, the game in play is lost: given up.
-    if (!keeper_->enabled())
-        statistics_->GameGivenUp();
     event->accept();
 }
 

@@ -45,6 +45,7 @@ private:
     {
         if (w_)
             w_->close();
+        w_.reset();
         w_ = std::make_unique<F_Principale>(7, dir_->path());
         Session(*w_).maker().setPuzzleSource(source_.bind());
         Session(*w_).playTime().setTimeSource(time_.source());
