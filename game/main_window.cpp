@@ -252,8 +252,10 @@ void F_Principale::ConnectPanels()
     connect(statisticsPanel_, &StatisticsPanel::resetRequested, this, Command([this] {
                 AskQuestion(Message::AskResetStatistics, tr("Azzerare le statistiche?\r\nI migliori tempi restano."));
             }));
-    connect(statisticsPanel_, &StatisticsPanel::closed, this,
-            Command([this] { ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions); }));
+    connect(statisticsPanel_, &StatisticsPanel::closed, this, Command([this] {
+                ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions);
+                options_->focusSelected();
+            }));
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
@@ -671,6 +673,7 @@ void F_Principale::OpenStatistics()
     const QString notice = statisticsFile_->Load();
     ShowStatistics();
     ShowPanelRightOfMenu(statisticsPanel_, layout::kCreditsRaise, Screen::Statistics);
+    statisticsPanel_->focusClose();
     if (!notice.isEmpty())
         ShowNotice(notice);
 }

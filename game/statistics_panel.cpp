@@ -129,4 +129,6 @@ void StatisticsPanel::showLevel(int level, const LevelStatistics& statistics, st
     setValue(LongestRun, slot, QString::number(statistics.longestRun));
 }
 
+void StatisticsPanel::focusClose() { close_->setFocus(Qt::OtherFocusReason); }
+
 } // namespace numerella

@@ -26,6 +26,8 @@ public:
     explicit StatisticsPanel(QWidget* parent);
     // The column of an offered level; a level not offered is not shown.
     void showLevel(int level, const LevelStatistics& statistics, std::optional<std::int64_t> bestTime);
+    // The keyboard starts from "Chiudi".
+    void focusClose();
 
 signals:
     void resetRequested();
