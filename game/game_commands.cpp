@@ -60,7 +60,7 @@ void F_Principale::LoadGame()
 // not: only another game replacing it leaves it unsolved.
 void F_Principale::OfferKeptGame(const QString& alsoTell)
 {
-    const KeptLoad load = keeper_->Load();
+    const KeptLoad load = keeper_->enabled() ? keeper_->Load() : KeptLoad{};
     QStringList lines;
     for (const QString& line : {load.notice, alsoTell})
         if (!line.isEmpty())

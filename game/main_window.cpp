@@ -87,17 +87,9 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());
-    statistics_ = new Statistics(this);
-    statisticsFile_ = new StatisticsFile(*statistics_, StatisticsPath(QFileInfo(savedGamePath_).path()), this);
-    FollowGames(*session_, *statistics_);
-    connect(statistics_, &Statistics::changed, this, &F_Principale::ShowStatistics);
-    connect(statisticsFile_, &StatisticsFile::notice, this, &F_Principale::ShowNotice);
-    const QString statisticsNotice = statisticsFile_->Load();
+    const QString statisticsNotice = StartStatistics();
     ShowScreen(Screen::Menu);
-    if (keeper_->enabled())
-        OfferKeptGame(statisticsNotice);
-    else if (!statisticsNotice.isEmpty())
-        ShowNotice(statisticsNotice);
+    OfferKeptGame(statisticsNotice);
     ShowClock();
 
     PaintBackground();
@@ -666,6 +658,16 @@ void F_Principale::ShowBestTimes()
     for (int level = 0; level < kLevelCount; ++level)
         options_->showBestTime(level, session_->playTime().bestTime(level));
     ShowStatistics();
+}
+
+QString F_Principale::StartStatistics()
+{
+    statistics_ = new Statistics(this);
+    statisticsFile_ = new StatisticsFile(*statistics_, StatisticsPath(QFileInfo(savedGamePath_).path()), this);
+    FollowGames(*session_, *statistics_);
+    connect(statistics_, &Statistics::changed, this, &F_Principale::ShowStatistics);
+    connect(statisticsFile_, &StatisticsFile::notice, this, &F_Principale::ShowNotice);
+    return statisticsFile_->Load();
 }
 
 void F_Principale::OpenStatistics()

@@ -115,6 +115,9 @@ private:
     void ShowClock();
     void ShowPause();
     void ShowBestTimes();
+    // The statistics follow the session's games and their file; what the
+    // file had to tell at start-up.
+    QString StartStatistics();
     // "Statistiche": the file read again, for what another copy of the game
     // added, and shown.
     void OpenStatistics();
@@ -137,8 +140,9 @@ private:
     void MarkWrongBoxes();
     void SaveGame();
     void LoadGame();
-    // The game kept from the last run: offered on start-up, put back on "Si";
-    // what else there is to tell at start-up goes before the question.
+    // The game kept from the last run, when keeping is on: offered on
+    // start-up, put back on "Si"; what else there is to tell at start-up
+    // goes before the question, or stands alone.
     void OfferKeptGame(const QString& alsoTell);
     void ResumeKeptGame();
     void EnterOwnPuzzle();
