@@ -44,6 +44,15 @@ constexpr int kChecksHeight = 24;
 constexpr int kChecksGap = 24;
 constexpr QSize kCreateSize{120, 36};
 constexpr int kCreateTop = 226;
+// "Statistiche" at the right end of the row of "Crea!", a little lower than
+// it so that "Crea!" stays the button that stands out.
+constexpr QSize kStatisticsButtonSize{104, 28};
+constexpr int kStatisticsButtonRight = 18; // from the panel's right edge
+// "Riprendi la partita interrotta" in a row of its own under "Crea!", its
+// mark under the levels'; the panel ends under it.
+constexpr int kResumeBelowCreate = 6;
+constexpr QSize kResumeBoxSize{250, 24};
+constexpr int kOptionsBottomMargin = 8;
 
 // "Crediti...".
 constexpr QSize kCreditsSize{465, 400};
@@ -160,6 +169,7 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     });
     connect(oneSolution_, &QCheckBox::clicked, this, &NewGameOptionsPanel::oneSolutionOnlyToggled);
     connect(symmetric_, &QCheckBox::clicked, this, &NewGameOptionsPanel::symmetricToggled);
+    AddGameSettings();
 }
 
 void NewGameOptionsPanel::PlaceChecks()
@@ -169,6 +179,30 @@ void NewGameOptionsPanel::PlaceChecks()
     const int left = (width() - first - kChecksGap - second) / 2;
     oneSolution_->setGeometry(left, kChecksTop, first, kChecksHeight);
     symmetric_->setGeometry(left + first + kChecksGap, kChecksTop, second, kChecksHeight);
+}
+
+// Placed from wherever "Crea!" stands, so that a row added above it takes
+// them along.
+void NewGameOptionsPanel::AddGameSettings()
+{
+    const QRect create = create_->geometry();
+    statistics_ = ui::MakeThemedButton(tr("Statistiche"), QStringLiteral("CMD_Statistiche"), this);
+    statistics_->setToolTip(tr("Partite iniziate e risolte, tempi e serie di ogni livello"));
+    statistics_->setGeometry(QRect(QPoint(width() - kStatisticsButtonRight - kStatisticsButtonSize.width(),
+                                          create.center().y() - kStatisticsButtonSize.height() / 2),
+                                   kStatisticsButtonSize));
+    connect(statistics_, &QPushButton::clicked, this, &NewGameOptionsPanel::statisticsRequested);
+
+    resumeUnfinished_ = new QCheckBox(tr("Riprendi la partita interrotta"), this);
+    resumeUnfinished_->setObjectName(QStringLiteral("CHK_Riprendi_Partita"));
+    resumeUnfinished_->setAccessibleName(resumeUnfinished_->text());
+    resumeUnfinished_->setToolTip(tr("La partita in corso è conservata e, al prossimo avvio, viene proposta di "
+                                     "nuovo"));
+    resumeUnfinished_->setFont(oneSolution_->font());
+    resumeUnfinished_->setGeometry(
+        QRect(QPoint(oneSolution_->x(), create.bottom() + 1 + kResumeBelowCreate), kResumeBoxSize));
+    connect(resumeUnfinished_, &QCheckBox::clicked, this, &NewGameOptionsPanel::resumeUnfinishedToggled);
+    resize(width(), resumeUnfinished_->geometry().bottom() + 1 + kOptionsBottomMargin);
 }
 
 // One option per offered level, each with its best time beside it; the
@@ -210,6 +244,8 @@ void NewGameOptionsPanel::selectLevel(int index)
         if (level.index == index)
             level.option->setChecked(true);
 }
+
+void NewGameOptionsPanel::showResumeUnfinished(bool on) { resumeUnfinished_->setChecked(on); }
 
 bool NewGameOptionsPanel::PressCreate()
 {

@@ -52,7 +52,9 @@ private:
 };
 
 // "Opzioni per la creazione di una nuova partita": the difficulty options,
-// "Una sola soluzione" and "Schema simmetrico", and "Crea!".
+// "Una sola soluzione" and "Schema simmetrico", and "Crea!"; "Statistiche"
+// at the end of the row of "Crea!", and under it "Riprendi la partita
+// interrotta", a setting of the whole game rather than of the new one.
 class NewGameOptionsPanel : public CaptionPanel {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ public:
     void showSymmetric(bool on);
     // Selects the option of that level; one not offered leaves the choice.
     void selectLevel(int index);
+    void showResumeUnfinished(bool on);
     // Presses "Crea!" when it takes input; false when it does not.
     bool PressCreate();
     // Puts the keyboard focus on the selected option, where the arrow keys
@@ -74,9 +77,12 @@ signals:
     void create(int level);
     void oneSolutionOnlyToggled(bool on);
     void symmetricToggled(bool on);
+    void resumeUnfinishedToggled(bool on);
+    void statisticsRequested();
 
 private:
     void AddLevels(CaptionPanel* levels);
+    void AddGameSettings();
     // The check boxes side by side under the levels, centred, each as wide
     // as its text in the language shown.
     void PlaceChecks();
@@ -90,6 +96,8 @@ private:
     QCheckBox* oneSolution_;
     QCheckBox* symmetric_;
     QPushButton* create_;
+    QCheckBox* resumeUnfinished_;
+    QPushButton* statistics_;
 };
 
 // "Crediti...": two pictures and "Chiudi".

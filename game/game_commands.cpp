@@ -13,6 +13,7 @@
 #include "game/session/hint_tints.h"
 #include "game/session/hint_wording.h"
 #include "game/session/session.h"
+#include "game/session/statistics.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
@@ -55,14 +56,23 @@ void F_Principale::LoadGame()
     grid_->FocusCell(grid_->FirstOpenCell());
 }
 
-// The main menu stands as always; the question waits over it.
-void F_Principale::OfferKeptGame()
+// The main menu stands as always; the question waits over it. The kept
+// game is the game in play for the statistics, whether it is taken up or
+// not: only another game replacing it leaves it unsolved.
+void F_Principale::OfferKeptGame(const QString& alsoTell)
 {
-    const KeptLoad load = keeper_->Load();
-    if (load.kept)
-        AskQuestion(Message::AskResume, tr("Riprendere la partita interrotta?"));
-    else if (!load.notice.isEmpty())
-        ShowNotice(load.notice);
+    const KeptLoad load = keeper_->enabled() ? keeper_->Load() : KeptLoad{};
+    QStringList lines;
+    for (const QString& line : {load.notice, alsoTell})
+        if (!line.isEmpty())
+            lines << line;
+    if (load.kept) {
+        statistics_->GameContinued(load.kept->notes.level, load.kept->game.puzzle.left(kCells));
+        lines << tr("Riprendere la partita interrotta?");
+        AskQuestion(Message::AskResume, lines.join(QStringLiteral("\r\n")));
+    } else if (!lines.isEmpty()) {
+        ShowNotice(lines.join(QStringLiteral("\r\n")));
+    }
 }
 
 void F_Principale::ResumeKeptGame()
@@ -176,6 +186,9 @@ void F_Principale::AnswerYes()
         break;
     case Message::AskMarkWrong:
         MarkWrongBoxes();
+        break;
+    case Message::AskResetStatistics:
+        statistics_->Reset();
         break;
     default:
         break;

@@ -13,6 +13,10 @@
 #include "game/session/digit_sight.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
+#include "game/session/statistics.h"
+#include "game/session/statistics_feed.h"
+#include "game/session/statistics_file.h"
+#include "game/statistics_panel.h"
 #include "game/storage/saved_game.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
@@ -72,16 +76,22 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());
+    const QString statisticsNotice = StartStatistics();
     ShowScreen(Screen::Menu);
-    if (keeper_->enabled())
-        OfferKeptGame();
+    OfferKeptGame(statisticsNotice);
     ShowClock();
 
     ApplyAppearance();
     PlaceOnScreen();
 }
 
-F_Principale::~F_Principale() = default;
+// However the program ends (the window closed, "Esci", the desktop's quit
+// signals), a game in play that is not kept is lost: given up.
+F_Principale::~F_Principale()
+{
+    if (!keeper_->enabled())
+        statistics_->GameGivenUp();
+}
 
 // Centred on the screen, but never with the top-left corner off the
 // available area: at a large scale factor the window may be larger than the
@@ -139,6 +149,7 @@ void F_Principale::BuildPanels()
         this);
     options_ = new NewGameOptionsPanel(this);
     credits_ = new CreditsPanel(this);
+    statisticsPanel_ = new StatisticsPanel(this);
     grid_ = new GridPanel(this);
     pad_ = new NumberPad(this);
     cover_ = new PauseCover(this);
@@ -206,6 +217,7 @@ void F_Principale::LoadSettings()
     options_->showSymmetric(session_->maker().symmetric());
     options_->selectLevel(settings_->lastLevel());
     appearance_->showAppearance(settings_->appearance());
+    options_->showResumeUnfinished(settings_->resumeUnfinished());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
     ShowBestTimes();
@@ -236,6 +248,15 @@ void F_Principale::ConnectPanels()
         ApplyAppearance();
     });
     FollowDesktop();
+    connect(options_, &NewGameOptionsPanel::resumeUnfinishedToggled, this, Command(&F_Principale::setResumeUnfinished));
+    connect(options_, &NewGameOptionsPanel::statisticsRequested, this, Command(&F_Principale::OpenStatistics));
+    connect(statisticsPanel_, &StatisticsPanel::resetRequested, this, Command([this] {
+                AskQuestion(Message::AskResetStatistics, tr("Azzerare le statistiche?\r\nI migliori tempi restano."));
+            }));
+    connect(statisticsPanel_, &StatisticsPanel::closed, this, Command([this] {
+                ShowPanelRightOfMenu(options_, layout::kOptionsRaise, Screen::NewGameOptions);
+                options_->focusSelected();
+            }));
     connect(credits_, &CreditsPanel::closed, this, Command([this] { ShowScreen(Screen::Menu); }));
     connect(message_, &MessagePanel::yes, this, Command(&F_Principale::AnswerYes));
     for (auto signal : {&MessagePanel::no, &MessagePanel::closed})
@@ -351,7 +372,8 @@ void F_Principale::RefreshEnabled()
     const bool busy = session_->working();
     const bool paused = session_->playTime().paused();
     grid_->setInputBlocked(busy || paused);
-    for (QWidget* w : std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{options_, inGame_, ownPuzzle_, credits_, clock_, statisticsPanel_})
         w->setEnabled(!busy);
     message_->setAnswersEnabled(!busy);
     pad_->setEnabled(!busy && !paused);
@@ -470,6 +492,9 @@ void F_Principale::ShowScreen(Screen screen)
     case Screen::Credits:
         shown = {menu_, credits_, appearance_};
         break;
+    case Screen::Statistics:
+        shown = {menu_, statisticsPanel_};
+        break;
     case Screen::Playing:
         shown = {inGame_, clock_, aids_, grid_, pad_};
         break;
@@ -478,7 +503,7 @@ void F_Principale::ShowScreen(Screen screen)
         break;
     }
     for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
-                                                          clock_, aids_, cover_, appearance_})
+                                                          clock_, aids_, cover_, appearance_, statisticsPanel_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)
@@ -661,6 +686,47 @@ void F_Principale::ShowBestTimes()
 {
     for (int level = 0; level < kLevelCount; ++level)
         options_->showBestTime(level, session_->playTime().bestTime(level));
+    ShowStatistics();
+}
+
+QString F_Principale::StartStatistics()
+{
+    statistics_ = new Statistics(this);
+    statisticsFile_ = new StatisticsFile(*statistics_, StatisticsPath(QFileInfo(savedGamePath_).path()), this);
+    FollowGames(*session_, *statistics_);
+    connect(statistics_, &Statistics::changed, this, &F_Principale::ShowStatistics);
+    connect(statisticsFile_, &StatisticsFile::notice, this, &F_Principale::ShowNotice);
+    return statisticsFile_->Load();
+}
+
+void F_Principale::OpenStatistics()
+{
+    const QString notice = statisticsFile_->Load();
+    ShowStatistics();
+    ShowPanelRightOfMenu(statisticsPanel_, layout::kCreditsRaise, Screen::Statistics);
+    statisticsPanel_->focusClose();
+    if (!notice.isEmpty())
+        ShowNotice(notice);
+}
+
+void F_Principale::ShowStatistics()
+{
+    // Before the panels are built and wired, nothing to show yet.
+    if (!statistics_)
+        return;
+    for (const OfferedLevel& offered : kOfferedLevels)
+        statisticsPanel_->showLevel(offered.level, statistics_->level(offered.level),
+                                    session_->playTime().bestTime(offered.level));
+}
+
+// Off, nothing is kept any more and nothing is left to be offered; on, the
+// game in play is kept again.
+void F_Principale::setResumeUnfinished(bool on)
+{
+    settings_->setResumeUnfinished(on);
+    keeper_->setEnabled(on);
+    if (!on)
+        keeper_->Forget();
 }
 
 } // namespace numerella

@@ -45,6 +45,9 @@ class PauseCover;
 class GameKeeper;
 class PlayerSettings;
 class PrintCommands;
+class Statistics;
+class StatisticsFile;
+class StatisticsPanel;
 enum class KeyCommand;
 enum class PrintAction;
 
@@ -75,7 +78,7 @@ protected:
 
 private:
     // The screens the window shows, each a fixed set of panels.
-    enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle };
+    enum class Screen { Menu, NewGameOptions, Credits, Playing, OwnPuzzle, Statistics };
 
     void BuildPanels();
     void BuildButtonColumns();
@@ -127,6 +130,14 @@ private:
     void ShowClock();
     void ShowPause();
     void ShowBestTimes();
+    // The statistics follow the session's games and their file; what the
+    // file had to tell at start-up.
+    QString StartStatistics();
+    // "Statistiche": the file read again, for what another copy of the game
+    // added, and shown.
+    void OpenStatistics();
+    void ShowStatistics();
+    void setResumeUnfinished(bool on);
     // Tells the session whether its game is in front of the player.
     void UpdateShown();
     void RunKey(KeyCommand command, QLatin1StringView button);
@@ -144,8 +155,10 @@ private:
     void MarkWrongBoxes();
     void SaveGame();
     void LoadGame();
-    // The game kept from the last run: offered on start-up, put back on "Si".
-    void OfferKeptGame();
+    // The game kept from the last run, when keeping is on: offered on
+    // start-up, put back on "Si"; what else there is to tell at start-up
+    // goes before the question, or stands alone.
+    void OfferKeptGame(const QString& alsoTell);
     void ResumeKeptGame();
     void EnterOwnPuzzle();
     void UseOwnPuzzle();
@@ -158,6 +171,8 @@ private:
     GameSession* session_;
     DigitSight* sight_;
     GameKeeper* keeper_ = nullptr;
+    Statistics* statistics_ = nullptr;
+    StatisticsFile* statisticsFile_ = nullptr;
     std::unique_ptr<PlayerSettings> settings_;
     QString savedGamePath_;
     QString savedNotesPath_;
@@ -171,6 +186,7 @@ private:
     ButtonColumnPanel* inGame_ = nullptr;
     ButtonColumnPanel* ownPuzzle_ = nullptr;
     CreditsPanel* credits_ = nullptr;
+    StatisticsPanel* statisticsPanel_ = nullptr;
     MessagePanel* message_ = nullptr;
     GridPanel* grid_ = nullptr;
     NumberPad* pad_ = nullptr;

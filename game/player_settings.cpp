@@ -80,6 +80,11 @@ Appearance PlayerSettings::appearance() const
 void PlayerSettings::setAppearance(Appearance appearance)
 {
     settings_->setValue(kAppearanceKey, AppearanceKey(appearance));
+}
+
+void PlayerSettings::setResumeUnfinished(bool on)
+{
+    settings_->setValue(kResumeKey, on);
     settings_->sync();
 }
 

@@ -43,6 +43,7 @@ public:
     // "Aspetto": light unless the player chose otherwise.
     Appearance appearance() const;
     void setAppearance(Appearance appearance);
+    void setResumeUnfinished(bool on);
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
     void setBestTime(int level, std::int64_t milliseconds);

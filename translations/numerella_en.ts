@@ -530,6 +530,17 @@ Press Hint again to learn more.</translation>
     </message>
 </context>
 <context>
+    <name>StatisticsFile</name>
+    <message>
+        <source>Le statistiche non possono essere salvate: </source>
+        <translation>The statistics cannot be saved: </translation>
+    </message>
+    <message>
+        <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
+        <translation>The statistics were damaged: they have been set aside and start again from zero.</translation>
+    </message>
+</context>
+<context>
     <name>numerella::AidsPanel</name>
     <message>
         <source>Aiuti</source>
@@ -789,6 +800,10 @@ Please wait...</translation>
     <message>
         <source>Esporta PDF...</source>
         <translation>Export PDF...</translation>
+        <source>Azzerare le statistiche?<byte value="xd"/>
+I migliori tempi restano.</source>
+        <translation>Reset the statistics?<byte value="xd"/>
+The best times stay.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +873,20 @@ Please wait...</translation>
     <message>
         <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
         <translation>The givens of every new game form a pattern symmetric about the centre of the grid</translation>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
+        <translation>Games started and solved, times and runs of each level</translation>
+    </message>
+    <message>
+        <source>Riprendi la partita interrotta</source>
+        <translation>Resume the unfinished game</translation>
+    </message>
+    <message>
+        <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
+        <translation>The game in play is kept and offered again at the next start</translation>
     </message>
 </context>
 <context>
@@ -921,6 +950,18 @@ Please wait...</translation>
     <message>
         <source>Stampa...</source>
         <translation>Print...</translation>
+    <name>numerella::StatisticsPanel</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Riporta a zero i conteggi e le serie di ogni livello</source>
+        <translation>Sets the counts and runs of every level back to zero</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -973,6 +1014,36 @@ Please wait...</translation>
     <message>
         <source>Creazione degli schemi in corso: %1 di %2...</source>
         <translation>Making the puzzles: %1 of %2...</translation>
+        <source>Partite iniziate</source>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>Risolte</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Risolte senza aiuti</source>
+        <translation>Solved without help</translation>
+    </message>
+    <message>
+        <source>Miglior tempo</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Tempo medio</source>
+        <translation>Average time</translation>
+    </message>
+    <message>
+        <source>Serie attuale</source>
+        <translation>Current run</translation>
+    </message>
+    <message>
+        <source>Serie più lunga</source>
+        <translation>Longest run</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session/game_keeper.h"
 
+#include "game/session/sealed_text.h"
 #include "game/session/session.h"
 #include "game/storage/plain_file.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <unistd.h>
@@ -15,13 +15,11 @@ namespace {
 
 constexpr char kTag[] = "Numerella partita 1\n";
 constexpr int kTagSize = 20;
-constexpr int kSumSize = 64;
-constexpr int kBodyStart = kTagSize + kSumSize + 1;
+static_assert(sizeof(kTag) - 1 == kTagSize);
+constexpr int kBodyStart = kTagSize + kSealSize;
 constexpr int kRecordStart = kBodyStart + 2;
 constexpr int kNotesStart = kRecordStart + kSavedGameRecordSize + 1;
 static_assert(kNotesStart + kSavedNotesSize == kKeptGameSize);
-
-QByteArray Sum(const QByteArray& body) { return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex(); }
 
 } // namespace
 
@@ -33,16 +31,13 @@ QByteArray EncodeKeptGame(const QByteArray& record, const QByteArray& notes, boo
     body += record;
     body += '\n';
     body += notes;
-    return QByteArray(kTag) + Sum(body) + '\n' + body;
+    return Seal(kTag, body);
 }
 
 std::optional<KeptGame> DecodeKeptGame(const QByteArray& bytes)
 {
-    if (bytes.size() != kKeptGameSize || !bytes.startsWith(kTag) || bytes.at(kBodyStart - 1) != '\n'
-        || bytes.at(kRecordStart - 1) != '\n' || bytes.at(kNotesStart - 1) != '\n')
-        return std::nullopt;
-    const QByteArray body = bytes.mid(kBodyStart);
-    if (bytes.mid(kTagSize, kSumSize) != Sum(body))
+    if (bytes.size() != kKeptGameSize || !Unseal(kTag, bytes) || bytes.at(kRecordStart - 1) != '\n'
+        || bytes.at(kNotesStart - 1) != '\n')
         return std::nullopt;
     const char pause = bytes.at(kBodyStart);
     if (pause != '0' && pause != '1')
@@ -72,10 +67,19 @@ GameKeeper::GameKeeper(GameSession& session, QString path, QObject* parent)
 void GameKeeper::setEnabled(bool on)
 {
     enabled_ = on;
-    if (!on) {
-        timer_.stop();
-        pending_ = false;
+    if (on) {
+        Touch();
+        return;
     }
+    timer_.stop();
+    pending_ = false;
+}
+
+void GameKeeper::Forget()
+{
+    timer_.stop();
+    pending_ = false;
+    ::unlink(QFile::encodeName(path_).constData());
 }
 
 void GameKeeper::Touch()

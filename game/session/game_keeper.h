@@ -74,7 +74,10 @@ public:
 
     const QString& path() const { return path_; }
     // Off, nothing is written; what is kept stays until keeping is on again.
+    // On again, the game in play is kept as after a change.
     void setEnabled(bool on);
+    // The kept game goes: the player no longer wants it offered.
+    void Forget();
     bool enabled() const { return enabled_; }
     // A change is waiting to be written.
     bool pending() const { return pending_; }

@@ -43,6 +43,7 @@ enum class Message {
     Stoppable = 11,    // work under way that the player may stop: "Annulla"
     AskResume = 12,    // the game kept from the last run, on start-up
     AskMarkWrong = 13, // a full board with wrong boxes: colour them
+    AskResetStatistics = 14,
 };
 
 // A question: answered "Si" or "No".
@@ -58,6 +59,7 @@ constexpr bool IsQuestion(Message kind)
     case Message::AskRevealCell:
     case Message::AskResume:
     case Message::AskMarkWrong:
+    case Message::AskResetStatistics:
         return true;
     default:
         return false;

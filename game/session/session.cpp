@@ -307,6 +307,7 @@ void GameSession::StartMadeGame(const MadeGame& made, int level)
         phase_ = Phase::Playing;
         StartClock(true, level);
     }
+    emit gameStarted();
     emit gameMade();
 }
 
@@ -318,17 +319,20 @@ void GameSession::LockGivens()
 
 void GameSession::StartLoadedGame(const SavedGame& game, const std::optional<SavedNotes>& notes)
 {
-    BulkChange bulk(*this);
-    StartBoard(Phase::Playing, kUnknownLevel);
-    GamePuzzle = game.puzzle;
-    GameSolution = game.solution;
-    LockGivens();
-    for (int k = 1; k <= kCells; ++k) {
-        const QChar c = k <= game.board.size() ? game.board.at(k - 1) : QLatin1Char('0');
-        Write(k, c == QLatin1Char('0') ? QString() : QString(c));
+    {
+        BulkChange bulk(*this);
+        StartBoard(Phase::Playing, kUnknownLevel);
+        GamePuzzle = game.puzzle;
+        GameSolution = game.solution;
+        LockGivens();
+        for (int k = 1; k <= kCells; ++k) {
+            const QChar c = k <= game.board.size() ? game.board.at(k - 1) : QLatin1Char('0');
+            Write(k, c == QLatin1Char('0') ? QString() : QString(c));
+        }
+        if (notes)
+            RestoreNotes(*notes);
     }
-    if (notes)
-        RestoreNotes(*notes);
+    emit gameStarted();
 }
 
 void GameSession::BeginOwnPuzzle()
@@ -354,12 +358,15 @@ bool GameSession::AcceptOwnPuzzle(const PuzzleVerdict& verdict)
     solved_ = verdict.accepted() && verdict.solve.solved;
     if (!solved_)
         return false;
-    BulkChange bulk(*this);
-    for (int k = 1; k <= kCells; ++k)
-        GameSolution[k - 1] = QLatin1Char(verdict.solve.solution[static_cast<std::size_t>(k - 1)]);
-    // The typed digits become the givens, and play starts afresh.
-    LockGivens();
-    StartBoard(Phase::Playing, kOwnPuzzleLevel);
+    {
+        BulkChange bulk(*this);
+        for (int k = 1; k <= kCells; ++k)
+            GameSolution[k - 1] = QLatin1Char(verdict.solve.solution[static_cast<std::size_t>(k - 1)]);
+        // The typed digits become the givens, and play starts afresh.
+        LockGivens();
+        StartBoard(Phase::Playing, kOwnPuzzleLevel);
+    }
+    emit gameStarted();
     return true;
 }
 
@@ -504,8 +511,12 @@ void GameSession::ShowSolution()
     });
     // Nothing is left to play for: the clock stops, and being helped the
     // game sets no record.
-    if (phase_ == Phase::Playing)
+    if (phase_ == Phase::Playing) {
+        const bool wasOver = playTime_->finished();
         playTime_->Finish();
+        if (!wasOver)
+            emit gameEnded(false);
+    }
 }
 
 void GameSession::TakeAdvice()
@@ -575,6 +586,7 @@ CheckOutcome GameSession::Check()
         return outcome;
     outcome.record = playTime_->Finish();
     outcome.elapsedMs = playTime_->elapsed();
+    emit gameEnded(true);
     return outcome;
 }
 

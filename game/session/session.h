@@ -209,6 +209,11 @@ signals:
     void gameNotMade();
     // The typed puzzle was accepted and is the game in play, or was refused.
     void ownPuzzleChecked(bool accepted);
+    // A game came on the board to be played: made, loaded or an own puzzle
+    // accepted.
+    void gameStarted();
+    // The game in play is over: solved by the check, or its solution shown.
+    void gameEnded(bool solved);
     // Work started or ended on the worker's thread.
     void workingChanged(bool working);
     // The player's change filled the board's last box, or mended a full

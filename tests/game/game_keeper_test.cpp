@@ -2,6 +2,7 @@
 // The game in play kept on disk: what comes back, when it is written, when
 // it goes, and what a damaged file becomes.
 #include "aid_test_support.h"
+#include "file_test_support.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "test_puzzles.h"
@@ -28,19 +29,6 @@ void StartGame(GameSession& s, int level = 3)
     QSignalSpy made(&s, &GameSession::gameMade);
     s.NewGame(level);
     QVERIFY(made.count() == 1 || made.wait(kWorkTimeoutMs));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // A game with entries, a wrong one among them, notes, time and a pause: every

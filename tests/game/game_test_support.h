@@ -35,7 +35,7 @@ inline numerella::GameSession& Session(const QWidget& window)
 inline const QStringList kPanels = {
     QStringLiteral("PNL_Menu_Principale"), QStringLiteral("PNL_Opzioni_Partita"), QStringLiteral("PNL_Opzioni_InGame"),
     QStringLiteral("PNL_Nuovo_Schema"),    QStringLiteral("PNL_Crediti"),         QStringLiteral("PNL_Messaggio"),
-    QStringLiteral("PNL_Griglia"),         QStringLiteral("PNL_Numeri"),
+    QStringLiteral("PNL_Griglia"),         QStringLiteral("PNL_Numeri"),          QStringLiteral("PNL_Statistiche"),
 };
 
 template <typename T>

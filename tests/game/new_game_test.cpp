@@ -111,7 +111,9 @@ private slots:
                                                  u"Molto difficile!!!"_s,
                                                  u"Una sola soluzione"_s,
                                                  u"Schema simmetrico"_s,
-                                                 u"Crea!"_s};
+                                                 u"Crea!"_s,
+                                                 u"Statistiche"_s,
+                                                 u"Riprendi la partita interrotta"_s};
         QTest::newRow("difficulty") << u"PNL_Difficolta"_s << u"Scegli la difficoltà"_s
                                     << QStringList{u"Facile"_s, u"Moderato"_s, u"Difficile"_s, u"Molto difficile!!!"_s};
         QTest::newRow("in game") << u"PNL_Opzioni_InGame"_s << u"Gestione partita"_s
@@ -121,6 +123,8 @@ private slots:
         QTest::newRow("own puzzle") << u"PNL_Nuovo_Schema"_s << u"Nuovo schema"_s
                                     << QStringList{u"Usa schema"_s, u"Torna al menù"_s};
         QTest::newRow("credits") << u"PNL_Crediti"_s << u"Crediti..."_s << QStringList{u"Chiudi"_s};
+        QTest::newRow("statistics") << u"PNL_Statistiche"_s << u"Statistiche"_s
+                                    << QStringList{u"Azzera"_s, u"Chiudi"_s};
         QTest::newRow("message") << u"PNL_Messaggio"_s << u"Messaggio:"_s
                                  << QStringList{u"Si"_s, u"No"_s, u"Chiudi"_s, u"Annulla"_s};
         QTest::newRow("grid") << u"PNL_Griglia"_s << u""_s << QStringList{};

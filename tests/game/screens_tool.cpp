@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -336,5 +337,23 @@ int main(int argc, char* argv[])
     QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
     QTest::mouseClick(Button(window, "CMD_Chiudi_Messaggio"), Qt::LeftButton);
     Save(window, folder, "24-no-record");
+    // A game given up, its solution shown, then the statistics: two easy
+    // games solved, one of them with help, and a moderate one given up.
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QRadioButton*>(QStringLiteral("OPT_Difficolta_2")), Qt::LeftButton, {},
+                      QPoint(8, 13));
+    QTest::mouseClick(Button(window, "CMD_Crea"), Qt::LeftButton);
+    if (!gametest::WaitWhileBusy(window))
+        return 1;
+    QTest::mouseClick(Button(window, "CMD_Mostra_Soluzione"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Si"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Esci_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Nuova_Partita"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CMD_Statistiche"), Qt::LeftButton);
+    Save(window, folder, "22-statistics");
+    QTest::mouseClick(Button(window, "CMD_Azzera_Statistiche"), Qt::LeftButton);
+    Save(window, folder, "23-statistics-reset-question");
+    QTest::mouseClick(Button(window, "CMD_No"), Qt::LeftButton);
     return 0;
 }
