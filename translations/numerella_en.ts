@@ -591,7 +591,7 @@ Press Hint again to learn more.</translation>
     </message>
     <message>
         <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
-        <translation>The window's colours: light, dark or as the desktop's</translation>
+        <translation>The window&apos;s colours: light, dark or as the desktop&apos;s</translation>
     </message>
     <message>
         <source>Chiaro</source>
@@ -800,6 +800,8 @@ Please wait...</translation>
     <message>
         <source>Esporta PDF...</source>
         <translation>Export PDF...</translation>
+    </message>
+    <message>
         <source>Azzerare le statistiche?<byte value="xd"/>
 I migliori tempi restano.</source>
         <translation>Reset the statistics?<byte value="xd"/>
@@ -873,6 +875,8 @@ The best times stay.</translation>
     <message>
         <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
         <translation>The givens of every new game form a pattern symmetric about the centre of the grid</translation>
+    </message>
+    <message>
         <source>Statistiche</source>
         <translation>Statistics</translation>
     </message>
@@ -950,18 +954,6 @@ The best times stay.</translation>
     <message>
         <source>Stampa...</source>
         <translation>Print...</translation>
-    <name>numerella::StatisticsPanel</name>
-    <message>
-        <source>Statistiche</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Azzera</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Riporta a zero i conteggi e le serie di ogni livello</source>
-        <translation>Sets the counts and runs of every level back to zero</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1014,6 +1006,27 @@ The best times stay.</translation>
     <message>
         <source>Creazione degli schemi in corso: %1 di %2...</source>
         <translation>Making the puzzles: %1 of %2...</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::StatisticsPanel</name>
+    <message>
+        <source>Statistiche</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Riporta a zero i conteggi e le serie di ogni livello</source>
+        <translation>Sets the counts and runs of every level back to zero</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Partite iniziate</source>
         <translation>Games started</translation>
     </message>
