@@ -66,7 +66,7 @@ int StatisticsPanel::AddTable()
                                         tr("Serie più lunga")};
     const int tableWidth = kWidth - 2 * kTableMargin;
     auto* table = new CaptionPanel(QStringLiteral("PNL_Tabella_Statistiche"), QString(), this);
-    table->setGradientEnd(ui::kLightGradient);
+    table->setGradientEnd(ui::Role::LightGradient);
     table->setGeometry(kTableMargin, headerHeight() + kTableTopBelowHeader, tableWidth,
                        kLevelNamesHeight + RowCount * kRowHeight + kTableBottomMargin);
 
