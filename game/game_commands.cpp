@@ -194,13 +194,8 @@ void F_Principale::MarkWrongBoxes()
 // is saved, and a failure to keep them says that the game itself was saved.
 void F_Principale::SaveGame()
 {
-    const SaveResult result = SaveSavedGame(savedGamePath_, session_->SavedRecord());
-    if (!result.ok) {
-        ShowNotice(result.error);
-        return;
-    }
-    const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_->NotesRecord()));
-    ShowNotice(notes.ok ? tr("Partita salvata") : notes.error);
+    const SaveResult result = SaveGameAndNotes(savedGamePath_, session_->SavedRecord(), session_->NotesRecord());
+    ShowNotice(result.ok ? tr("Partita salvata") : result.error);
 }
 
 } // namespace numerella

@@ -41,6 +41,7 @@ QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir)
     const QString folder = portable ? programDir : userDataDir;
     RemoveStaleTemporaries(SavedGamePath(folder));
     RemoveStaleTemporaries(SavedNotesPath(SavedGamePath(folder)));
+    RemoveStaleTemporaries(PendingNotesPath(SavedNotesPath(SavedGamePath(folder))));
     return folder;
 }
 
