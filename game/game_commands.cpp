@@ -135,14 +135,18 @@ void F_Principale::CheckBoard()
 // The check's verdict, asked for or noticed when the board filled up.
 void F_Principale::ReportCheck(const CheckOutcome& outcome)
 {
+    QString recordLost;
     if (outcome.record) {
         const int level = session_->playTime().level();
         if (const std::optional<std::int64_t> time = session_->playTime().bestTime(level))
-            settings_->setBestTime(level, *time);
+            recordLost = settings_->setBestTime(level, *time);
         ShowBestTimes();
     }
     ShowClock();
-    const CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
+    CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
+    // The game's verdict stands; a record the disk refused is told with it.
+    if (!recordLost.isEmpty())
+        message.text += u'\n' + recordLost;
     if (message.kind == Message::Notice)
         ShowNotice(message.text);
     else

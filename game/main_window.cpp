@@ -84,6 +84,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());
     ShowScreen(Screen::Menu);
+    settings_->setNotify([this](const QString& notice) { ShowNotice(notice); });
     if (keeper_->enabled())
         OfferKeptGame();
     ShowClock();

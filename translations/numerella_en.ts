@@ -154,6 +154,17 @@ Shall I write in the number of one box?</translation>
     </message>
 </context>
 <context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
+        <translation>The settings file %1 was not a regular file and has been set aside: the initial settings apply.</translation>
+    </message>
+    <message>
+        <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
+        <translation>The settings cannot be saved: they last only until the game is closed.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>La partita salvata è danneggiata e non può essere caricata.</source>
@@ -318,6 +329,10 @@ Shall I write in the number of one box?</translation>
     <message>
         <source>La partita è stata salvata, ma senza le note e il tempo: </source>
         <translation>The game was saved, but without the notes and the time: </translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il record: </source>
+        <translation>Could not save the record: </translation>
     </message>
 </context>
 <context>
