@@ -20,6 +20,8 @@
 
 namespace numerella {
 
+using namespace Qt::StringLiterals;
+
 // ---- New boards -----------------------------------------------------------------
 
 // The game comes back from the worker in GameMade; a game made ready before
@@ -144,9 +146,14 @@ void F_Principale::ReportCheck(const CheckOutcome& outcome)
     }
     ShowClock();
     CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
-    // The game's verdict stands; a record the disk refused is told with it.
-    if (!recordLost.isEmpty())
-        message.text += u'\n' + recordLost;
+    // A record the disk refused is told after the verdict, before the
+    // question that ends the message, in one line: the panel has no room
+    // for the reason as well.
+    if (!recordLost.isEmpty()) {
+        const qsizetype question = message.kind == Message::Notice ? -1 : message.text.lastIndexOf(u"\r\n");
+        message.text.insert(question < 0 ? message.text.size() : question,
+                            u"\r\n"_s + tr("Il record non è stato salvato."));
+    }
     if (message.kind == Message::Notice)
         ShowNotice(message.text);
     else

@@ -557,6 +557,10 @@ Please wait...</translation>
         <source>Salvare la partita?</source>
         <translation>Save the game?</translation>
     </message>
+    <message>
+        <source>Il record non è stato salvato.</source>
+        <translation>The record could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>
