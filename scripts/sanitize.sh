@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine, numerella-cli, the game and every test with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ (or the
-# folder given) and runs the tests there, the game's headless. Any sanitizer
-# report aborts the test that caused it, so it fails the run; the leaks that
-# Qt's own libraries and the ones below it leave at exit are suppressed by
-# scripts/lsan_suppressions.txt, which names only those libraries.
+# folder given) and runs the tests there, the game's headless (Qt's
+# offscreen platform, which leaves no leak at exit). Any sanitizer report
+# aborts the test that caused it, so it fails the run.
 #
 # Tests that are too slow under the sanitizers can take a lighter subset when
 # NUMERELLA_SANITIZED=1 is set (it is, below), or carry the ctest label
@@ -20,7 +19,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan_suppressions.txt:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export NUMERELLA_SANITIZED=1
