@@ -191,6 +191,36 @@ private slots:
             QCOMPARE(ReadBytes(target), QByteArray("[aids]\ncleanNotes=false\n"));
     }
 
+    // The same for the best times: nothing is read through what stands in
+    // their place, and a record sets it aside.
+    void whatIsNotABestTimesFileIsSetAside_data() { whatIsNotASettingsFileIsSetAside_data(); }
+
+    void whatIsNotABestTimesFileIsSetAside()
+    {
+        QFETCH(QString, kind);
+        const QString path = BestTimesPath(DataFolder());
+        const QString target = temp_->filePath(u"target"_s);
+        const QByteArray record = "Numerella tempi 1\n0 500\n";
+        if (kind == u"link"_s) {
+            QVERIFY(WriteBytes(target, record));
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == u"pipe"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(99LL * 1024 * 1024));
+        }
+        const bool kept = InChildInTime([this] {
+            PlayerSettings settings(UserSave());
+            return !settings.bestTime(0) && settings.setBestTime(0, 1000).isEmpty();
+        });
+        QVERIFY(kept);
+        QCOMPARE(ReadBytes(path), QByteArray("Numerella tempi 1\n0 1000\n"));
+        QVERIFY(QFileInfo::exists(path + u".danneggiato"_s) || QFileInfo(path + u".danneggiato"_s).isSymLink());
+        if (kind == u"link"_s)
+            QCOMPARE(ReadBytes(target), record);
+    }
+
     // Two copies of the game, each with the best times of its start: the
     // later, worse time does not replace the better one.
     void twoCopiesKeepTheBetterTime()
