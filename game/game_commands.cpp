@@ -20,8 +20,6 @@
 
 namespace numerella {
 
-using namespace Qt::StringLiterals;
-
 // ---- New boards -----------------------------------------------------------------
 
 // The game comes back from the worker in GameMade; a game made ready before
@@ -152,7 +150,7 @@ void F_Principale::ReportCheck(const CheckOutcome& outcome)
     if (!recordLost.isEmpty()) {
         const qsizetype question = message.kind == Message::Notice ? -1 : message.text.lastIndexOf(u"\r\n");
         message.text.insert(question < 0 ? message.text.size() : question,
-                            u"\r\n"_s + tr("Il record non è stato salvato."));
+                            QStringLiteral("\r\n") + tr("Il record non è stato salvato."));
     }
     if (message.kind == Message::Notice)
         ShowNotice(message.text);
