@@ -125,6 +125,15 @@ void PlayerSettings::Tell(const QString& notice)
 
 void PlayerSettings::Store()
 {
+    // QSettings writes through a link; one put in the file's place since
+    // start-up goes aside first, and every setting is written anew, not
+    // only the changed ones.
+    const QString path = settings_->fileName();
+    if (!path.isEmpty() && Present(path) && !Readable(path)) {
+        for (const QString& key : settings_->allKeys())
+            settings_->setValue(key, settings_->value(key));
+        SetFileAside(path, QStringLiteral("rifiutato"));
+    }
     settings_->sync();
     if (settings_->status() == QSettings::NoError || failureTold_)
         return;

@@ -191,6 +191,25 @@ private slots:
             QCOMPARE(ReadBytes(target), QByteArray("[aids]\ncleanNotes=false\n"));
     }
 
+    // A link put in the settings' place while the game runs is not written
+    // through either.
+    void aLinkPutInPlaceLaterIsNotWrittenThrough()
+    {
+        PlayerSettings settings(UserSave());
+        settings.setAids(false, true);
+        settings.setOneSolutionOnly(false);
+        const QString target = temp_->filePath(u"target"_s);
+        QVERIFY(WriteBytes(target, "elsewhere"));
+        QVERIFY(QFile::remove(ConfigFile()));
+        QVERIFY(QFile::link(target, ConfigFile()));
+        settings.setAids(true, true);
+        QCOMPARE(ReadBytes(target), QByteArray("elsewhere"));
+        QVERIFY(!QFileInfo(ConfigFile()).isSymLink());
+        const QSettings written(ConfigFile(), QSettings::IniFormat);
+        QCOMPARE(written.value(u"aids/cleanNotes"_s).toBool(), true);
+        QCOMPARE(written.value(u"newGame/oneSolutionOnly"_s).toBool(), false);
+    }
+
     // The same for the best times: nothing is read through what stands in
     // their place, and a record sets it aside.
     void whatIsNotABestTimesFileIsSetAside_data() { whatIsNotASettingsFileIsSetAside_data(); }
