@@ -144,14 +144,23 @@ void F_Principale::CheckBoard()
 // The check's verdict, asked for or noticed when the board filled up.
 void F_Principale::ReportCheck(const CheckOutcome& outcome)
 {
+    QString recordLost;
     if (outcome.record) {
         const int level = session_->playTime().level();
         if (const std::optional<std::int64_t> time = session_->playTime().bestTime(level))
-            settings_->setBestTime(level, *time);
+            recordLost = settings_->setBestTime(level, *time);
         ShowBestTimes();
     }
     ShowClock();
-    const CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
+    CheckMessage message = CheckWording(outcome, ui::ClockText(outcome.elapsedMs));
+    // A record the disk refused is told after the verdict, before the
+    // question that ends the message, in one line: the panel has no room
+    // for the reason as well.
+    if (!recordLost.isEmpty()) {
+        const qsizetype question = message.kind == Message::Notice ? -1 : message.text.lastIndexOf(u"\r\n");
+        message.text.insert(question < 0 ? message.text.size() : question,
+                            QStringLiteral("\r\n") + tr("Il record non è stato salvato."));
+    }
     if (message.kind == Message::Notice)
         ShowNotice(message.text);
     else
@@ -206,13 +215,8 @@ void F_Principale::MarkWrongBoxes()
 // is saved, and a failure to keep them says that the game itself was saved.
 void F_Principale::SaveGame()
 {
-    const SaveResult result = SaveSavedGame(savedGamePath_, session_->SavedRecord());
-    if (!result.ok) {
-        ShowNotice(result.error);
-        return;
-    }
-    const SaveResult notes = SaveSavedNotes(savedNotesPath_, EncodeSavedNotes(session_->NotesRecord()));
-    ShowNotice(notes.ok ? tr("Partita salvata") : notes.error);
+    const SaveResult result = SaveGameAndNotes(savedGamePath_, session_->SavedRecord(), session_->NotesRecord());
+    ShowNotice(result.ok ? tr("Partita salvata") : result.error);
 }
 
 } // namespace numerella

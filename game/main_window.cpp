@@ -78,7 +78,15 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     keeper_->setEnabled(settings_->resumeUnfinished());
     const QString statisticsNotice = StartStatistics();
     ShowScreen(Screen::Menu);
-    OfferKeptGame(statisticsNotice);
+    // What the settings could not read at start-up is told with the
+    // statistics' notice, before the question about the kept game; later
+    // notices show on their own.
+    QString startNotice = statisticsNotice;
+    settings_->setNotify([&startNotice](const QString& notice) {
+        startNotice = startNotice.isEmpty() ? notice : notice + QStringLiteral("\r\n") + startNotice;
+    });
+    settings_->setNotify([this](const QString& notice) { ShowNotice(notice); });
+    OfferKeptGame(startNotice);
     ShowClock();
 
     ApplyAppearance();

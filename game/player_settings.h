@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's settings and best times, kept for the next run in a file
-// beside the saved game (numerella.ini).
+// The player's settings and best times, kept for the next run: the settings
+// in the desktop's config folder (~/.config/numerella/numerella.conf), the
+// best times with the saves (save_folder.h says where, best_times.h how);
+// a portable copy keeps the settings beside the saves in numerella.ini, as
+// earlier versions did everywhere. A numerella.ini of an earlier version
+// beside the saves is moved over once, best times and all.
+//
+// The settings file is read only when it is a plain file of sensible size:
+// a link, a pipe or a huge file in its place is set aside unread, so that
+// the game neither blocks nor writes through a link. Every change is
+// written at once; a setter stores it with Store(), which tells the player
+// when it could not be kept.
 #pragma once
 
 #include "game/appearance.h"
+#include "game/storage/best_times.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,10 +58,28 @@ public:
     void setResumeUnfinished(bool on);
     // The best time of a level; nothing for a missing or unreadable one.
     std::optional<std::int64_t> bestTime(int level) const;
-    void setBestTime(int level, std::int64_t milliseconds);
+    // A better time written meanwhile by another copy of the game stays.
+    // Returns a sentence for the player when the time could not be kept,
+    // else an empty text.
+    QString setBestTime(int level, std::int64_t milliseconds);
+
+    // Where the sentences for the player about the settings' files go: a
+    // file set aside at start-up, a change that could not be written. One
+    // waiting from start-up goes there at once.
+    void setNotify(std::function<void(const QString&)> notify);
 
 private:
+    // Writes the changed settings and tells the player, once a run, when
+    // they could not be written.
+    void Store();
+    void Tell(const QString& notice);
+
     std::unique_ptr<QSettings> settings_;
+    QString bestTimesPath_;
+    BestTimes bestTimes_;
+    std::function<void(const QString&)> notify_;
+    QString waitingNotice_;
+    bool failureTold_ = false;
 };
 
 } // namespace numerella

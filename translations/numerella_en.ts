@@ -316,6 +316,17 @@ Press Hint again to learn more.</translation>
     </message>
 </context>
 <context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
+        <translation>The settings file %1 was not a regular file and has been set aside: the initial settings apply.</translation>
+    </message>
+    <message>
+        <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
+        <translation>The settings cannot be saved: they last only until the game is closed.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>Stampa</source>
@@ -527,6 +538,10 @@ Press Hint again to learn more.</translation>
     <message>
         <source>La partita è stata salvata, ma senza le note e il tempo: </source>
         <translation>The game was saved, but without the notes and the time: </translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il record: </source>
+        <translation>Could not save the record: </translation>
     </message>
 </context>
 <context>
@@ -806,6 +821,10 @@ Please wait...</translation>
 I migliori tempi restano.</source>
         <translation>Reset the statistics?<byte value="xd"/>
 The best times stay.</translation>
+    </message>
+    <message>
+        <source>Il record non è stato salvato.</source>
+        <translation>The record could not be saved.</translation>
     </message>
 </context>
 <context>

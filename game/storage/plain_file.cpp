@@ -4,32 +4,47 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace numerella {
+namespace {
 
-PlainFileRead ReadPlainFile(const QString& path, qsizetype size)
+// How long an update waits for another copy of the game to finish its own.
+constexpr int kLockAttempts = 50;
+constexpr std::chrono::milliseconds kLockRetry{20};
+constexpr mode_t kLockMode = 0600;
+
+// Reads the plain file at path when it holds at most maxSize bytes. lstat
+// first, so that a link is not followed and a pipe never opened; O_NOFOLLOW
+// and the second look through the descriptor close the gap in which the
+// path could be replaced after it.
+PlainFileContents ReadUpTo(const QString& path, qsizetype maxSize)
 {
-    PlainFileRead result;
-    // lstat first, so that a link is not followed and a pipe never opened;
-    // O_NOFOLLOW and the second look through the descriptor close the gap in
-    // which the path could be replaced after it.
+    PlainFileContents result;
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
-        result.missing = errno == ENOENT;
+        if (errno != ENOENT) {
+            result.kind = PlainFileContents::Kind::Refused;
+            result.error = errno;
+        }
         return result;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size != size)
+    result.kind = PlainFileContents::Kind::Refused;
+    if (!S_ISREG(info.st_mode) || info.st_size > maxSize)
         return result;
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        result.error = errno;
         return result;
-    // One byte more than the file should hold, so that one that grew is
-    // seen as damaged.
-    QByteArray bytes(size + 1, '\0');
+    }
+    // One byte more than the limit, so that a file that grew is seen.
+    QByteArray bytes(maxSize + 1, '\0');
     qsizetype total = 0;
     bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     while (readable && total < bytes.size()) {
@@ -38,17 +53,67 @@ PlainFileRead ReadPlainFile(const QString& path, qsizetype size)
             continue;
         if (got <= 0) {
             readable = got == 0;
+            if (got < 0)
+                result.error = errno;
             break;
         }
         total += got;
     }
     ::close(fd);
-    if (readable && total == size) {
+    if (readable && total <= maxSize) {
         bytes.truncate(total);
+        result.kind = PlainFileContents::Kind::Read;
         result.bytes = bytes;
     }
     return result;
 }
+
+// The advisory lock copies of the game take turns on; released when the
+// descriptor closes, so a copy that dies never leaves it held.
+class FileLock {
+public:
+    explicit FileLock(const QString& path)
+    {
+        fd_ = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
+                     O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kLockMode);
+        struct stat info {};
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        for (int attempt = 0; fd_ >= 0 && attempt < kLockAttempts; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            std::this_thread::sleep_for(kLockRetry);
+        }
+    }
+    ~FileLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+PlainFileRead ReadPlainFile(const QString& path, qsizetype size)
+{
+    PlainFileRead result;
+    PlainFileContents read = ReadUpTo(path, size);
+    result.missing = read.kind == PlainFileContents::Kind::Missing;
+    if (read.kind == PlainFileContents::Kind::Read && read.bytes.size() == size)
+        result.bytes = std::move(read.bytes);
+    return result;
+}
+
+PlainFileContents ReadPlainFileUpTo(const QString& path, qsizetype maxSize) { return ReadUpTo(path, maxSize); }
 
 QString SetFileAside(const QString& path, const QString& suffix)
 {
@@ -69,6 +134,25 @@ QString SetFileAside(const QString& path, const QString& suffix)
             return ::rename(from.constData(), to.constData()) == 0 ? aside : QString();
     }
     return {};
+}
+
+FileUpdate UpdatePlainFile(const QString& path, qsizetype maxSize,
+                           const std::function<FileMerge(const PlainFileContents& current)>& merge,
+                           const QString& asideSuffix)
+{
+    FileUpdate result;
+    const FileLock lock(path);
+    const PlainFileContents current = ReadUpTo(path, maxSize);
+    const FileMerge merged = merge(current);
+    if (!merged.bytes)
+        return result;
+    // Only what is refused for what it is goes aside; a file that could not
+    // be looked at is left to the write, which says why.
+    const bool inTheWay = current.kind == PlainFileContents::Kind::Refused && current.error == 0;
+    if (inTheWay || (current.kind == PlainFileContents::Kind::Read && merged.setAsideCurrent))
+        result.setAside = SetFileAside(path, asideSuffix);
+    result.failure = ReplaceFile(path, *merged.bytes);
+    return result;
 }
 
 } // namespace numerella

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace numerella {
 namespace {
 
@@ -19,28 +22,69 @@ constexpr char kPortableMarker[] = "portable";
 // purpose, or by an earlier version of the game.
 bool Present(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
 
+// A save of an earlier version keeps its folder only for the player who
+// made it and can still write there.
+bool OwnEarlierSave(const QString& programDir)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(SavedGamePath(programDir)).constData(), &info) == 0 && S_ISREG(info.st_mode)
+           && info.st_uid == ::geteuid() && ::access(QFile::encodeName(programDir).constData(), W_OK) == 0;
+}
+
+const QString kSettingsInConfig = QStringLiteral("numerella.conf");
+const QString kSettingsBesideSaves = QStringLiteral("numerella.ini");
+
+// Qt takes XDG_DATA_HOME and XDG_CONFIG_HOME as they stand; the
+// application's folder is the generic one with the organisation and
+// application names appended, and a relative generic one is replaced by
+// fallback under the home folder.
+QString UserFolder(QStandardPaths::StandardLocation application, QStandardPaths::StandardLocation generic,
+                   const QString& fallback)
+{
+    const QString location = QStandardPaths::writableLocation(application);
+    const QString base = QStandardPaths::writableLocation(generic);
+    if (QDir::isAbsolutePath(base) || !location.startsWith(base))
+        return location;
+    return QDir::homePath() + fallback + location.mid(base.size());
+}
+
 } // namespace
 
 QString UserDataFolder()
 {
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Qt takes XDG_DATA_HOME as it stands; the application's folder is the
-    // generic one with the organisation and application names appended.
-    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (QDir::isAbsolutePath(generic) || !location.startsWith(generic))
-        return location;
-    return QDir::homePath() + QStringLiteral("/.local/share") + location.mid(generic.size());
+    return UserFolder(QStandardPaths::AppDataLocation, QStandardPaths::GenericDataLocation,
+                      QStringLiteral("/.local/share"));
 }
+
+QString UserConfigFolder()
+{
+    return UserFolder(QStandardPaths::AppConfigLocation, QStandardPaths::GenericConfigLocation,
+                      QStringLiteral("/.config"));
+}
+
+QString SettingsPathFor(const QString& saveFolder, const QString& userDataDir, const QString& userConfigDir)
+{
+    if (QDir::cleanPath(saveFolder) == QDir::cleanPath(userDataDir))
+        return QDir(userConfigDir).filePath(kSettingsInConfig);
+    return EarlierSettingsPath(saveFolder);
+}
+
+QString SettingsPath(const QString& saveFolder)
+{
+    return SettingsPathFor(saveFolder, UserDataFolder(), UserConfigFolder());
+}
+
+QString EarlierSettingsPath(const QString& saveFolder) { return QDir(saveFolder).filePath(kSettingsBesideSaves); }
 
 QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir)
 {
     const QDir program(programDir);
-    const bool portable =
-        !programDir.isEmpty()
-        && (Present(program.filePath(QLatin1String(kPortableMarker))) || Present(SavedGamePath(programDir)));
+    const bool portable = !programDir.isEmpty()
+                          && (Present(program.filePath(QLatin1String(kPortableMarker))) || OwnEarlierSave(programDir));
     const QString folder = portable ? programDir : userDataDir;
     RemoveStaleTemporaries(SavedGamePath(folder));
     RemoveStaleTemporaries(SavedNotesPath(SavedGamePath(folder)));
+    RemoveStaleTemporaries(PendingNotesPath(SavedNotesPath(SavedGamePath(folder))));
     return folder;
 }
 

@@ -3,7 +3,13 @@
 // (~/.local/share/numerella), never beside an installed program. A portable
 // copy keeps it in the program's own folder: one that carries a file named
 // "portable" beside the program, or that already holds a save made by an
-// earlier version of the game, which always saved there.
+// earlier version of the game, which always saved there, when that save is
+// the user's own and the user can write the folder: a save of someone else
+// beside a program installed for everyone is not every user's save.
+//
+// The settings live in the desktop's config folder (~/.config/numerella),
+// the saves, best times and the game in play in the data folder; a portable
+// copy keeps them all beside the program.
 #pragma once
 
 #include <QString>
@@ -24,5 +30,18 @@ QString PrepareSaveFolder(const QString& programDir, const QString& userDataDir)
 
 // The save's folder for this run of the game.
 QString SaveFolder();
+
+// The application's config folder of this user: $XDG_CONFIG_HOME/numerella,
+// or ~/.config/numerella when XDG_CONFIG_HOME is unset, empty or relative.
+QString UserConfigFolder();
+
+// The settings file of a game whose saves are in saveFolder: in
+// userConfigDir when saveFolder is userDataDir, beside the saves otherwise
+// (a portable copy, or a folder given to the window).
+QString SettingsPathFor(const QString& saveFolder, const QString& userDataDir, const QString& userConfigDir);
+QString SettingsPath(const QString& saveFolder);
+
+// The settings file that earlier versions kept beside the save.
+QString EarlierSettingsPath(const QString& saveFolder);
 
 } // namespace numerella

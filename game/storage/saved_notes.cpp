@@ -4,6 +4,7 @@
 #include "game/storage/plain_file.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -26,6 +27,8 @@ constexpr char kOwnPuzzleMark = 'P';
 constexpr char kUnknownMark = '-';
 constexpr char kNoNote = '.';
 constexpr int kHighestLevel = 6;
+constexpr int kCheckLength = 64; // SHA-256 in hexadecimal
+static_assert(kCheckedNotesSize == kSavedNotesSize + kCheckLength + 1);
 
 // The lengths of the six lines, in order, each followed by a line feed.
 constexpr std::array<int, 6> kLineLengths = {kTagLength,  kCells,      kCells, kCells* kNotesPerCell,
@@ -54,6 +57,35 @@ std::optional<bool> FlagOf(char c)
     if (c == '0' || c == '1')
         return c == '1';
     return std::nullopt;
+}
+
+// The check of the record that a notes file belongs to.
+QByteArray RecordCheck(const QByteArray& record)
+{
+    return QCryptographicHash::hash(record, QCryptographicHash::Sha256).toHex();
+}
+
+// The notes of the file at path when it belongs to the record of game.
+std::optional<SavedNotes> NotesFor(const QString& path, const SavedGame& game)
+{
+    const PlainFileContents read = ReadPlainFileUpTo(path, kCheckedNotesSize);
+    const qsizetype size = read.bytes.size();
+    if (read.kind != PlainFileContents::Kind::Read || (size != kSavedNotesSize && size != kCheckedNotesSize))
+        return std::nullopt;
+    if (size == kCheckedNotesSize
+        && read.bytes.mid(kSavedNotesSize)
+               != RecordCheck(EncodeSavedGame(game.puzzle, game.solution, game.board)) + '\n')
+        return std::nullopt;
+    std::optional<SavedNotes> notes = DecodeSavedNotes(read.bytes.left(kSavedNotesSize));
+    if (!notes || notes->puzzle != game.puzzle.left(kCells) || notes->board != game.board.left(kCells))
+        return std::nullopt;
+    return notes;
+}
+
+QString NotesFailure(const WriteFailure& failure)
+{
+    return QCoreApplication::translate("SavedGame", "La partita è stata salvata, ma senza le note e il tempo: ")
+           + FailureReason(failure.error, failure.part, failure.name, true);
 }
 
 } // namespace
@@ -143,13 +175,48 @@ std::optional<SavedNotes> DecodeSavedNotes(const QByteArray& bytes)
 
 std::optional<SavedNotes> LoadSavedNotes(const QString& path, const SavedGame& game)
 {
-    const PlainFileRead read = ReadPlainFile(path, kSavedNotesSize);
-    if (!read.bytes)
-        return std::nullopt;
-    std::optional<SavedNotes> notes = DecodeSavedNotes(*read.bytes);
-    if (!notes || notes->puzzle != game.puzzle.left(kCells) || notes->board != game.board.left(kCells))
-        return std::nullopt;
-    return notes;
+    // The notes file first: when both belong to the record, the save that
+    // was cut off wrote the same record again, and the old pair is whole.
+    if (std::optional<SavedNotes> notes = NotesFor(path, game))
+        return notes;
+    return NotesFor(PendingNotesPath(path), game);
+}
+
+SaveResult SaveGameAndNotes(const QString& savedGamePath, const QByteArray& record, const SavedNotes& notes)
+{
+    const QString notesPath = SavedNotesPath(savedGamePath);
+    const QString pendingPath = PendingNotesPath(notesPath);
+    const QByteArray pending = QFile::encodeName(pendingPath);
+    // A save cut off after its record left that record's notes pending:
+    // they become the notes before new pending ones are written over them.
+    if (const LoadResult current = LoadSavedGame(savedGamePath);
+        current.ok && !NotesFor(notesPath, current.game) && NotesFor(pendingPath, current.game))
+        ::rename(pending.constData(), QFile::encodeName(notesPath).constData());
+    // Until the record is replaced the old notes still belong to the old
+    // record, and the new ones, already complete beside them, to the new.
+    const std::optional<WriteFailure> notesFailure =
+        ReplaceFile(pendingPath, EncodeSavedNotes(notes) + RecordCheck(record) + '\n');
+    const SaveResult saved = SaveSavedGame(savedGamePath, record);
+    if (!saved.ok) {
+        ::unlink(pending.constData());
+        return saved;
+    }
+    SaveResult result;
+    if (notesFailure) {
+        ::unlink(QFile::encodeName(notesPath).constData());
+        result.error = NotesFailure(*notesFailure);
+        return result;
+    }
+    if (::rename(pending.constData(), QFile::encodeName(notesPath).constData()) != 0) {
+        // The pending notes would still load with the record; they go too,
+        // so that the player's notice and the next load agree.
+        const WriteFailure failure{errno, FailedPart::File, QFileInfo(notesPath).fileName()};
+        ::unlink(pending.constData());
+        result.error = NotesFailure(failure);
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 SaveResult SaveSavedNotes(const QString& path, const QByteArray& bytes)
@@ -163,8 +230,7 @@ SaveResult SaveSavedNotes(const QString& path, const QByteArray& bytes)
     // An older file would still be taken for this save's when the board has
     // not changed since; without it the game loads without notes instead.
     ::unlink(QFile::encodeName(path).constData());
-    result.error = QCoreApplication::translate("SavedGame", "La partita è stata salvata, ma senza le note e il tempo: ")
-                   + FailureReason(failure->error, failure->part, failure->name, true);
+    result.error = NotesFailure(*failure);
     return result;
 }
 
@@ -172,5 +238,7 @@ QString SavedNotesPath(const QString& savedGamePath)
 {
     return QFileInfo(savedGamePath).path() + QStringLiteral("/Sudoku.note");
 }
+
+QString PendingNotesPath(const QString& notesPath) { return notesPath + QStringLiteral(".nuove"); }
 
 } // namespace numerella

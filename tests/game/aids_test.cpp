@@ -10,6 +10,7 @@
 
 #include "game/artwork.h"
 #include "game/grid_panel.h"
+#include "game/session/game_keeper.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
 
@@ -385,6 +386,25 @@ private slots:
         QCOMPARE(LabelText(u"LBL_Record_2"_s), QString());
         QCOMPARE(LabelText(u"LBL_Record_4"_s), u"00:42"_s);
         QCOMPARE(LabelText(u"LBL_Record_6"_s), u"1:00:00"_s);
+    }
+
+    // A data folder that cannot be made: the record is told lost, between
+    // the verdict and its question.
+    void aRecordThatCannotBeKeptIsTold()
+    {
+        QFile blocker(dir_->filePath(u"file"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        folder_ = dir_->filePath(u"file/numerella"_s);
+        OpenWindow();
+        w_->findChild<numerella::GameKeeper*>()->setEnabled(false);
+        StartGame(QString::fromLatin1(kPuzzle), 4);
+        time_.now += 42'000;
+        for (int k = 1; k <= 81; ++k)
+            if (kPuzzle[k - 1] == '0')
+                QTest::keyClick(Cell(*w_, k), kSolution[k - 1]);
+        QCOMPARE(MessageText(*w_), u"Complimenti! Nuovo record: hai trovato la soluzione corretta in 00:42!!!\r\n"
+                                   u"Il record non è stato salvato.\r\nTorno al menù principale?"_s);
+        QCOMPARE(MessageButtons(*w_), u"Si No"_s);
     }
 
     // ---- Saved game -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +84,10 @@ private slots:
                                          << "program";
         QTest::newRow("save of an earlier version") << earlierSave << "-"
                                                     << "program";
+        // The save of another player (as beside a program installed for
+        // everyone) makes no folder every player's.
+        QTest::newRow("earlier save of another user") << QStringList{QStringLiteral("Sudoku.txt@other")} << "-"
+                                                      << "home";
         QTest::newRow("portable marker and XDG_DATA_HOME") << marker << "@/xdg"
                                                            << "program";
         QTest::newRow("neither") << nothing << "-"
@@ -111,8 +116,11 @@ private slots:
         const QString program = home + QStringLiteral("/.local/bin");
         QVERIFY(QDir().mkpath(program));
         for (const QString& name : beside) {
-            QFile file(program + u'/' + name);
+            const bool other = name.endsWith(QLatin1String("@other"));
+            QFile file(program + u'/' + name.section(u'@', 0, 0));
             QVERIFY(file.open(QIODevice::WriteOnly));
+            if (other && ::fchown(file.handle(), ::geteuid() + 1, static_cast<gid_t>(-1)) != 0)
+                QSKIP("files of another user can only be made by root");
         }
         qputenv("HOME", QFile::encodeName(home));
         if (xdg == QLatin1String("-"))
