@@ -80,6 +80,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     ConnectBoard();
     ConnectSession();
     ConnectKeys();
+    ConnectTransfer();
     keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());

@@ -33,6 +33,7 @@ class ClockPanel;
 class CreditsPanel;
 class GameSession;
 struct CheckOutcome;
+struct ImportedPuzzle;
 class GridPanel;
 class MessagePanel;
 class NewGameOptionsPanel;
@@ -58,9 +59,14 @@ public:
     // Writes the game in play to its kept file now, not after the usual
     // delay: the program or the desktop session is about to end.
     void KeepGameNow();
+    // The puzzle a file holds, on the own-puzzle screen to be used; or the
+    // sentence that says why the file holds none, with nothing else moved.
+    void OpenPuzzleFile(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -134,6 +140,12 @@ private:
     void ResumeKeptGame();
     void EnterOwnPuzzle();
     void UseOwnPuzzle();
+
+    // Puzzles in and out: the clipboard's keys, drops, files.
+    void ConnectTransfer();
+    void CopyPuzzle(bool withEntries);
+    void PastePuzzle();
+    void OpenImported(const ImportedPuzzle& imported);
 
     GameSession* session_;
     GameKeeper* keeper_ = nullptr;

@@ -22,4 +22,18 @@ bool PrefersEnglish(const QStringList& uiLanguages);
 // when the game stays Italian.
 QTranslator* InstallTranslation(QCoreApplication& app, const QLocale& locale);
 
+// The game's own language.
+inline constexpr char kSourceLanguage[] = "it";
+
+// The languages the game speaks, by their codes: its own, then one for each
+// translation compiled into it, in the order of their codes ("it", "en",
+// ...). The list is read from the program's resources, so that a new
+// translation needs no change here.
+QStringList AvailableLanguages();
+
+// Installs the translation of the language with code (one of
+// AvailableLanguages), as InstallTranslation does; nullptr for the game's
+// own language and for a code it does not speak.
+QTranslator* InstallLanguage(QCoreApplication& app, const QString& code);
+
 } // namespace numerella
