@@ -16,6 +16,7 @@ PACKAGES=(
   desktop-file-utils appstream appstream-util
   groff-base man-db
   dpkg-dev file lintian
+  libxml2-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -69,6 +69,12 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/io.github.numerel
 
 # One version everywhere.
 cli_version=$("$root/usr/bin/numerella-cli" --version) || fail "numerella-cli --version failed"
+# The game answers --version and --help from the package, with no display.
+game_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/numerella" --version) \
+  || fail "numerella --version failed"
+[ "$game_version" = "numerella $version" ] || fail "numerella --version says '$game_version'"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/numerella" --help | grep -q -- '--lang <CODE>' \
+  || fail "numerella --help does not name --lang"
 [ "$cli_version" = "numerella-cli $version" ] || fail "numerella-cli --version says '$cli_version'"
 changelog_top=$(gzip -dc "$root/usr/share/doc/numerella/changelog.gz" | head -1)
 [[ "$changelog_top" == "numerella ($version) "* ]] || fail "changelog starts '$changelog_top'"
