@@ -246,19 +246,27 @@ PuzzleText Judged(std::string puzzle, int puzzles, int otherLines)
     return read;
 }
 
-// The first line is a whole puzzle: the text is read as a collection, one
-// puzzle to a line.
-PuzzleText ReadCollection(const std::vector<Line>& lines)
+bool IsPuzzleLine(const Line& line) { return !line.bad && !line.ruleOnly && line.cells.size() == kPuzzleCells; }
+
+// A collection, one puzzle to a line: the first line is a whole puzzle, or
+// two lines are. Its first puzzle is read, even after a damaged line.
+std::optional<PuzzleText> ReadCollection(const std::vector<Line>& lines)
 {
+    const Line* first = nullptr;
     int puzzles = 0;
     int others = 0;
     for (const Line& line : lines) {
-        if (!line.bad && line.cells.size() == kPuzzleCells)
+        if (IsPuzzleLine(line)) {
             ++puzzles;
-        else if (!line.ruleOnly)
+            if (!first)
+                first = &line;
+        } else if (!line.ruleOnly) {
             ++others;
+        }
     }
-    return Judged(lines.front().cells, puzzles, others);
+    if (!first || (first != &lines.front() && puzzles < 2))
+        return std::nullopt;
+    return Judged(first->cells, puzzles, others);
 }
 
 } // namespace
@@ -273,9 +281,8 @@ PuzzleText ReadPuzzleText(std::string_view text)
     const std::vector<Line>& lines = split.lines;
     if (lines.empty())
         return Refused(Kind::Empty);
-    const Line& first = lines.front();
-    if (!first.bad && !first.ruleOnly && first.cells.size() == kPuzzleCells)
-        return ReadCollection(lines);
+    if (std::optional<PuzzleText> collection = ReadCollection(lines))
+        return *std::move(collection);
 
     int definite = 0;
     int mayBeRows = 0;

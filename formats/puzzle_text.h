@@ -10,8 +10,9 @@
 //     cells over lines;
 //   - grids drawn with '|' or '!' between the blocks and lines of '-', '=',
 //     '+' or '*' between them (the .ss layout and the common printed frames);
-//   - several puzzles one to a line (a collection): the first is read and
-//     the others counted.
+//   - several puzzles one to a line (a collection: its first line is a
+//     whole puzzle, or two of its lines are): the first puzzle is read, the
+//     others and the lines that are none counted.
 // Skipped: blank lines, '#' comment lines (the .sdk file's #A author, #D
 // description and the like), a line that starts with a word ("Puzzle",
 // "Grid 01", a program's name under its grid), and section headers in

@@ -127,7 +127,7 @@ TEST(PuzzleText, EmptyRowsOfDashesAreRows)
 TEST(PuzzleText, CountsTheCollectionAndOpensItsFirst)
 {
     std::string second = OneLine('.');
-    second[0] = '1';
+    second[0] = '2';
     const PuzzleText read = ReadPuzzleText("# three puzzles\n" + OneLine('.') + "\n" + second + "\n\n" + OneLine('0')
                                            + "\nnot a puzzle line\n1234\n");
     ASSERT_TRUE(read.ok());
@@ -135,6 +135,15 @@ TEST(PuzzleText, CountsTheCollectionAndOpensItsFirst)
     EXPECT_EQ(read.puzzles, 3);
     // The word line is skipped as a title; "1234" is counted as no puzzle.
     EXPECT_EQ(read.otherLines, 1);
+
+    // A damaged first line: the first whole puzzle after it.
+    const PuzzleText damaged = ReadPuzzleText(OneLine('.').substr(1) + "\n" + second + "\n" + OneLine('0') + "\n");
+    ASSERT_TRUE(damaged.ok());
+    EXPECT_EQ(damaged.puzzle[0], '2');
+    EXPECT_EQ(damaged.puzzles, 2);
+    EXPECT_EQ(damaged.otherLines, 1);
+    // One whole line after a damaged one is no collection: the cells count.
+    EXPECT_EQ(ReadPuzzleText(OneLine('.').substr(1) + "\n" + second).problem.kind, Kind::TooManyCells);
 }
 
 struct Damaged {
