@@ -81,8 +81,8 @@ Character Decode(std::string_view s, std::size_t i)
 // typographic spaces), separate cells and mean nothing.
 bool IsBlank(unsigned c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B)
-           || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F
+           || c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
 // Drawn between blocks, never a cell.

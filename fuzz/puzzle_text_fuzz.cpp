@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(IsBoard(read.puzzle), "a puzzle read is not 81 cells");
         Check(!numerella::FindRepeatedDigit(read.puzzle), "a puzzle read repeats a digit");
         Check(read.puzzles >= 1 && read.otherLines >= 0, "a puzzle read from no puzzle");
-        for (const std::string& copied :
-             {numerella::PuzzleLine(read.puzzle), numerella::PuzzleGrid(read.puzzle)}) {
+        for (const std::string& copied : {numerella::PuzzleLine(read.puzzle), numerella::PuzzleGrid(read.puzzle)}) {
             const numerella::PuzzleText again = numerella::ReadPuzzleText(copied);
             Check(again.ok() && again.puzzle == read.puzzle, "the copied puzzle does not read back");
         }

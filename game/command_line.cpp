@@ -12,9 +12,10 @@ namespace {
 
 // The options QGuiApplication and QApplication take for themselves, with
 // a value and without.
-constexpr const char* kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                                "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                                "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+constexpr const char* kQtOptionsWithValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                               "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                               "display",         "geometry",           "style",         "stylesheet",
+                                               "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The arguments without Qt's options, as QApplication will leave them.

@@ -86,8 +86,7 @@ void F_Principale::PastePuzzle()
 {
     const QString text = QGuiApplication::clipboard()->text();
     auto* box = qobject_cast<CellBox*>(focusWidget());
-    if (text.trimmed().size() == 1 && box && box->isVisible() && box->isEnabled()
-        && !session_->playTime().paused()) {
+    if (text.trimmed().size() == 1 && box && box->isVisible() && box->isEnabled() && !session_->playTime().paused()) {
         box->setText(text.trimmed());
         return;
     }

@@ -48,9 +48,11 @@ QTranslator* InstallTranslation(QCoreApplication& app, const QLocale& locale)
 QStringList AvailableLanguages()
 {
     QStringList codes;
-    const QStringList files = QDir(kTranslations).entryList({kTranslationPrefix + u'*' + kTranslationSuffix}, QDir::Files);
+    const QStringList files =
+        QDir(kTranslations).entryList({kTranslationPrefix + u'*' + kTranslationSuffix}, QDir::Files);
     for (const QString& file : files)
-        codes << file.mid(kTranslationPrefix.size(), file.size() - kTranslationPrefix.size() - kTranslationSuffix.size());
+        codes << file.mid(kTranslationPrefix.size(),
+                          file.size() - kTranslationPrefix.size() - kTranslationSuffix.size());
     codes.sort();
     codes.removeAll(QLatin1String(kSourceLanguage));
     codes.prepend(QLatin1String(kSourceLanguage));

@@ -168,8 +168,9 @@ QString CollectionWording(const ImportedPuzzle& imported)
 {
     QString said;
     if (imported.puzzles > 1)
-        said = (imported.fromFile ? Said(QT_TRANSLATE_NOOP("PuzzleText", "Il file contiene %1 schemi: è aperto il primo"))
-                                  : Said(QT_TRANSLATE_NOOP("PuzzleText", "Il testo contiene %1 schemi: è aperto il primo")))
+        said = (imported.fromFile
+                    ? Said(QT_TRANSLATE_NOOP("PuzzleText", "Il file contiene %1 schemi: è aperto il primo"))
+                    : Said(QT_TRANSLATE_NOOP("PuzzleText", "Il testo contiene %1 schemi: è aperto il primo")))
                    .arg(imported.puzzles);
     else if (imported.otherLines > 0)
         said = Said(QT_TRANSLATE_NOOP("PuzzleText", "È aperto lo schema della prima riga"));

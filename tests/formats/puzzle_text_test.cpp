@@ -65,7 +65,8 @@ TEST(PuzzleText, ReadsEveryCommonLayout)
         {"one line, zeros, line feed", OneLine('0') + "\n"},
         {"one line, dashes", OneLine('-')},
         {"one line, stars, CRLF", OneLine('*') + "\r\n"},
-        {"one line, blanks between and around", [] {
+        {"one line, blanks between and around",
+         [] {
              std::string spaced = "  ";
              for (char c : OneLine('.'))
                  spaced += std::string(1, c) + " ";

@@ -35,8 +35,8 @@ private slots:
                                 << QString();
         QTest::newRow("a file after --") << QStringList{u"--"_s, u"-strano.ss"_s} << true << Action::Run
                                          << u"-strano.ss"_s << QString() << QString();
-        QTest::newRow("--lang en and a file") << QStringList{u"--lang"_s, u"en"_s, u"a.ss"_s} << true << Action::Run
-                                              << u"a.ss"_s << u"en"_s << QString();
+        QTest::newRow("--lang en and a file")
+            << QStringList{u"--lang"_s, u"en"_s, u"a.ss"_s} << true << Action::Run << u"a.ss"_s << u"en"_s << QString();
         QTest::newRow("--lang=it") << QStringList{u"--lang=it"_s} << true << Action::Run << QString() << u"it"_s
                                    << QString();
         QTest::newRow("--version") << QStringList{u"--version"_s} << true << Action::Version << QString() << QString()
@@ -53,8 +53,9 @@ private slots:
         QTest::newRow("an unknown language")
             << QStringList{u"--lang"_s, u"xx"_s} << true << Action::Error << QString() << QString()
             << u"numerella: unknown language 'xx'; the game speaks it, en"_s + tryHelp;
-        QTest::newRow("--lang without its code") << QStringList{u"--lang"_s} << true << Action::Error << QString()
-                                                 << QString() << u"numerella: Missing value after '--lang'."_s + tryHelp;
+        QTest::newRow("--lang without its code")
+            << QStringList{u"--lang"_s} << true << Action::Error << QString() << QString()
+            << u"numerella: Missing value after '--lang'."_s + tryHelp;
         QTest::newRow("two files") << QStringList{u"a.sdk"_s, u"b.sdk"_s} << true << Action::Error << QString()
                                    << QString() << u"numerella: one puzzle file at most, not 2"_s + tryHelp;
         QTest::newRow("an empty name") << QStringList{QString()} << true << Action::Error << QString() << QString()

@@ -165,8 +165,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("one cell short") << Line(u'.').mid(1)
-                                        << u"Lo schema ha troppo poche caselle: 80 invece di 81"_s;
+        QTest::newRow("one cell short") << Line(u'.').mid(1) << u"Lo schema ha troppo poche caselle: 80 invece di 81"_s;
         QTest::newRow("one cell over") << Line(u'.') + u'.' << u"Lo schema ha troppe caselle: 82 invece di 81"_s;
         QTest::newRow("a letter") << Line(u'.').replace(4, 1, u'x')
                                   << u"Il carattere «x» in posizione 5 non è una cifra"_s;
@@ -174,8 +173,7 @@ private slots:
                                             << u"Il carattere «a» alla riga 3, posizione 4, non è una cifra"_s;
         QTest::newRow("a bell") << u"\a"_s + Line(u'.').mid(1)
                                 << u"Il carattere invisibile U+0007 in posizione 1 non è una cifra"_s;
-        QTest::newRow("a repeated digit") << Line(u'.').replace(0, 1, u'7')
-                                          << u"Il 7 è ripetuto nella riga 1"_s;
+        QTest::newRow("a repeated digit") << Line(u'.').replace(0, 1, u'7') << u"Il 7 è ripetuto nella riga 1"_s;
         QTest::newRow("nothing") << u"  \n# a comment\n"_s << u"Il testo non contiene uno schema"_s;
     }
 
@@ -266,7 +264,8 @@ private slots:
 
     void aDroppedFileOpensAndACollectionIsCounted()
     {
-        const QByteArray lines = (Line(u'.') + u'\n' + QString::fromLatin1(kPuzzle) + u"\n\n"_s + Line(u'0')).toLatin1();
+        const QByteArray lines =
+            (Line(u'.') + u'\n' + QString::fromLatin1(kPuzzle) + u"\n\n"_s + Line(u'0')).toLatin1();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(WriteFile(u"tre.sdm"_s, lines))});
         Drop(data);
@@ -291,7 +290,8 @@ private slots:
         QTest::newRow("missing") << u"manca.sdk"_s << u"Il file «manca.sdk» non esiste"_s;
         QTest::newRow("a folder") << u"cartella"_s << u"«cartella» non è un file"_s;
         QTest::newRow("a pipe") << u"tubo"_s << u"«tubo» non è un file"_s;
-        QTest::newRow("too large") << u"grande.sdk"_s << u"Il file «grande.sdk» è troppo grande per essere uno schema"_s;
+        QTest::newRow("too large") << u"grande.sdk"_s
+                                   << u"Il file «grande.sdk» è troppo grande per essere uno schema"_s;
         QTest::newRow("Latin-1") << u"latino.ss"_s << u"Il byte 0xE8 alla riga 2, posizione 3, non è una cifra"_s;
     }
 
