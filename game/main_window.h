@@ -146,6 +146,9 @@ private:
     void CopyPuzzle(bool withEntries);
     void PastePuzzle();
     void OpenImported(const ImportedPuzzle& imported);
+    // "Torna al menù": after a puzzle read over a game in play, the menu
+    // offers that game back.
+    void LeaveOwnPuzzle();
 
     GameSession* session_;
     GameKeeper* keeper_ = nullptr;
@@ -154,6 +157,8 @@ private:
     QString savedNotesPath_;
     Screen shownScreen_ = Screen::Menu;
     bool iconGiven_ = false;
+    // The own-puzzle screen holds a puzzle read over a kept game in play.
+    bool keptGameInterrupted_ = false;
 
     QPixmap background_;
     QPixmap decorations_[2];

@@ -107,14 +107,25 @@ void F_Principale::OpenImported(const ImportedPuzzle& imported)
         return;
     }
     // The game in play is kept as it stands: it stays the kept game until
-    // "Usa schema" accepts the new puzzle.
+    // "Usa schema" accepts the new puzzle, and going back to the menu
+    // offers it again.
     KeepGameNow();
+    const bool interrupting = keeper_->enabled() && session_->phase() == Phase::Playing;
     session_->BeginOwnPuzzle(imported.puzzle);
     Visualizza_Griglia_Numeri();
     ShowScreen(Screen::OwnPuzzle);
+    keptGameInterrupted_ = keptGameInterrupted_ || interrupting;
     grid_->FocusCell(grid_->FirstOpenCell());
     if (const QString said = CollectionWording(imported); !said.isEmpty())
         ShowNotice(said);
+}
+
+void F_Principale::LeaveOwnPuzzle()
+{
+    const bool offer = keptGameInterrupted_;
+    ShowScreen(Screen::Menu);
+    if (offer)
+        OfferKeptGame();
 }
 
 void F_Principale::dragEnterEvent(QDragEnterEvent* event)

@@ -247,11 +247,20 @@ private slots:
         QCOMPARE(kept->game.puzzle.left(81), QString::fromLatin1(kPuzzle));
         QCOMPARE(kept->game.board.left(1), u"8"_s);
 
+        // Back on the menu the interrupted game is offered, and comes back.
         Click(*w_, u"CMD_Torna_Menu"_s);
-        w_->KeepGameNow();
-        kept = KeptOnDisk();
-        QVERIFY(kept);
-        QCOMPARE(kept->game.puzzle.left(81), QString::fromLatin1(kPuzzle));
+        QCOMPARE(MessageText(*w_), u"Riprendere la partita interrotta?"_s);
+        Click(*w_, u"CMD_Si"_s);
+        QVERIFY(VisiblePanels(*w_).contains(u"PNL_Opzioni_InGame"_s));
+        QCOMPARE(Session(*w_).gamePuzzle().left(81), QString::fromLatin1(kPuzzle));
+        QCOMPARE(Cell(*w_, 1)->text(), u"8"_s);
+
+        // Offered only after a puzzle read over it: a puzzle typed from
+        // the menu leaves as ever.
+        Click(*w_, u"CMD_Esci_Partita"_s);
+        Click(*w_, u"CMD_Inserisci_Schema"_s);
+        Click(*w_, u"CMD_Torna_Menu"_s);
+        QVERIFY(!Find<QWidget>(*w_, u"PNL_Messaggio"_s)->isVisible());
 
         Paste(Line(u'.'));
         Click(*w_, u"CMD_Usa_Schema"_s);
