@@ -110,7 +110,10 @@ void F_Principale::OpenImported(const ImportedPuzzle& imported)
     // "Usa schema" accepts the new puzzle, and going back to the menu
     // offers it again.
     KeepGameNow();
-    const bool interrupting = keeper_->enabled() && session_->phase() == Phase::Playing;
+    // So is the game of the last run while its offer stands: a file opened
+    // from the desktop at start-up puts it off.
+    const bool interrupting =
+        keeper_->enabled() && (session_->phase() == Phase::Playing || session_->messageKind() == Message::AskResume);
     session_->BeginOwnPuzzle(imported.puzzle);
     Visualizza_Griglia_Numeri();
     ShowScreen(Screen::OwnPuzzle);

@@ -271,6 +271,25 @@ private slots:
         QCOMPARE(kept->game.puzzle.left(81), kPasted);
     }
 
+    // A file opened at start-up, as the desktop opens one, puts off the
+    // offer of the last run's game until the menu comes back.
+    void aFileOpenedAtStartUpPutsOffTheKeptGame()
+    {
+        PlayWithAnEntry();
+        w_->close();
+        w_ = std::make_unique<F_Principale>(8, dir_->path());
+        w_->show();
+        QCOMPARE(MessageText(*w_), u"Riprendere la partita interrotta?"_s);
+        w_->OpenPuzzleFile(WriteFile(u"nuovo.sdk"_s, Rows(QString(), QString()).toLatin1()));
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QCOMPARE(Board(*w_), kPasted);
+        Click(*w_, u"CMD_Torna_Menu"_s);
+        QCOMPARE(MessageText(*w_), u"Riprendere la partita interrotta?"_s);
+        Click(*w_, u"CMD_Si"_s);
+        QCOMPARE(Session(*w_).gamePuzzle().left(81), QString::fromLatin1(kPuzzle));
+        QCOMPARE(Cell(*w_, 1)->text(), u"8"_s);
+    }
+
     void aDroppedFileOpensAndACollectionIsCounted()
     {
         const QByteArray lines =
