@@ -34,8 +34,8 @@ QString CharacterNamed(const PuzzleTextProblem& problem)
     const QChar::Category category = QChar::category(static_cast<char32_t>(problem.codePoint));
     const bool invisible = category == QChar::Other_Control || category == QChar::Other_Format
                            || category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse
-                           || category == QChar::Other_Surrogate || category == QChar::Separator_Line
-                           || category == QChar::Separator_Paragraph;
+                           || category == QChar::Other_Surrogate || category == QChar::Separator_Space
+                           || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
     if (invisible)
         return Said(QT_TRANSLATE_NOOP("PuzzleText", "Il carattere invisibile U+%1")).arg(Hex(problem.codePoint, 4));
     return Said(QT_TRANSLATE_NOOP("PuzzleText", "Il carattere «%1»")).arg(character);
@@ -57,7 +57,10 @@ ImportedPuzzle Imported(const PuzzleText& read)
 ImportedPuzzle FileRefused(const char* text, const QString& path)
 {
     ImportedPuzzle imported;
-    imported.refusal = Said(text).arg(QFileInfo(path).fileName());
+    // The name the player knows it by; the whole path when it has none
+    // (a folder written with its final slash).
+    const QString name = QFileInfo(path).fileName();
+    imported.refusal = Said(text).arg(name.isEmpty() ? path : name);
     return imported;
 }
 
@@ -112,8 +115,13 @@ ImportedPuzzle ImportPuzzleText(const QByteArray& utf8)
 ImportedPuzzle ImportPuzzleText(const QString& text)
 {
     // A text too long to be read is not converted either.
-    if (static_cast<std::size_t>(text.size()) > kMaxPuzzleTextBytes)
-        return Imported(ReadPuzzleText(std::string(kMaxPuzzleTextBytes + 1, ' ')));
+    if (static_cast<std::size_t>(text.size()) > kMaxPuzzleTextBytes) {
+        ImportedPuzzle imported;
+        PuzzleTextProblem tooLong;
+        tooLong.kind = PuzzleTextProblem::Kind::TooLong;
+        imported.refusal = PuzzleTextWording(tooLong);
+        return imported;
+    }
     return ImportPuzzleText(text.toUtf8());
 }
 
