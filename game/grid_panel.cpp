@@ -86,6 +86,9 @@ CellBox::CellBox(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell)
     setTextMargins(0, 0, 0, 0);
     // A right click must leave the box alone, so no edit menu.
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Whatever is dropped on the grid goes to the window, which reads it as
+    // a puzzle.
+    setAcceptDrops(false);
     UpdateAccessibleName();
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/command_line.h"
 #include "game/main_window.h"
 #include "game/quit_signals.h"
 #include "game/session/language.h"
@@ -8,9 +9,38 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Help, version and mistakes end the program before the window opens.
+std::optional<int> Finished(const numerella::GameCommandLine& line)
+{
+    using Action = numerella::GameCommandLine::Action;
+    if (line.action == Action::Run)
+        return std::nullopt;
+    const QByteArray text = line.output.toLocal8Bit();
+    std::FILE* stream = line.action == Action::Error ? stderr : stdout;
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stream);
+    if (std::fflush(stream) != 0 && line.action != Action::Error)
+        return numerella::kUsageExitCode;
+    return line.action == Action::Error ? numerella::kUsageExitCode : 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const std::optional<int> status = Finished(numerella::ParseGameCommandLine(arguments, false)))
+            return *status;
+    }
     // Before anything can write: a save past a file-size limit must fail
     // with a notice, not end the game.
     numerella::IgnoreFileSizeLimitSignal();
@@ -18,13 +48,21 @@ int main(int argc, char* argv[])
     // the desktop entry ties the window to its launcher and icon.
     QCoreApplication::setApplicationName(QStringLiteral("numerella"));
     QApplication app(argc, argv);
-    // The system's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) decides
-    // between the game's Italian and its English translation.
-    numerella::InstallTranslation(app, QLocale());
+    const numerella::GameCommandLine line = numerella::ParseGameCommandLine(QCoreApplication::arguments(), true);
+    if (const std::optional<int> status = Finished(line))
+        return *status;
+    // --lang, or else the system's locale (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), decides between the game's Italian and its English translation.
+    if (!line.language.isEmpty())
+        numerella::InstallTranslation(app, line.language);
+    else
+        numerella::InstallTranslation(app, QLocale());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numerella.Numerella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     numerella::F_Principale window(std::nullopt, numerella::SaveFolder());
     window.show();
+    if (!line.file.isEmpty())
+        window.OpenPuzzleFile(line.file);
     // Whatever ends the program, the game in play is kept first: a desktop
     // session that ends asks for its data, and quitting comes through
     // aboutToQuit, SIGTERM and SIGHUP included.

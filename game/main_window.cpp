@@ -73,6 +73,7 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     ConnectBoard();
     ConnectSession();
     ConnectKeys();
+    ConnectTransfer();
     keeper_ = new GameKeeper(*session_, KeptGamePath(QFileInfo(savedGamePath_).path()), this);
     connect(keeper_, &GameKeeper::writeFailed, this, &F_Principale::ShowNotice);
     keeper_->setEnabled(settings_->resumeUnfinished());
@@ -153,7 +154,7 @@ void F_Principale::BuildPanels()
     ownPuzzle_ = new ButtonColumnPanel(
         QStringLiteral("PNL_Nuovo_Schema"), tr("Nuovo schema"),
         {{tr("Usa schema"), QStringLiteral("CMD_Usa_Schema"), Command(&F_Principale::UseOwnPuzzle)},
-         {tr("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command([this] { ShowScreen(Screen::Menu); })}},
+         {tr("Torna al menù"), QStringLiteral("CMD_Torna_Menu"), Command(&F_Principale::LeaveOwnPuzzle)}},
         this);
     options_ = new NewGameOptionsPanel(this);
     credits_ = new CreditsPanel(this);
@@ -521,6 +522,7 @@ void F_Principale::ShowScreen(Screen screen)
     if (screen == Screen::Menu)
         menu_->buttons().front()->setFocus(Qt::OtherFocusReason);
     shownScreen_ = screen;
+    keptGameInterrupted_ = keptGameInterrupted_ && screen == Screen::OwnPuzzle;
     UpdateShown();
     ShowPause();
     update();

@@ -37,6 +37,7 @@ class CreditsPanel;
 class DigitSight;
 class GameSession;
 struct CheckOutcome;
+struct ImportedPuzzle;
 class GridPanel;
 class MessagePanel;
 class NewGameOptionsPanel;
@@ -67,9 +68,14 @@ public:
     // Writes the game in play to its kept file now, not after the usual
     // delay: the program or the desktop session is about to end.
     void KeepGameNow();
+    // The puzzle a file holds, on the own-puzzle screen to be used; or the
+    // sentence that says why the file holds none, with nothing else moved.
+    void OpenPuzzleFile(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -167,6 +173,14 @@ private:
     // `open` is OpenPrint through the busy guard.
     void ConnectPrinting(const std::function<void(PrintAction)>& open);
     void OpenPrint(PrintAction proposed);
+    // Puzzles in and out: the clipboard's keys, drops, files.
+    void ConnectTransfer();
+    void CopyPuzzle(bool withEntries);
+    void PastePuzzle();
+    void OpenImported(const ImportedPuzzle& imported);
+    // "Torna al menù": after a puzzle read over a game in play, the menu
+    // offers that game back.
+    void LeaveOwnPuzzle();
 
     GameSession* session_;
     DigitSight* sight_;
@@ -178,6 +192,8 @@ private:
     QString savedNotesPath_;
     Screen shownScreen_ = Screen::Menu;
     bool iconGiven_ = false;
+    // The own-puzzle screen holds a puzzle read over a kept game in play.
+    bool keptGameInterrupted_ = false;
 
     QPixmap background_;
     QPixmap decorations_[2];

@@ -14,6 +14,9 @@ bool IsWindowKey(const QKeyEvent* event)
     for (const WindowKey& key : kWindowKeys)
         if (key.takenFromBox && key.key == combination)
             return true;
+    for (const ClipboardKey& key : kClipboardKeys)
+        if (key.key == combination)
+            return true;
     return false;
 }
 

@@ -41,6 +41,24 @@ inline constexpr std::array<WindowKey, 12> kWindowKeys = {{
     {KeyCommand::Print, QKeyCombination(Qt::ControlModifier, Qt::Key_P), {}, false},
 }};
 
+// The puzzle out to the clipboard and in from it. A box of the grid leaves
+// these keys to the window too: its one character is not worth copying, and
+// the window gives a single pasted character to the box itself.
+enum class ClipboardCommand { CopyPuzzle, CopyBoard, Paste };
+
+struct ClipboardKey {
+    ClipboardCommand command;
+    QKeyCombination key;
+};
+
+inline constexpr std::array<ClipboardKey, 5> kClipboardKeys = {{
+    {ClipboardCommand::CopyPuzzle, QKeyCombination(Qt::ControlModifier, Qt::Key_C)},
+    {ClipboardCommand::CopyPuzzle, QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)},
+    {ClipboardCommand::CopyBoard, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)},
+    {ClipboardCommand::Paste, QKeyCombination(Qt::ControlModifier, Qt::Key_V)},
+    {ClipboardCommand::Paste, QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)},
+}};
+
 // A key pressed in a box of the grid that the box leaves to the window:
 // one of the table's, or the platform's own undo or redo.
 bool IsWindowKey(const QKeyEvent* event);

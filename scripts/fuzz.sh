@@ -54,7 +54,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_puzzle_line fuzz_engine fuzz_saved_game fuzz_saved_notes)
+  targets=(fuzz_puzzle_line fuzz_puzzle_text fuzz_engine fuzz_saved_game fuzz_saved_notes)
 fi
 build_targets=("${targets[@]}")
 for target in "${targets[@]}"; do
@@ -86,7 +86,7 @@ for target in "${targets[@]}"; do
   if [ "$status" -ne 0 ]; then
     failed+=("$target")
     line+=" — FINDING, see $log and $findings/"
-    grep -E 'ERROR|SUMMARY|runtime error|engine_fuzz:|saved_game_fuzz:|saved_notes_fuzz:|Test unit written' "$log" | head -20 || true
+    grep -E 'ERROR|SUMMARY|runtime error|engine_fuzz:|puzzle_text_fuzz:|saved_game_fuzz:|saved_notes_fuzz:|Test unit written' "$log" | head -20 || true
   fi
   if [ "$target" = fuzz_engine ]; then
     replay_log="$build/fuzz_engine_release.log"

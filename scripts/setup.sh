@@ -17,6 +17,7 @@ PACKAGES=(
   groff-base man-db
   dpkg-dev file lintian debhelper librsvg2-bin
   poppler-utils
+  libxml2-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -374,6 +374,77 @@ Press Hint again to learn more.</translation>
     </message>
 </context>
 <context>
+    <name>PuzzleText</name>
+    <message>
+        <source>Il byte 0x%1</source>
+        <translation>The byte 0x%1</translation>
+    </message>
+    <message>
+        <source>Il carattere invisibile U+%1</source>
+        <translation>The invisible character U+%1</translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation>The character “%1”</translation>
+    </message>
+    <message>
+        <source>Il testo non contiene uno schema</source>
+        <translation>The text holds no puzzle</translation>
+    </message>
+    <message>
+        <source>Il testo è troppo lungo per essere uno schema</source>
+        <translation>The text is too long to be a puzzle</translation>
+    </message>
+    <message>
+        <source>Lo schema ha troppo poche caselle: %1 invece di %2</source>
+        <translation>The puzzle has too few boxes: %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Lo schema ha troppe caselle: %1 invece di %2</source>
+        <translation>The puzzle has too many boxes: %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>%1 in posizione %2 non è una cifra</source>
+        <translation>%1 at position %2 is not a digit</translation>
+    </message>
+    <message>
+        <source>%1 alla riga %2, posizione %3, non è una cifra</source>
+        <translation>%1 on line %2, position %3, is not a digit</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non esiste</source>
+        <translation>The file “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non si può leggere</source>
+        <translation>The file “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file</source>
+        <translation>“%1” is not a file</translation>
+    </message>
+    <message>
+        <source>Il file «%1» è troppo grande per essere uno schema</source>
+        <translation>The file “%1” is too large to be a puzzle</translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 schemi: è aperto il primo</source>
+        <translation>The file holds %1 puzzles: the first is open</translation>
+    </message>
+    <message>
+        <source>Il testo contiene %1 schemi: è aperto il primo</source>
+        <translation>The text holds %1 puzzles: the first is open</translation>
+    </message>
+    <message>
+        <source>È aperto lo schema della prima riga</source>
+        <translation>The puzzle of the first line is open</translation>
+    </message>
+    <message>
+        <source>Righe che non sono uno schema: %1</source>
+        <translation>Lines that are no puzzle: %1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>La partita salvata è danneggiata e non può essere caricata.</source>

@@ -105,6 +105,10 @@ void GameKeeper::Flush()
     if (!pending_)
         return;
     pending_ = false;
+    // The board moved on before the change was written (a puzzle opened
+    // over the game): what is kept stays the game it was.
+    if (session_.phase() != Phase::Playing)
+        return;
     if (GameOver()) {
         ::unlink(QFile::encodeName(path_).constData());
         return;

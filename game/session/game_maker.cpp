@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session/game_maker.h"
 
+#include "formats/puzzle_text.h"
 #include "puzzles/grading.h"
 #include "puzzles/solution_count.h"
 
@@ -55,36 +56,17 @@ MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOp
 
 namespace {
 
-// The first digit that repeats in a unit: rows top to bottom, then
-// columns, then blocks.
+// The first digit that repeats in a unit, as the reader of pasted puzzles
+// finds it too.
 PuzzleVerdict FindRepeat(std::string_view board)
 {
     PuzzleVerdict verdict;
-    const char units[] = {kUnitRow, kUnitColumn, kUnitBlock};
-    for (char unit : units)
-        for (int u = 0; u < kSide; ++u) {
-            unsigned seen = 0;
-            for (int i = 0; i < kSide; ++i) {
-                const int row = unit == kUnitRow      ? u
-                                : unit == kUnitColumn ? i
-                                                      : u / kBlockSide * kBlockSide + i / kBlockSide;
-                const int col = unit == kUnitRow      ? i
-                                : unit == kUnitColumn ? u
-                                                      : u % kBlockSide * kBlockSide + i % kBlockSide;
-                const char c = board[static_cast<std::size_t>(CellAt(row, col) - 1)];
-                if (c < '1' || c > '9')
-                    continue;
-                const unsigned bit = 1u << (c - '1');
-                if (seen & bit) {
-                    verdict.kind = PuzzleVerdict::Kind::Repeated;
-                    verdict.digit = c - '0';
-                    verdict.unit = unit;
-                    verdict.unitNumber = u + 1;
-                    return verdict;
-                }
-                seen |= bit;
-            }
-        }
+    if (const std::optional<RepeatedDigit> repeat = FindRepeatedDigit(board)) {
+        verdict.kind = PuzzleVerdict::Kind::Repeated;
+        verdict.digit = repeat->digit;
+        verdict.unit = repeat->unit;
+        verdict.unitNumber = repeat->unitNumber;
+    }
     return verdict;
 }
 

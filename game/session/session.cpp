@@ -335,11 +335,14 @@ void GameSession::StartLoadedGame(const SavedGame& game, const std::optional<Sav
     emit gameStarted();
 }
 
-void GameSession::BeginOwnPuzzle()
+void GameSession::BeginOwnPuzzle(const QString& givens)
 {
     BulkChange bulk(*this);
     StartBoard(Phase::OwnPuzzleEntry, kUnknownLevel);
     EmptyBoard(true);
+    for (int k = 1; k <= kCells && k <= givens.size(); ++k)
+        if (const QChar c = givens.at(k - 1); c != QLatin1Char('0'))
+            Write(k, QString(c));
 }
 
 void GameSession::UseOwnPuzzle()

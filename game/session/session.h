@@ -111,8 +111,10 @@ public:
     // entries, its givens locked; and what its notes file kept, when that
     // belongs to it.
     void StartLoadedGame(const SavedGame& game, const std::optional<SavedNotes>& notes = std::nullopt);
-    // An empty board, every cell open, for the player's own puzzle.
-    void BeginOwnPuzzle();
+    // An empty board, every cell open, for the player's own puzzle; with
+    // givens (81 characters, '0' for an open box, as a pasted or opened
+    // puzzle brings them), the board holds them as if typed.
+    void BeginOwnPuzzle(const QString& givens = QString());
     // "Usa schema": the typed puzzle checked on the worker; it becomes the
     // game, its digits the givens, or stays on the board to be corrected;
     // then ownPuzzleChecked.

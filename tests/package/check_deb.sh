@@ -81,6 +81,12 @@ if [ -f "$game_deb" ] && [ -f "$cli_deb" ]; then
   exec_line=$(sed -n 's/^Exec=//p' "$root/numerella/usr/share/applications/io.github.numerella.Numerella.desktop")
   [ -x "$root/numerella/usr/games/${exec_line%% *}" ] || fail "desktop entry runs '$exec_line', which is not in usr/games"
 
+  # The game answers --version and --help from the package, with no display.
+  game_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/numerella/usr/games/numerella" --version) \
+    || fail "numerella --version failed"
+  [ "$game_version" = "numerella $version" ] || fail "numerella --version says '$game_version'"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$root/numerella/usr/games/numerella" --help | grep -q -- '--lang <CODE>' \
+    || fail "numerella --help does not name --lang"
   cli_version=$("$root/numerella-cli/usr/bin/numerella-cli" --version) || fail "numerella-cli --version failed"
   [ "$cli_version" = "numerella-cli $version" ] || fail "numerella-cli --version says '$cli_version'"
   newest_release=$(grep -m1 -o '<release version="[^"]*"' "$root/numerella/usr/share/metainfo/io.github.numerella.Numerella.metainfo.xml")
