@@ -164,7 +164,7 @@ private:
     // The game kept from the last run, when keeping is on: offered on
     // start-up, put back on "Si"; what else there is to tell at start-up
     // goes before the question, or stands alone.
-    void OfferKeptGame(const QString& alsoTell);
+    void OfferKeptGame(const QString& alsoTell = QString());
     void ResumeKeptGame();
     void EnterOwnPuzzle();
     void UseOwnPuzzle();

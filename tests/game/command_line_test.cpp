@@ -52,7 +52,7 @@ private slots:
                                            << QString() << u"numerella: Unknown option 'bogus'."_s + tryHelp;
         QTest::newRow("an unknown language")
             << QStringList{u"--lang"_s, u"xx"_s} << true << Action::Error << QString() << QString()
-            << u"numerella: unknown language 'xx'; the game speaks it, en"_s + tryHelp;
+            << u"numerella: unknown language 'xx'; the game speaks it, en, de, fr, es"_s + tryHelp;
         QTest::newRow("--lang without its code")
             << QStringList{u"--lang"_s} << true << Action::Error << QString() << QString()
             << u"numerella: Missing value after '--lang'."_s + tryHelp;
