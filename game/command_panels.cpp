@@ -5,6 +5,7 @@
 #include "game/session/game_kinds.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
+#include "game/window_scale.h"
 #include "numerella/version.h"
 
 #include <QCheckBox>
@@ -62,9 +63,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()
-            || picture_.deviceIndependentSize() != QSizeF(size()))
-            picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF());
+        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF() || paintedFor_ != size()) {
+            paintedFor_ = size();
+            // Painted as designed, at the density of its shown size.
+            const qreal scale = DesignScale(this);
+            picture_ = art::CreditsPicture(which_, (QSizeF(size()) / scale).toSize(), devicePixelRatioF() * scale);
+            picture_.setDevicePixelRatio(devicePixelRatioF());
+        }
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
     }
@@ -72,6 +77,7 @@ protected:
 private:
     int which_;
     QPixmap picture_;
+    QSize paintedFor_;
 };
 
 } // namespace

@@ -40,6 +40,7 @@ class NumberPad;
 class PauseCover;
 class GameKeeper;
 class PlayerSettings;
+class SceneScale;
 enum class KeyCommand;
 
 class F_Principale : public QWidget {
@@ -65,6 +66,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -80,6 +82,13 @@ private:
     void LoadSettings();
     void PlaceOnScreen();
     void PaintBackground();
+    // The panels are placed in designed pixels, on the canvas the window's
+    // size gives (see window_layout.h); the scene scale shows them at the
+    // window's size.
+    QRect Design(const QWidget* w) const;
+    void PlacePanels();
+    void PlaceBoard();
+    void PlaceMessage(Message kind);
     // Every command, shortcut and entry on the board runs through the
     // function this returns: it refuses the command while the window is
     // busy.
@@ -141,6 +150,9 @@ private:
     QString savedGamePath_;
     QString savedNotesPath_;
     Screen shownScreen_ = Screen::Menu;
+    Message shownMessage_ = Message::None;
+    SceneScale* scale_ = nullptr;
+    QSize canvas_;
     bool iconGiven_ = false;
 
     QPixmap background_;

@@ -3,15 +3,17 @@
 
 #include "game/ui_style.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace numerella {
 
 namespace {
 
 // Layout, in pixels inside the panel.
-constexpr int kWidth = 465;
 constexpr int kFirstHeight = 161;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 90;
@@ -33,9 +35,10 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
     setGradientEnd(ui::kLightGradient);
     setCaptionFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25, true, true));
 
+    labelFont_ = ui::DesignFont(QStringLiteral("Arial"), 14.25);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("LBL_Messaggio"));
-    label_->setFont(ui::DesignFont(QStringLiteral("Arial"), 14.25));
+    label_->setFont(labelFont_);
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
@@ -89,7 +92,20 @@ bool MessagePanel::PressNo()
     return PressIfOffered(*this, no_) || PressIfOffered(*this, close_) || PressIfOffered(*this, cancel_);
 }
 
-void MessagePanel::setPanelHeight(int height) { resize(kWidth, height); }
+void MessagePanel::setPanelHeight(int height) { resize(kStandardWidth, height); }
+
+void MessagePanel::setPanelSize(QSize size) { resize(size); }
+
+int MessagePanel::HeightFor(int width, bool answers) const
+{
+    const QRect room(0, 0, width - 2 * kTextMargin, QWIDGETSIZE_MAX / 2);
+    const int text =
+        QFontMetrics(labelFont_).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text()).height();
+    const int above = headerHeight() + kTextBelowHeader;
+    if (!answers)
+        return std::min(above + text + kBottomMargin, kHeightWithoutButtons);
+    return above + text + kTextAboveButtons + kButtonHeight + kButtonsAboveBottom;
+}
 
 void MessagePanel::hideEvent(QHideEvent* event)
 {

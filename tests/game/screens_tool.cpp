@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window through its screens as a player would and saves a
-// picture of each: numerella_game_screens <output folder> [--english]. Not
-// a test; it is there so the look of the screens can be checked by eye, in
-// the game's Italian or, with --english, in its English translation.
+// picture of each: numerella_game_screens <output folder> [--english]
+// [--size WIDTHxHEIGHT | --maximized]. Not a test; it is there so the look
+// of the screens can be checked by eye, in the game's Italian or, with
+// --english, in its English translation, at the window's default size or
+// at another (--maximized takes the screen's whole free area, as a window
+// manager would).
 #include "game/grid_panel.h"
 #include "game/main_window.h"
 #include "game/session/language.h"
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,15 +68,35 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--english"))
-        numerella::InstallTranslation(app, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QSize size;
+    bool maximized = false;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--english"))
+            numerella::InstallTranslation(app, QLocale(QLocale::English, QLocale::UnitedKingdom));
+        else if (arg == QStringLiteral("--maximized"))
+            maximized = true;
+        else if (arg == QStringLiteral("--size") && i + 1 < argc) {
+            const QStringList sides = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
+            if (sides.size() == 2)
+                size = QSize(sides[0].toInt(), sides[1].toInt());
+        }
+    }
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 
     F_Principale window(20240611, saveDir.path());
-    window.show();
+    if (size.isValid())
+        window.resize(size);
+    if (maximized)
+        window.showMaximized();
+    else
+        window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // Without a window manager nothing answers the request.
+    if (maximized && window.screen() && window.frameGeometry() != window.screen()->availableGeometry())
+        window.setGeometry(window.screen()->availableGeometry());
     Save(window, folder, "01-main-menu");
 
     QTest::mouseClick(Button(window, "CMD_Crediti"), Qt::LeftButton);
