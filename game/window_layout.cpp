@@ -109,8 +109,9 @@ QSize OpeningInner(QSize available, QSize frame)
         {1.0, static_cast<qreal>(room.width()) / kInner.width(), static_cast<qreal>(room.height()) / kInner.height()});
     if (factor >= 1)
         return kInner;
-    return {static_cast<int>(std::floor(kInner.width() * factor)),
-            static_cast<int>(std::floor(kInner.height() * factor))};
+    constexpr qreal kRoundingSlack = 1e-6;
+    return {static_cast<int>(std::floor(kInner.width() * factor + kRoundingSlack)),
+            static_cast<int>(std::floor(kInner.height() * factor + kRoundingSlack))};
 }
 
 int GridLeft(int canvasWidth, int padWidth)
