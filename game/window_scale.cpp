@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QVariant>
 #include <QWidget>
@@ -39,6 +40,42 @@ void SendPendingEvents(QWidget* w)
 }
 
 bool PlacedByLayout(const QWidget* w) { return w->parentWidget() && w->parentWidget()->layout(); }
+
+// The style's own measures, the marks of check boxes and options and the
+// frames and margins of buttons and boxes, grown with the widget's window.
+class ScaledStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int measure = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_DefaultFrameWidth:
+        case PM_ButtonMargin:
+        case PM_FocusFrameHMargin:
+        case PM_FocusFrameVMargin:
+            return widget ? Scaled(measure, DesignScale(widget)) : measure;
+        default:
+            return measure;
+        }
+    }
+};
+
+// One for the program, gone with the application, after every window.
+QStyle* SharedScaledStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ScaledStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 } // namespace
 
@@ -154,6 +191,9 @@ void SceneScale::Show(QWidget* w)
             w->setGeometry(target);
     }
     SendPendingEvents(w);
+    // The default window keeps the application's style untouched.
+    if (factor_ != 1 && w->style() != SharedScaledStyle())
+        w->setStyle(SharedScaledStyle());
     if (s.ownFont) {
         const QFont font = MapFont(s.designFont);
         if (w->font() != font)

@@ -21,6 +21,8 @@
 //  - read sizes in designed units when it places something from another
 //    widget's size outside resizeEvent: SceneScale::DesignRect(w), not
 //    w->geometry(); adjustSize() and sizeHint() give shown sizes;
+//  - nothing for the style's own measures (check marks, frames): the
+//    widgets of a scaled window take a style that scales them;
 //  - when it paints with measures of its own (a header band, a frame's
 //    width, a picture), multiply them by DesignScale(this), or paint in
 //    designed units after painter.scale(s, s) when s is not 1.
