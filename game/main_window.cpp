@@ -128,6 +128,7 @@ void F_Principale::PaintBackground()
     const qreal dpr = devicePixelRatioF();
     const qreal scale = scale_->factor();
     const QSize designed(static_cast<int>(std::ceil(width() / scale)), static_cast<int>(std::ceil(height() / scale)));
+    backgroundFor_ = size();
     background_ = art::BackgroundPicture(designed, dpr * scale);
     background_.setDevicePixelRatio(dpr);
     for (int i = 0; i < 2; ++i) {
@@ -148,10 +149,9 @@ void F_Principale::resizeEvent(QResizeEvent* event)
         canvas_ = scene.canvas;
         PlacePanels();
     }
-    const bool rescaled = scene.factor != scale_->factor();
     scale_->setScale(scene.factor, scene.offset);
-    if (rescaled || background_.deviceIndependentSize().toSize() != size())
-        PaintBackground();
+    // The background waits for the next paint: a window dragged larger
+    // sends more sizes than it shows.
 }
 
 void F_Principale::PlacePanels()
@@ -474,7 +474,7 @@ void F_Principale::keyPressEvent(QKeyEvent* event)
 
 void F_Principale::paintEvent(QPaintEvent*)
 {
-    if (background_.devicePixelRatio() != devicePixelRatioF())
+    if (background_.devicePixelRatio() != devicePixelRatioF() || backgroundFor_ != size())
         PaintBackground();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);

@@ -156,6 +156,7 @@ private:
     bool iconGiven_ = false;
 
     QPixmap background_;
+    QSize backgroundFor_; // the window's size it was painted for
     QPixmap decorations_[2];
     ButtonColumnPanel* menu_ = nullptr;
     NewGameOptionsPanel* options_ = nullptr;
