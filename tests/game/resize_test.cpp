@@ -5,11 +5,13 @@
 #include "game_test_support.h"
 
 #include "game/grid_panel.h"
+#include "game/ui_style.h"
 #include "game/window_layout.h"
 
 #include <QDebug>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -249,6 +251,43 @@ private slots:
         // The notes of a box, a third of it across, are no longer a few
         // pixels high.
         QVERIFY(Cell(*w_, 50)->width() / 3 >= 22);
+    }
+
+    // A widget added to a panel after the window was scaled, with its
+    // measures and font as designed, is shown scaled, and so is a later
+    // move; a panel laid out by a QLayout gets scaled margins. Back at the
+    // default size each stands as designed.
+    void widgetsAddedLaterScaleToo()
+    {
+        QVERIFY(w_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(w_->minimumSize().width() < 727 && w_->maximumSize().width() > 1920);
+        Resize(QSize(1280, 960));
+        const layout::Scene scene = layout::FitScene(w_->size());
+        auto* box = new QCheckBox(u"Schema simmetrico"_s, Panel(u"PNL_Menu_Principale"_s));
+        box->setGeometry(20, 290, 170, 20);
+        box->setFont(numerella::ui::DesignFont(u"Trebuchet MS"_s, 9.75));
+        box->show();
+        auto* view = new QWidget(w_.get());
+        view->setGeometry(250, 60, 300, 200);
+        auto* rows = new QVBoxLayout(view);
+        rows->setContentsMargins(12, 8, 12, 8);
+        rows->addWidget(new QLabel(u"Partite giocate: 3"_s));
+        view->show();
+        QApplication::processEvents();
+        QCOMPARE(box->geometry(), Scaled(QRect(20, 290, 170, 20), scene.factor));
+        QCOMPARE(box->font().pixelSize(), static_cast<int>(std::lround(13 * scene.factor)));
+        QCOMPARE(view->geometry(), Scaled(QRect(250, 60, 300, 200), scene.factor, scene.offset));
+        QCOMPARE(rows->contentsMargins().left(), static_cast<int>(std::lround(12 * scene.factor)));
+
+        box->move(20, 296);
+        QApplication::processEvents();
+        QCOMPARE(box->geometry(), Scaled(QRect(20, 296, 170, 20), scene.factor));
+
+        Resize(QSize(727, 544));
+        QCOMPARE(box->geometry(), QRect(20, 296, 170, 20));
+        QCOMPARE(box->font().pixelSize(), 13);
+        QCOMPARE(view->geometry(), QRect(250, 60, 300, 200));
+        QCOMPARE(rows->contentsMargins(), QMargins(12, 8, 12, 8));
     }
 
     // With room beside the board, a hint's message stands there, whole, and
