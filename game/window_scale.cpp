@@ -157,12 +157,16 @@ void SceneScale::Capture(QWidget* w)
         s.designMin = s.shownMin = w->minimumSize();
         s.designMax = s.shownMax = w->maximumSize();
         s.ownFont = w->testAttribute(Qt::WA_SetFont);
+        s.contentsSized = !w->testAttribute(Qt::WA_Resized);
         s.designFont = s.shownFont = w->font();
         widgets_.insert(w, s);
         w->installEventFilter(this);
         connect(w, &QObject::destroyed, this, [this, w] { widgets_.remove(w); });
     } else {
         Shown& s = *found;
+        // A size set by the code ends a widget's taking its contents' size.
+        if (w->size() != s.shown.size() && w->testAttribute(Qt::WA_Resized))
+            s.contentsSized = false;
         s.design = DesignRect(w);
         if (w->minimumSize() != s.shownMin)
             s.designMin = w->minimumSize();
@@ -187,8 +191,15 @@ void SceneScale::Show(QWidget* w)
         w->setMaximumSize(max);
     if (!PlacedByLayout(w)) {
         const QRect target = Map(s.design, w->parentWidget() == window_);
-        if (w->geometry() != target)
-            w->setGeometry(target);
+        if (!s.contentsSized) {
+            if (w->geometry() != target)
+                w->setGeometry(target);
+        } else {
+            // Its contents' size, in the fonts it is shown with, and still
+            // its own to take, as after Qt's own adjustSize.
+            w->setGeometry(QRect(target.topLeft(), w->sizeHint()));
+            w->setAttribute(Qt::WA_Resized, false);
+        }
     }
     SendPendingEvents(w);
     // The default window keeps the application's style untouched.

@@ -69,6 +69,8 @@ private:
         QRect design, shown;
         QSize designMin, designMax, shownMin, shownMax;
         bool ownFont = false;
+        // Never sized by the code: Qt gives it its contents' size on show.
+        bool contentsSized = false;
         QFont designFont, shownFont;
     };
     struct LayoutShown {

@@ -273,7 +273,13 @@ private slots:
         rows->setContentsMargins(12, 8, 12, 8);
         rows->addWidget(new QLabel(u"Partite giocate: 3"_s));
         view->show();
+        // Placed only: it takes the size of its text, in the window's scale.
+        auto* note = new QLabel(u"Record: 03:12"_s, Panel(u"PNL_Tempo"_s));
+        note->move(100, 66);
+        note->show();
         QApplication::processEvents();
+        QCOMPARE(note->pos(), Scaled(QRect(100, 66, 1, 1), scene.factor).topLeft());
+        QCOMPARE(note->size(), note->sizeHint());
         QCOMPARE(box->geometry(), Scaled(QRect(20, 290, 170, 20), scene.factor));
         QCOMPARE(box->font().pixelSize(), static_cast<int>(std::lround(13 * scene.factor)));
         QCOMPARE(view->geometry(), Scaled(QRect(250, 60, 300, 200), scene.factor, scene.offset));
@@ -288,6 +294,8 @@ private slots:
         QCOMPARE(box->font().pixelSize(), 13);
         QCOMPARE(view->geometry(), QRect(250, 60, 300, 200));
         QCOMPARE(rows->contentsMargins(), QMargins(12, 8, 12, 8));
+        QCOMPARE(note->pos(), QPoint(100, 66));
+        QCOMPARE(note->size(), note->sizeHint());
     }
 
     // With room beside the board, a hint's message stands there, whole, and
