@@ -17,12 +17,16 @@
 // What a new widget must do:
 //  - nothing, when it is placed with constant designed measures, by its
 //    panel's resizeEvent or by a QLayout (the layout's margins and spacing
-//    are scaled, and the layout places the widget);
-//  - read sizes in designed units when it places something from another
-//    widget's size outside resizeEvent: SceneScale::DesignRect(w), not
-//    w->geometry(); adjustSize() and sizeHint() give shown sizes;
+//    are scaled, and the layout places the widget), or only moved and left
+//    to take its contents' size;
+//  - nothing for its fonts: a font of its own is scaled, and one it takes
+//    from the window is the window's, scaled;
 //  - nothing for the style's own measures (check marks, frames): the
 //    widgets of a scaled window take a style that scales them;
+//  - read sizes in designed units when it places something from another
+//    widget's size outside resizeEvent: SceneScale::DesignRect(w), not
+//    w->geometry(); a size from adjustSize() or sizeHint() given to
+//    resize() is a shown size, so leave such a widget to size itself;
 //  - when it paints with measures of its own (a header band, a frame's
 //    width, a picture), multiply them by DesignScale(this), or paint in
 //    designed units after painter.scale(s, s) when s is not 1.
