@@ -98,7 +98,10 @@ void MessagePanel::setPanelSize(QSize size) { resize(size); }
 
 int MessagePanel::HeightFor(int width, bool answers) const
 {
-    const QRect room(0, 0, width - 2 * kTextMargin, QWIDGETSIZE_MAX / 2);
+    // Measured a little narrower than it is: shown at another scale, the
+    // text's lines may come out a few pixels longer.
+    constexpr int kWrapSlack = 4;
+    const QRect room(0, 0, width - 2 * kTextMargin - kWrapSlack, QWIDGETSIZE_MAX / 2);
     const int text =
         QFontMetrics(labelFont_).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text()).height();
     const int above = headerHeight() + kTextBelowHeader;
