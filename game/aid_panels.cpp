@@ -2,6 +2,7 @@
 #include "game/aid_panels.h"
 
 #include "game/ui_style.h"
+#include "game/window_scale.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -152,7 +153,13 @@ void PauseCover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    // Drawn in designed pixels: the words grow with the window.
+    const qreal scale = DesignScale(this);
+    QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    if (scale != 1) {
+        painter.scale(scale, scale);
+        area = QRectF(0, 0, width() / scale, height() / scale).adjusted(1, 1, -1, -1);
+    }
     QLinearGradient body(area.topLeft(), area.bottomLeft());
     body.setColorAt(0, ui::Colour(ui::Role::PanelTop, this));
     body.setColorAt(1, ui::Colour(ui::Role::LightGradient, this));

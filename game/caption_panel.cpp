@@ -2,6 +2,7 @@
 #include "game/caption_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_scale.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -45,7 +46,14 @@ int CaptionPanel::headerHeight() const { return caption_.isEmpty() ? 0 : kHeader
 void CaptionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF outer = rect();
+    // Drawn in designed pixels, so that the band and the border grow with
+    // the window.
+    const qreal scale = DesignScale(this);
+    QRectF outer = rect();
+    if (scale != 1) {
+        painter.scale(scale, scale);
+        outer = QRectF(0, 0, width() / scale, height() / scale);
+    }
 
     QLinearGradient body(outer.topLeft(), outer.bottomLeft());
     body.setColorAt(0, ui::Colour(ui::Role::PanelTop, this));

@@ -5,6 +5,7 @@
 #include "game/session/game_kinds.h"
 #include "game/storage/saved_notes.h"
 #include "game/ui_style.h"
+#include "game/window_scale.h"
 #include "numerella/version.h"
 
 #include <QCheckBox>
@@ -75,10 +76,15 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         const ui::Theme theme = ui::ThemeOf(this);
-        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()
-            || picture_.deviceIndependentSize() != QSizeF(size()) || theme != theme_) {
-            picture_ = art::CreditsPicture(which_, size(), devicePixelRatioF(), theme);
+        if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF() || paintedFor_ != size()
+            || theme != theme_) {
+            paintedFor_ = size();
             theme_ = theme;
+            // Painted as designed, at the density of its shown size.
+            const qreal scale = DesignScale(this);
+            picture_ =
+                art::CreditsPicture(which_, (QSizeF(size()) / scale).toSize(), devicePixelRatioF() * scale, theme);
+            picture_.setDevicePixelRatio(devicePixelRatioF());
         }
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
@@ -88,6 +94,7 @@ private:
     int which_;
     QPixmap picture_;
     ui::Theme theme_ = ui::Theme::Light;
+    QSize paintedFor_;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "game/ui_style.h"
 #include "game/window_keys.h"
+#include "game/window_scale.h"
 #include "solver/grid_geometry.h"
 
 #include <QKeyEvent>
@@ -197,15 +198,18 @@ void CellBox::paintEvent(QPaintEvent* event)
         QLineEdit::paintEvent(event);
     }
     QPainter painter(this);
+    const qreal scale = DesignScale(this);
     if (conflict_) {
-        const qreal half = kConflictFrame / 2;
-        painter.setPen(QPen(ui::Colour(ui::Role::ConflictFrame, this), kConflictFrame));
-        painter.drawRect(QRectF(rect()).adjusted(half + 1, half + 1, -half - 1, -half - 1));
+        const qreal frame = kConflictFrame * scale;
+        const qreal in = frame / 2 + scale;
+        painter.setPen(QPen(ui::Colour(ui::Role::ConflictFrame, this), frame));
+        painter.drawRect(QRectF(rect()).adjusted(in, in, -in, -in));
     }
     if (notes_ == 0 || !text().isEmpty())
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF area = QRectF(rect()).adjusted(kNoteInset, kNoteInset, -kNoteInset, -kNoteInset);
+    const qreal inset = kNoteInset * scale;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const qreal side = area.width() / 3;
     QFont font = this->font();
     font.setPixelSize(std::max(1, static_cast<int>(side * kNoteFontShare)));

@@ -22,6 +22,7 @@
 #include "game/ui_style.h"
 #include "game/window_keys.h"
 #include "game/window_layout.h"
+#include "game/window_scale.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -35,6 +36,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace numerella {
@@ -48,8 +51,7 @@ constexpr int kClockTickMs = 250;
 
 F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& saveFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       session_(new GameSession(seed, this)),
       sight_(new DigitSight(*session_, session_)),
       savedGamePath_(SavedGamePath(saveFolder)),
@@ -62,8 +64,11 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     // the settings are read.
     setPalette(ui::ThemePalette(ui::Theme::Light, palette()));
 
+    scale_ = new SceneScale(this);
+    canvas_ = layout::kInner;
     BuildPanels();
-    setFixedSize(layout::kInner);
+    resize(layout::kInner);
+    setMinimumSize(layout::kSmallestInner);
     grid_->BuildCellBoxes();
     clockTick_ = new QTimer(this);
     clockTick_->setInterval(kClockTickMs);
@@ -102,15 +107,21 @@ F_Principale::~F_Principale()
         statistics_->GameGivenUp();
 }
 
-// Centred on the screen, but never with the top-left corner off the
-// available area: at a large scale factor the window may be larger than the
-// screen, and its menu must stay within reach.
+// Centred on the screen, and never larger than its free area: at a large
+// scale factor on a small screen it opens smaller, as the whole default
+// window would not fit. Its top-left corner stays on the screen in any case,
+// so that its menu is within reach.
 void F_Principale::PlaceOnScreen()
 {
     QScreen* s = screen();
     if (!s)
         return;
     const QRect available = s->availableGeometry();
+    const QSize opening = layout::OpeningInner(available.size());
+    if (opening != size()) {
+        setMinimumSize(minimumSize().boundedTo(opening));
+        resize(opening);
+    }
     QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
     topLeft.setX(std::max(topLeft.x(), available.left()));
     topLeft.setY(std::max(topLeft.y(), available.top()));
@@ -118,14 +129,55 @@ void F_Principale::PlaceOnScreen()
 }
 
 // The background is painted for the screen's pixel density, so that it
-// stays sharp on a screen that scales the window up.
+// stays sharp on a screen that scales the window up, and as designed, at
+// the window's scale: its pattern grows with the panels.
 void F_Principale::PaintBackground()
 {
     const qreal dpr = devicePixelRatioF();
+    const qreal scale = scale_->factor();
+    const QSize designed(static_cast<int>(std::ceil(width() / scale)), static_cast<int>(std::ceil(height() / scale)));
+    backgroundFor_ = size();
     const ui::Theme theme = ui::ThemeOf(this);
-    background_ = art::BackgroundPicture(size(), dpr, theme);
-    for (int i = 0; i < 2; ++i)
-        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr, theme);
+    background_ = art::BackgroundPicture(designed, dpr * scale, theme);
+    background_.setDevicePixelRatio(dpr);
+    for (int i = 0; i < 2; ++i) {
+        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr * scale, theme);
+        decorations_[i].setDevicePixelRatio(dpr);
+    }
+}
+
+QRect F_Principale::Design(const QWidget* w) const { return scale_->DesignRect(w); }
+
+// A new size: the panels take their places on the canvas it gives, and the
+// whole is shown at the new scale.
+void F_Principale::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const layout::Scene scene = layout::FitScene(size());
+    if (scene.canvas != canvas_) {
+        canvas_ = scene.canvas;
+        PlacePanels();
+    }
+    scale_->setScale(scene.factor, scene.offset);
+    // The background waits for the next paint: a window dragged larger
+    // sends more sizes than it shows.
+}
+
+void F_Principale::PlacePanels()
+{
+    PlaceBoard();
+    options_->move(layout::RightOfMenu(canvas_, Design(options_).size(), layout::kOptionsRaise));
+    credits_->move(layout::RightOfMenu(canvas_, Design(credits_).size(), layout::kCreditsRaise));
+    if (message_->isVisible())
+        PlaceMessage(shownMessage_);
+}
+
+void F_Principale::PlaceBoard()
+{
+    grid_->move(layout::GridLeft(canvas_.width(), Design(pad_).width()), Design(grid_).y());
+    pad_->move(layout::PadPlace(Design(grid_), Design(pad_).width()));
+    aids_->move(layout::AidsPlace(Design(pad_), Design(aids_).height()));
+    cover_->setGeometry(Design(grid_));
 }
 
 template <typename Fn>
@@ -471,7 +523,7 @@ void F_Principale::keyPressEvent(QKeyEvent* event)
 
 void F_Principale::paintEvent(QPaintEvent*)
 {
-    if (background_.devicePixelRatio() != devicePixelRatioF())
+    if (background_.devicePixelRatio() != devicePixelRatioF() || backgroundFor_ != size())
         PaintBackground();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
@@ -479,7 +531,7 @@ void F_Principale::paintEvent(QPaintEvent*)
     // pictures are.
     if (shownScreen_ != Screen::Playing)
         for (int i = 0; i < 2; ++i)
-            painter.drawPixmap(layout::kDecorations[i].topLeft(), decorations_[i]);
+            painter.drawPixmap(scale_->ShownRect(layout::kDecorations[i]).topLeft(), decorations_[i]);
 }
 
 // ---- Panels and screens ---------------------------------------------------
@@ -525,13 +577,14 @@ void F_Principale::ShowScreen(Screen screen)
     keptGameInterrupted_ = keptGameInterrupted_ && screen == Screen::OwnPuzzle;
     UpdateShown();
     ShowPause();
+    scale_->Apply();
     update();
 }
 
 // A panel that keeps its own size, right of the menu column.
 void F_Principale::ShowPanelRightOfMenu(QWidget* panel, int raise, Screen screen)
 {
-    panel->move(layout::RightOfMenu(size(), panel->size(), raise));
+    panel->move(layout::RightOfMenu(canvas_, Design(panel).size(), raise));
     ShowScreen(screen);
 }
 
@@ -540,18 +593,44 @@ void F_Principale::ShowPanelRightOfMenu(QWidget* panel, int raise, Screen screen
 void F_Principale::Mostra_Messaggio(Message kind)
 {
     message_->showAnswers(kind);
-    QRect placed = layout::MessagePlace(size(), message_->width(), kind, message_->height());
-    message_->setPanelHeight(placed.height());
-    if (grid_->hintTarget() != kNoCell && grid_->isVisible()) {
-        auto box = [this](int k) { return grid_->cell(k)->geometry().translated(grid_->pos()); };
-        std::vector<QRect> pattern;
-        for (int k : grid_->hintPattern())
-            pattern.push_back(box(k));
-        placed = layout::PlaceOffHint(placed, grid_->geometry(), box(grid_->hintTarget()), pattern);
-    }
-    message_->move(placed.topLeft());
+    shownMessage_ = kind;
+    PlaceMessage(kind);
     message_->show();
     message_->raise();
+    scale_->Apply();
+}
+
+// Beside the board when the window is wide enough, so that the message
+// hides none of it; otherwise in its usual place, moved off the cell a hint
+// is about.
+void F_Principale::PlaceMessage(Message kind)
+{
+    const QRect grid = Design(grid_);
+    // Where the board stands on this canvas, even before it was placed.
+    const QSize padSize = Design(pad_).size();
+    const QRect board(layout::GridLeft(canvas_.width(), padSize.width()), layout::kGridTop, layout::kGridSide,
+                      layout::kGridSide);
+    const std::optional<QRect> column =
+        grid_->isVisible()
+            ? layout::MessageColumn(canvas_, board, QRect(layout::PadPlace(board, padSize.width()), padSize))
+            : std::nullopt;
+    QRect placed;
+    if (column) {
+        const int needed = std::max(layout::MessageHeight(kind, Design(message_).height()),
+                                    message_->HeightFor(column->width(), kind != Message::Progress));
+        placed = layout::MessageBeside(*column, needed);
+    } else {
+        placed = layout::MessagePlace(canvas_, MessagePanel::kStandardWidth, kind, Design(message_).height());
+        if (grid_->hintTarget() != kNoCell && grid_->isVisible()) {
+            auto box = [this, grid](int k) { return Design(grid_->cell(k)).translated(grid.topLeft()); };
+            std::vector<QRect> pattern;
+            for (int k : grid_->hintPattern())
+                pattern.push_back(box(k));
+            placed = layout::PlaceOffHint(placed, grid, box(grid_->hintTarget()), pattern);
+        }
+    }
+    message_->setPanelSize(placed.size());
+    message_->move(placed.topLeft());
 }
 
 void F_Principale::setMessageText(const QString& text)
@@ -628,14 +707,12 @@ void F_Principale::Visualizza_Griglia_Numeri()
 {
     grid_->setCurrentCell(kNoCell);
     grid_->setHintTarget(kNoCell);
-    grid_->move(layout::LeftRightOfMenu(width(), grid_->width()), grid_->y());
     pad_->show();
-    pad_->move(layout::PadPlace(grid_->geometry(), pad_->width()));
-    aids_->move(layout::AidsPlace(pad_->geometry(), aids_->height()));
-    cover_->setGeometry(grid_->geometry());
+    PlaceBoard();
     pad_->showChoice(kPadNone);
     session_->ChoosePad(kPadNone);
     grid_->show();
+    scale_->Apply();
 }
 
 // A step of one box takes the focus there, so the player sees what came

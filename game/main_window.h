@@ -49,6 +49,7 @@ class PrintCommands;
 class Statistics;
 class StatisticsFile;
 class StatisticsPanel;
+class SceneScale;
 enum class KeyCommand;
 enum class PrintAction;
 
@@ -80,6 +81,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -101,6 +103,13 @@ private:
     void ShowTheme(ui::Theme theme);
     void FollowDesktop();
     static QColor ColourOf(EntryColour colour, ui::Theme theme);
+    // The panels are placed in designed pixels, on the canvas the window's
+    // size gives (see window_layout.h); the scene scale shows them at the
+    // window's size.
+    QRect Design(const QWidget* w) const;
+    void PlacePanels();
+    void PlaceBoard();
+    void PlaceMessage(Message kind);
     // Every command, shortcut and entry on the board runs through the
     // function this returns: it refuses the command while the window is
     // busy.
@@ -191,11 +200,15 @@ private:
     QString savedGamePath_;
     QString savedNotesPath_;
     Screen shownScreen_ = Screen::Menu;
+    Message shownMessage_ = Message::None;
+    SceneScale* scale_ = nullptr;
+    QSize canvas_;
     bool iconGiven_ = false;
     // The own-puzzle screen holds a puzzle read over a kept game in play.
     bool keptGameInterrupted_ = false;
 
     QPixmap background_;
+    QSize backgroundFor_; // the window's size it was painted for
     QPixmap decorations_[2];
     ButtonColumnPanel* menu_ = nullptr;
     NewGameOptionsPanel* options_ = nullptr;

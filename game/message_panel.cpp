@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace numerella {
 
 namespace {
 
 // Layout, in pixels inside the panel.
-constexpr int kWidth = 465;
 constexpr int kFirstHeight = 161;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 90;
@@ -41,9 +42,10 @@ MessagePanel::MessagePanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_M
     setGradientEnd(ui::Role::LightGradient);
     setCaptionFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 11.25, true, true));
 
+    labelFont_ = TextFont(kTextPoints);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("LBL_Messaggio"));
-    label_->setFont(TextFont(kTextPoints));
+    label_->setFont(labelFont_);
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
@@ -69,9 +71,11 @@ void MessagePanel::setText(const QString& text)
 
 void MessagePanel::FitText()
 {
+    // Measured in the text's designed room, whatever size the window shows
+    // the panel at.
+    const QRect room(QPoint(), textRoom_);
     double points = kTextPoints;
     for (; points > kSmallestTextPoints; points -= kTextPointsStep) {
-        const QRect room = label_->contentsRect();
         const QRect needed =
             QFontMetrics(TextFont(points)).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text());
         if (needed.height() <= room.height())
@@ -114,7 +118,23 @@ bool MessagePanel::PressNo()
     return PressIfOffered(*this, no_) || PressIfOffered(*this, close_) || PressIfOffered(*this, cancel_);
 }
 
-void MessagePanel::setPanelHeight(int height) { resize(kWidth, height); }
+void MessagePanel::setPanelHeight(int height) { resize(kStandardWidth, height); }
+
+void MessagePanel::setPanelSize(QSize size) { resize(size); }
+
+int MessagePanel::HeightFor(int width, bool answers) const
+{
+    // Measured a little narrower than it is: shown at another scale, the
+    // text's lines may come out a few pixels longer.
+    constexpr int kWrapSlack = 4;
+    const QRect room(0, 0, width - 2 * kTextMargin - kWrapSlack, QWIDGETSIZE_MAX / 2);
+    const int text =
+        QFontMetrics(labelFont_).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text()).height();
+    const int above = headerHeight() + kTextBelowHeader;
+    if (!answers)
+        return std::min(above + text + kBottomMargin, kHeightWithoutButtons);
+    return above + text + kTextAboveButtons + kButtonHeight + kButtonsAboveBottom;
+}
 
 void MessagePanel::hideEvent(QHideEvent* event)
 {
@@ -131,7 +151,8 @@ void MessagePanel::resizeEvent(QResizeEvent* event)
     const int top = headerHeight() + kTextBelowHeader;
     // The text fills whatever the buttons' row leaves free.
     const int buttonsTop = h > kHeightWithoutButtons ? h - kButtonHeight - kButtonsAboveBottom : h - kBottomMargin;
-    label_->setGeometry(kTextMargin, top, width() - 2 * kTextMargin, buttonsTop - top - kTextAboveButtons);
+    textRoom_ = QSize(width() - 2 * kTextMargin, buttonsTop - top - kTextAboveButtons);
+    label_->setGeometry(QRect(QPoint(kTextMargin, top), textRoom_));
     FitText();
     const int middle = width() / 2;
     yes_->setGeometry(middle - kButtonWidth - kButtonGap / 2, buttonsTop, kButtonWidth, kButtonHeight);

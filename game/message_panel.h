@@ -17,6 +17,9 @@ class MessagePanel : public CaptionPanel {
 public:
     explicit MessagePanel(QWidget* parent);
 
+    // The panel's width wherever it does not stand beside the board.
+    static constexpr int kStandardWidth = 465;
+
     void setText(const QString& text);
     // The answers the message takes: "Si" and "No" for a question, "Chiudi"
     // for a notice, none for work under way.
@@ -30,6 +33,10 @@ public:
     bool PressNo();
     // Sets the height and lays the label and buttons out for it.
     void setPanelHeight(int height);
+    void setPanelSize(QSize size);
+    // The height the panel needs at that width to show its whole text, with
+    // a row of answers or without.
+    int HeightFor(int width, bool answers) const;
 
 signals:
     void yes();
@@ -49,6 +56,8 @@ private:
     // The text at its usual size, or smaller when it would not fit.
     void FitText();
 
+    QFont labelFont_; // as designed, whatever size the window shows it at
+    QSize textRoom_; // the label's room as designed, set with its place
     QLabel* label_;
     QPushButton* yes_;
     QPushButton* no_;

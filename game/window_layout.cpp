@@ -2,6 +2,7 @@
 #include "game/window_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace numerella::layout {
 
@@ -9,6 +10,18 @@ namespace {
 
 constexpr int kProgressHeight = 105; // a progress message, without buttons
 constexpr int kMessageHeight = 161;  // a notice or a question
+constexpr int kMessageWidth = 465;
+
+// A message beside the board: this far from the pad and from the window's
+// right edge, and at least this wide, room for "Si" and "No" and a few
+// words a line.
+constexpr int kColumnGap = 10;
+constexpr int kColumnMargin = 10;
+constexpr int kColumnMinWidth = 210;
+constexpr int kColumnWidth = 300; // as wide as it takes when there is room
+
+// How far the pad reaches out from under each side of the grid.
+int PadOverhang(int padWidth) { return (padWidth - kGridSide + 1) / 2; }
 
 } // namespace
 
@@ -67,5 +80,62 @@ QPoint PadPlace(const QRect& grid, int padWidth)
 }
 
 QPoint AidsPlace(const QRect& pad, int aidsHeight) { return {kMenu.left(), pad.bottom() + 1 - aidsHeight}; }
+
+} // namespace numerella::layout
+
+namespace numerella::layout {
+
+Scene FitScene(QSize inner)
+{
+    Scene scene;
+    scene.factor = std::min(static_cast<qreal>(inner.width()) / kInner.width(),
+                            static_cast<qreal>(inner.height()) / kInner.height());
+    if (scene.factor <= 0)
+        return Scene{};
+    // A hair under the exact quotient, so that a whole canvas never reaches
+    // past the window's edge by rounding.
+    constexpr qreal kRoundingSlack = 1e-6;
+    scene.canvas = {
+        std::max(kInner.width(), static_cast<int>(std::floor(inner.width() / scene.factor + kRoundingSlack))),
+        kInner.height()};
+    scene.offset = {0, static_cast<int>(std::lround((inner.height() - kInner.height() * scene.factor) / 2))};
+    return scene;
+}
+
+QSize OpeningInner(QSize available, QSize frame)
+{
+    const QSize room = available - frame;
+    const qreal factor = std::min(
+        {1.0, static_cast<qreal>(room.width()) / kInner.width(), static_cast<qreal>(room.height()) / kInner.height()});
+    if (factor >= 1)
+        return kInner;
+    constexpr qreal kRoundingSlack = 1e-6;
+    return {static_cast<int>(std::floor(kInner.width() * factor + kRoundingSlack)),
+            static_cast<int>(std::floor(kInner.height() * factor + kRoundingSlack))};
+}
+
+int GridLeft(int canvasWidth, int padWidth)
+{
+    const int centred = LeftRightOfMenu(canvasWidth, kGridSide);
+    const int nearest = LeftRightOfMenu(kInner.width(), kGridSide);
+    const int besides = kColumnGap + kColumnMargin + PadOverhang(padWidth) + kGridSide;
+    if (canvasWidth - besides - nearest < kColumnMinWidth)
+        return centred;
+    return std::clamp(canvasWidth - besides - kColumnWidth, nearest, centred);
+}
+
+std::optional<QRect> MessageColumn(QSize canvas, const QRect& grid, const QRect& pad)
+{
+    const int left = std::max(grid.right(), pad.right()) + 1 + kColumnGap;
+    const int width = std::min(canvas.width() - kColumnMargin - left, kMessageWidth);
+    if (width < kColumnMinWidth)
+        return std::nullopt;
+    return QRect(left, grid.top(), width, grid.height());
+}
+
+QRect MessageBeside(const QRect& column, int neededHeight)
+{
+    return {column.topLeft(), QSize(column.width(), std::min(neededHeight, column.height()))};
+}
 
 } // namespace numerella::layout

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 namespace numerella::layout {
@@ -18,6 +19,27 @@ namespace numerella::layout {
 // 3-pixel border round it and a 26-pixel title bar that leaves this much
 // inside for the panels.
 inline constexpr QSize kInner{ui::Px(11000) - 2 * 3, ui::Px(8600) - 26 - 3};
+// The border and title bar round that, before the window system tells.
+inline constexpr QSize kFrame{2 * 3, 26 + 3};
+// The window can be made this small, half its default size, unless the
+// screen is smaller still.
+inline constexpr QSize kSmallestInner{kInner.width() / 2, kInner.height() / 2};
+
+// How the layout, designed for kInner, fills a window's inside: with one
+// factor for both directions, so that nothing is stretched. A window wider
+// than the design gives the panels more room across (the canvas, in
+// designed pixels, is wider), and the rules below spread them over it as
+// they do at the default size; in a window taller than the design the
+// layout stands in the middle of its height. The background fills all.
+struct Scene {
+    qreal factor = 1;
+    QSize canvas = kInner;
+    QPoint offset; // of the canvas in the window, in the window's pixels
+};
+Scene FitScene(QSize inner);
+// The inside the window opens with on a screen with that much free room:
+// the default size, or as much of it as fits, in the same proportions.
+QSize OpeningInner(QSize available, QSize frame = kFrame);
 
 // The menu column: the main menu, and the in-game and own-puzzle panels
 // that take its place. The in-game panel stands where the menu stands; the
@@ -69,6 +91,16 @@ QRect MessagePlace(QSize window, int panelWidth, Message kind, int currentHeight
 // only when that shows more; between the halves, the one away from the
 // target.
 QRect PlaceOffHint(const QRect& usual, const QRect& grid, const QRect& target, const std::vector<QRect>& pattern);
+// The grid's left edge in a canvas that wide, with a pad that wide under
+// it: centred right of the menu column, but when the canvas is wide enough
+// for a message beside the board, only as far right as leaves it room.
+int GridLeft(int canvasWidth, int padWidth);
+// Where a message stands beside the board without hiding any of it: a
+// column right of the grid and its pad, as tall as the grid. None when the
+// canvas is too narrow for one.
+std::optional<QRect> MessageColumn(QSize canvas, const QRect& grid, const QRect& pad);
+// A message panel that needs that much height, at the top of the column.
+QRect MessageBeside(const QRect& column, int neededHeight);
 // The pad, centred under the grid.
 QPoint PadPlace(const QRect& grid, int padWidth);
 // The aids, in the menu column, level at their foot with the pad.

@@ -7,6 +7,7 @@
 #include "game/artwork.h"
 #include "game/caption_panel.h"
 #include "game/print/print_button.h"
+#include "game/window_layout.h"
 #include "puzzles/solution_count.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ private slots:
     }
 
     // Centred on the screen when it fits; otherwise, as at a large scale
-    // factor on a small screen (run once so by the tests' build file), with
-    // its top-left corner still on the screen so that the menu is in reach.
+    // factor on a small screen (run once so by the tests' build file),
+    // scaled down to fit, its top-left corner on the screen.
     void windowOpensOnTheScreen()
     {
         const QRect available = w_->screen()->availableGeometry();
@@ -91,6 +92,9 @@ private slots:
                                                              .arg(topLeft.y())
                                                              .arg(available.width())
                                                              .arg(available.height())));
+        // Never larger than the screen's free area, frame included.
+        QVERIFY(w_->width() + numerella::layout::kFrame.width() <= available.width());
+        QVERIFY(w_->height() + numerella::layout::kFrame.height() <= available.height());
         const QPoint centred = available.center() - QPoint(w_->width() / 2, w_->height() / 2);
         if (available.contains(QRect(centred, w_->frameGeometry().size())))
             QCOMPARE(topLeft, centred);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the game window through its screens as a player would and saves a
 // picture of each: numerella_game_screens <output folder> [--lang CODE]
-// [--dark]. Not a test; it is there so the look of the screens can be
-// checked by eye, in the game's Italian or, with --lang en, de, fr or es, in
-// a translation (--english stays for --lang en), and with --dark in the dark
-// look, chosen on "Aspetto" first.
+// [--dark] [--size WIDTHxHEIGHT | --maximized]. Not a test; it is there so
+// the look of the screens can be checked by eye, in the game's Italian or,
+// with --lang en, de, fr or es, in a translation (--english stays for
+// --lang en), with --dark in the dark look, chosen on "Aspetto" first, at
+// the window's default size or at another (--maximized takes the screen's
+// whole free area, as a window manager would).
 #include "game/grid_panel.h"
 #include "game/main_window.h"
 #include "game/session/language.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,11 +117,23 @@ int main(int argc, char* argv[])
         numerella::InstallTranslation(app, QStringLiteral("en"));
     if (const qsizetype lang = flags.indexOf(QStringLiteral("--lang")); lang >= 0 && lang + 1 < flags.size())
         numerella::InstallTranslation(app, flags[lang + 1]);
+    QSize size;
+    const bool maximized = flags.contains(QStringLiteral("--maximized"));
+    if (const qsizetype at = flags.indexOf(QStringLiteral("--size")); at >= 0 && at + 1 < flags.size()) {
+        const QStringList sides = flags[at + 1].split(QLatin1Char('x'));
+        if (sides.size() == 2)
+            size = QSize(sides[0].toInt(), sides[1].toInt());
+    }
     QDir().mkpath(folder);
     QTemporaryDir saveDir;
 
     F_Principale window(20240611, saveDir.path());
-    window.show();
+    if (size.isValid())
+        window.resize(size);
+    if (maximized)
+        window.showMaximized();
+    else
+        window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     if (flags.contains(QStringLiteral("--dark"))) {
@@ -127,6 +142,9 @@ int main(int argc, char* argv[])
         look->setFocus();
         QTest::keyClick(look, Qt::Key_Down);
     }
+    // Without a window manager nothing answers the request.
+    if (maximized && window.screen() && window.frameGeometry() != window.screen()->availableGeometry())
+        window.setGeometry(window.screen()->availableGeometry());
     Save(window, folder, "01-main-menu");
 
     QTest::mouseClick(Button(window, "CMD_Crediti"), Qt::LeftButton);
