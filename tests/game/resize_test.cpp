@@ -74,6 +74,8 @@ private:
         Session(*w_).maker().setPuzzleSource(source_.bind());
         CreateGame(*w_);
         QTest::keyClick(Cell(*w_, 50), Qt::Key_3, Qt::ShiftModifier);
+        // The second press gives the hint in full, its longest message.
+        Click(*w_, u"CMD_Suggerimento"_s);
         Click(*w_, u"CMD_Suggerimento"_s);
         QVERIFY(Grid()->hintTarget() != 0);
         QApplication::processEvents();
