@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/command_line.h"
 #include "game/main_window.h"
+#include "game/player_settings.h"
 #include "game/quit_signals.h"
 #include "game/session/language.h"
 #include "game/storage/save_folder.h"
@@ -51,15 +52,19 @@ int main(int argc, char* argv[])
     const numerella::GameCommandLine line = numerella::ParseGameCommandLine(QCoreApplication::arguments(), true);
     if (const std::optional<int> status = Finished(line))
         return *status;
-    // --lang, or else the system's locale (LANGUAGE, LC_ALL, LC_MESSAGES,
-    // LANG), decides between the game's Italian and its English translation.
-    if (!line.language.isEmpty())
-        numerella::InstallTranslation(app, line.language);
+    // --lang, or else the language chosen on "Lingua", or else the system's
+    // locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) picks the game's language.
+    const QString saveFolder = numerella::SaveFolder();
+    QString language = line.language;
+    if (language.isEmpty())
+        language = numerella::PlayerSettings::ChosenLanguage(numerella::SavedGamePath(saveFolder));
+    if (numerella::GameLanguages().contains(language))
+        numerella::InstallTranslation(app, language);
     else
         numerella::InstallTranslation(app, QLocale());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numerella.Numerella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    numerella::F_Principale window(std::nullopt, numerella::SaveFolder());
+    numerella::F_Principale window(std::nullopt, saveFolder);
     window.show();
     if (!line.file.isEmpty())
         window.OpenPuzzleFile(line.file);

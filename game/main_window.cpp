@@ -3,6 +3,7 @@
 
 #include "game/aid_panels.h"
 #include "game/appearance_panel.h"
+#include "game/language_panel.h"
 #include "game/artwork.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
@@ -215,6 +216,7 @@ void F_Principale::BuildPanels()
     pad_ = new NumberPad(this);
     cover_ = new PauseCover(this);
     appearance_ = new AppearancePanel(this);
+    language_ = new LanguagePanel(this);
     message_ = new MessagePanel(this);
 
     menu_->setGeometry(layout::kMenu);
@@ -223,6 +225,7 @@ void F_Principale::BuildPanels()
     grid_->setGeometry(grid_->x(), layout::kGridTop, layout::kGridSide, layout::kGridSide);
     clock_->move(layout::kClock);
     appearance_->move(layout::kAppearance);
+    language_->move(layout::kLanguageChoice);
 }
 
 // The main menu and the in-game commands, which stand in its place.
@@ -278,6 +281,7 @@ void F_Principale::LoadSettings()
     options_->showSymmetric(session_->maker().symmetric());
     options_->selectLevel(settings_->lastLevel());
     appearance_->showAppearance(settings_->appearance());
+    language_->showLanguage(settings_->language());
     options_->showResumeUnfinished(settings_->resumeUnfinished());
     for (int level = 0; level < kLevelCount; ++level)
         session_->playTime().setBestTime(level, settings_->bestTime(level));
@@ -309,6 +313,10 @@ void F_Principale::ConnectPanels()
         ApplyAppearance();
     });
     FollowDesktop();
+    connect(language_, &LanguagePanel::languageChosen, this, [this](const QString& code) {
+        settings_->setLanguage(code);
+        ShowNotice(tr("La lingua scelta vale dal prossimo avvio del gioco."));
+    });
     connect(options_, &NewGameOptionsPanel::resumeUnfinishedToggled, this, Command(&F_Principale::setResumeUnfinished));
     connect(options_, &NewGameOptionsPanel::statisticsRequested, this, Command(&F_Principale::OpenStatistics));
     connect(statisticsPanel_, &StatisticsPanel::resetRequested, this, Command([this] {
@@ -545,13 +553,13 @@ void F_Principale::ShowScreen(Screen screen)
     QList<QWidget*> shown;
     switch (screen) {
     case Screen::Menu:
-        shown = {menu_, appearance_};
+        shown = {menu_, appearance_, language_};
         break;
     case Screen::NewGameOptions:
-        shown = {menu_, options_, appearance_};
+        shown = {menu_, options_, appearance_, language_};
         break;
     case Screen::Credits:
-        shown = {menu_, credits_, appearance_};
+        shown = {menu_, credits_, appearance_, language_};
         break;
     case Screen::Statistics:
         shown = {menu_, statisticsPanel_};
@@ -564,7 +572,7 @@ void F_Principale::ShowScreen(Screen screen)
         break;
     }
     for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
-                                                          clock_, aids_, cover_, appearance_, statisticsPanel_})
+                                                          clock_, aids_, cover_, appearance_, language_, statisticsPanel_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)

@@ -31,6 +31,7 @@ namespace numerella {
 
 class AidsPanel;
 class AppearancePanel;
+class LanguagePanel;
 class ButtonColumnPanel;
 class ClockPanel;
 class CreditsPanel;
@@ -223,6 +224,7 @@ private:
     AidsPanel* aids_ = nullptr;
     PauseCover* cover_ = nullptr;
     AppearancePanel* appearance_ = nullptr;
+    LanguagePanel* language_ = nullptr;
     QTimer* clockTick_ = nullptr;
     PrintCommands* print_ = nullptr;
 };

@@ -25,6 +25,7 @@ const QString kResumeKey = QStringLiteral("game/resumeUnfinished");
 const QString kSymmetricKey = QStringLiteral("newGame/symmetric");
 const QString kLastLevelKey = QStringLiteral("newGame/level");
 const QString kAppearanceKey = QStringLiteral("look/appearance");
+const QString kLanguageKey = QStringLiteral("look/language");
 const QString kBestTimesGroup = QStringLiteral("bestTimes");
 QString BestTimeKey(int level) { return QStringLiteral("bestTimes/level%1").arg(level); }
 
@@ -188,6 +189,22 @@ void PlayerSettings::setLastLevel(int level)
 }
 
 bool PlayerSettings::resumeUnfinished() const { return settings_->value(kResumeKey, true).toBool(); }
+
+QString PlayerSettings::language() const { return settings_->value(kLanguageKey).toString(); }
+
+void PlayerSettings::setLanguage(const QString& code)
+{
+    settings_->setValue(kLanguageKey, code);
+    Store();
+}
+
+QString PlayerSettings::ChosenLanguage(const QString& savedGamePath)
+{
+    const QString path = SettingsPath(QFileInfo(savedGamePath).path());
+    if (!Readable(path))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(kLanguageKey).toString();
+}
 
 Appearance PlayerSettings::appearance() const
 {

@@ -52,6 +52,15 @@ public:
     // "Riprendi la partita interrotta": the game in play is kept and offered
     // on the next start; on unless the player turned it off.
     bool resumeUnfinished() const;
+    // "Lingua": a language's code, or empty for the desktop's (the
+    // default); it takes effect on the next start.
+    QString language() const;
+    void setLanguage(const QString& code);
+    // The language kept by the settings of the saved game at
+    // savedGamePath, read before the window and its settings exist, so that
+    // the game's texts are set up in it; empty for the desktop's, and for a
+    // settings file that is not a plain file within its size.
+    static QString ChosenLanguage(const QString& savedGamePath);
     // "Aspetto": light unless the player chose otherwise.
     Appearance appearance() const;
     void setAppearance(Appearance appearance);

@@ -71,6 +71,8 @@ inline constexpr QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440
 // its foot with the lower picture, below the panels that open right of the
 // menu.
 inline constexpr QPoint kAppearance{kInner.width() - 20 - 210, 440 + 92 - 66};
+// "Lingua", on the same screens, at the left of "Aspetto".
+inline constexpr QPoint kLanguageChoice{kAppearance.x() - 10 - 210, kAppearance.y()};
 
 // The left edge of a panel this wide, centred in the room right of the
 // menu column.

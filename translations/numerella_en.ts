@@ -897,12 +897,31 @@ The best times stay.</translation>
         <source>Il record non è stato salvato.</source>
         <translation>The record could not be saved.</translation>
     </message>
+    <message>
+        <source>La lingua scelta vale dal prossimo avvio del gioco.</source>
+        <translation>The language chosen takes effect the next time the game starts.</translation>
+    </message>
 </context>
 <context>
     <name>numerella::GridPanel</name>
     <message>
         <source>Griglia</source>
         <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::LanguagePanel</name>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>La lingua del gioco: la scelta vale dal prossimo avvio</source>
+        <translation>The game's language: the choice takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>As the system</translation>
     </message>
 </context>
 <context>

@@ -65,24 +65,6 @@ Les marquer en couleur ?</translation>
 <context>
     <name>Hint</name>
     <message>
-        <source>Il numero da mettere nella casella di riga %1 e colonna %2 e&apos; %3<byte value="xd"/>
-Scrivo il numero?</source>
-        <translation>Le chiffre de la ligne %1, colonne %2 est %3<byte value="xd"/>
-J'écris le chiffre ?</translation>
-    </message>
-    <message>
-        <source>Row %1 column %2 could only be %3</source>
-        <translation>Ligne %1 colonne %2 ne peut être que %3</translation>
-    </message>
-    <message>
-        <source>By ruling out possibilities, row %1 column %2 could only be %3</source>
-        <translation>En éliminant des possibilités, ligne %1 colonne %2 ne peut être que %3</translation>
-    </message>
-    <message>
-        <source>By making certain assumptions in a field it seems that row %1 column %2 could only be %3</source>
-        <translation>En faisant certaines hypothèses sur une case, il semble que ligne %1 colonne %2 ne puisse être que %3</translation>
-    </message>
-    <message>
         <source>Nessun aiuto disponibile!</source>
         <translation>Aucune aide disponible !</translation>
     </message>
@@ -97,6 +79,184 @@ Je l'efface ?</translation>
 Vuoi che scriva il numero di una casella?</source>
         <translation>Aucune aide disponible !<byte value="xd"/>
 Voulez-vous que j'écrive le chiffre d'une case ?</translation>
+    </message>
+    <message>
+        <source>riga %1 colonna %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 o %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nella riga %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nella riga %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nella colonna %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nella colonna %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nel blocco %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nel blocco %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dal resto della riga %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dal resto della colonna %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dal resto del blocco %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ora può essere solo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ora può essere %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Scrivo il numero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singolo nudo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nella riga, nella colonna e nel blocco di %1 ci sono già %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 è escluso da un passo precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sono esclusi da passi precedenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: il numero da mettere nella casella è %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singolo nascosto. %1 %2 può stare solo in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: le altre caselle vedono %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; in %1 era già escluso da un passo precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 da %2, che %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, e %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>si toglie %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Candidati bloccati. %1 %2 può stare solo %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>si tolgono %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tentativi. La casella di %1 può essere %2, e con ognuno di questi numeri %3 diventa %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la casella di %1 resterebbe senza numeri possibili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non resterebbe posto per %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Se in %1 ci fosse %2, %3: quindi %1 non è %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Anche con %1 si arriva a una contraddizione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le resta un solo numero possibile (singolo nudo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 c&apos;è un numero che può stare solo lì (singolo nascosto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numero che %1 può stare solo %2 non può stare qui (candidati bloccati)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 due caselle si dividono due numeri, che qui non possono stare (coppia nuda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>provando i numeri possibili di %1 si trova il suo (tentativi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda la casella di %1: %2.<byte value="xd"/>
+Premi di nuovo Suggerimento per saperne di più.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -151,6 +311,135 @@ Voulez-vous que j'écrive le chiffre d'une case ?</translation>
     <message>
         <source>Schema accettato: ha più di una soluzione</source>
         <translation>Grille acceptée : elle a plus d'une solution</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è stato possibile creare gli schemi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La stampa non è riuscita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF salvato in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è stato possibile scrivere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerella - pagina %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schemi di Numerella</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>Il byte 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il carattere invisibile U+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il testo non contiene uno schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il testo è troppo lungo per essere uno schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo schema ha troppo poche caselle: %1 invece di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo schema ha troppe caselle: %1 invece di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in posizione %2 non è una cifra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alla riga %2, posizione %3, non è una cifra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file «%1» non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file «%1» non si può leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» non è un file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file «%1» è troppo grande per essere uno schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 schemi: è aperto il primo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il testo contiene %1 schemi: è aperto il primo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>È aperto lo schema della prima riga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Righe che non sono uno schema: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -319,6 +608,21 @@ Voulez-vous que j'écrive le chiffre d'une case ?</translation>
         <source>La partita è stata salvata, ma senza le note e il tempo: </source>
         <translation>La partie a été enregistrée, mais sans les notes ni le temps : </translation>
     </message>
+    <message>
+        <source>Impossibile salvare il record: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFile</name>
+    <message>
+        <source>Le statistiche non possono essere salvate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>numerella::AidsPanel</name>
@@ -361,6 +665,29 @@ Voulez-vous que j'écrive le chiffre d'une case ?</translation>
     <message>
         <source>Scrive nelle note di ogni casella vuota le cifre che mancano nella sua riga, colonna e riquadro (Ctrl+K)</source>
         <translation>Écrit dans les notes de chaque case vide les chiffres qui manquent dans sa ligne, sa colonne et son bloc (Ctrl+K)</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::AppearancePanel</name>
+    <message>
+        <source>Aspetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -407,6 +734,14 @@ Voulez-vous que j'écrive le chiffre d'une case ?</translation>
     <message>
         <source>Ferma il tempo e copre la griglia (P)</source>
         <translation>Arrête l'horloge et couvre la grille (P)</translation>
+    </message>
+    <message>
+        <source>Nuovo record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun record: aiuto usato</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -521,10 +856,6 @@ Veuillez patienter...</translation>
         <translation>Retour au menu</translation>
     </message>
     <message>
-        <source>%1, nuovo record!</source>
-        <translation>%1, nouveau record !</translation>
-    </message>
-    <message>
         <source>Creazione gioco in corso...<byte value="xd"/>
 Attendere prego...</source>
         <translation>Création de la partie...<byte value="xd"/>
@@ -541,6 +872,27 @@ Veuillez patienter...</translation>
     <message>
         <source>Salvare la partita?</source>
         <translation>Enregistrer la partie ?</translation>
+    </message>
+    <message>
+        <source>Il record non è stato salvato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzerare le statistiche?<byte value="xd"/>
+I migliori tempi restano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partita in corso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta PDF...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -603,6 +955,30 @@ Veuillez patienter...</translation>
         <source>Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà accettato solo se ne ha una sola</source>
         <translation>Chaque nouvelle partie aura une seule solution, et une grille saisie ne sera acceptée que si elle n'en a qu'une</translation>
     </message>
+    <message>
+        <source>Schema simmetrico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riprendi la partita interrotta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>numerella::NumberPad</name>
@@ -616,6 +992,17 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>numerella::PadButton</name>
+    <message>
+        <source>Completo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne mancano %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>numerella::PauseCover</name>
     <message>
         <source>Pausa</source>
@@ -624,6 +1011,139 @@ Veuillez patienter...</translation>
     <message>
         <source>Premi P o fai clic per riprendere</source>
         <translation>Appuyez sur P ou cliquez pour reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PrintButton</name>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa o esporta in PDF (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>numerella::PrintOptionsDialog</name>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cosa stampare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partita in corso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con i numeri inseriti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovi schemi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una sola soluzione</source>
+        <translation>Une seule solution</translation>
+    </message>
+    <message>
+        <source>Livello:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schemi per pagina:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con le soluzioni in fondo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schemi in tutto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Creazione degli schemi in corso: %1 di %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>numerella::StatisticsPanel</name>
+    <message>
+        <source>Statistiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riporta a zero i conteggi e le serie di ogni livello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Partite iniziate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risolte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risolte senza aiuti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miglior tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo medio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serie attuale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serie più lunga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,13 @@
 // those, and under an Italian one, another language's or none it keeps its
 // own Italian texts.
 #include "game/caption_panel.h"
+#include "game/player_settings.h"
 #include "game/session/language.h"
 #include "game/storage/saved_game.h"
 #include "game_test_support.h"
 #include "numerella/version.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ private slots:
     void everyLanguageIsOfferedByItsOwnName();
     void translationsReachTheWindow_data();
     void translationsReachTheWindow();
+    void languageChosenForTheNextStart();
     void panelsSpeakTheLocalesLanguage_data();
     void panelsSpeakTheLocalesLanguage();
 };
@@ -100,6 +103,41 @@ void LanguageTest::translationsReachTheWindow()
     Click(w, u"CMD_Carica_Partita"_s);
     QCOMPARE(MessageText(w), noSavedGame);
     QCOMPARE(MessageButtons(w), close);
+}
+
+// "Lingua" keeps the choice for the next start, where the program reads it
+// before the window exists; the window says it waits for that start, and
+// the choice is shown again by the next window.
+void LanguageTest::languageChosenForTheNextStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = numerella::SavedGamePath(dir.path());
+    QCOMPARE(numerella::PlayerSettings::ChosenLanguage(saved), QString());
+    {
+        F_Principale w(1, dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* choice = Find<QComboBox>(w, u"CMB_Lingua"_s);
+        QVERIFY(choice->isVisible());
+        QCOMPARE(choice->currentText(), u"Come il sistema"_s);
+        QStringList offered;
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        QCOMPARE(offered, (QStringList{u"Come il sistema"_s, u"Italiano"_s, u"English"_s, u"Deutsch"_s,
+                                       u"Français"_s, u"Español"_s}));
+        // The texts stay as they are until the next start.
+        choice->setCurrentIndex(choice->findText(u"Deutsch"_s));
+        emit choice->activated(choice->currentIndex());
+        QCOMPARE(MessageText(w), u"La lingua scelta vale dal prossimo avvio del gioco."_s);
+        QCOMPARE(Button(w, u"CMD_Nuova_Partita"_s)->text(), u"Nuova partita"_s);
+    }
+    QCOMPARE(numerella::PlayerSettings::ChosenLanguage(saved), u"de"_s);
+    F_Principale next(1, dir.path());
+    QCOMPARE(Find<QComboBox>(next, u"CMB_Lingua"_s)->currentText(), u"Deutsch"_s);
+    auto* choice = Find<QComboBox>(next, u"CMB_Lingua"_s);
+    emit choice->activated(0);
+    QCOMPARE(numerella::PlayerSettings::ChosenLanguage(saved), QString());
 }
 
 void LanguageTest::panelsSpeakTheLocalesLanguage_data()

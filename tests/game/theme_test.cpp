@@ -281,13 +281,19 @@ private slots:
     void lookChooserCoversNothing()
     {
         auto* look = Find<QWidget>(*w_, u"PNL_Aspetto"_s);
+        // "Lingua" stands beside it on the same screens, clear of the same.
+        auto* language = Find<QWidget>(*w_, u"PNL_Lingua"_s);
         auto clear = [&](const char* screen) {
-            QVERIFY2(look->isVisibleTo(w_.get()), screen);
-            QVERIFY(w_->rect().contains(look->geometry()));
-            for (const QString& name : VisiblePanels(*w_))
-                QVERIFY2(!Find<QWidget>(*w_, name)->geometry().intersects(look->geometry()), qPrintable(name));
-            for (const QRect& picture : numerella::layout::kDecorations)
-                QVERIFY(!picture.intersects(look->geometry()));
+            QVERIFY(!look->geometry().intersects(language->geometry()));
+            for (QWidget* chooser : {look, language}) {
+                QVERIFY2(chooser->isVisibleTo(w_.get()), screen);
+                QVERIFY(w_->rect().contains(chooser->geometry()));
+                for (const QString& name : VisiblePanels(*w_))
+                    QVERIFY2(!Find<QWidget>(*w_, name)->geometry().intersects(chooser->geometry()),
+                             qPrintable(name));
+                for (const QRect& picture : numerella::layout::kDecorations)
+                    QVERIFY(!picture.intersects(chooser->geometry()));
+            }
         };
         clear("menu");
         Click(*w_, u"CMD_Carica_Partita"_s); // no saved game: a notice
@@ -300,6 +306,7 @@ private slots:
         clear("credits");
         CreateGame(*w_);
         QVERIFY(!look->isVisibleTo(w_.get()));
+        QVERIFY(!language->isVisibleTo(w_.get()));
     }
 
     // "Come il sistema" follows the desktop's palette when it changes; the
