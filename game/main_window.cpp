@@ -3,10 +3,10 @@
 
 #include "game/aid_panels.h"
 #include "game/appearance_panel.h"
-#include "game/language_panel.h"
 #include "game/artwork.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
+#include "game/language_panel.h"
 #include "game/message_panel.h"
 #include "game/number_pad.h"
 #include "game/player_settings.h"
@@ -571,8 +571,9 @@ void F_Principale::ShowScreen(Screen screen)
         shown = {ownPuzzle_, grid_, pad_};
         break;
     }
-    for (QWidget* panel : std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_,
-                                                          clock_, aids_, cover_, appearance_, language_, statisticsPanel_})
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{credits_, grid_, menu_, pad_, ownPuzzle_, inGame_, options_, clock_, aids_,
+                                         cover_, appearance_, language_, statisticsPanel_})
         if (!shown.contains(panel))
             panel->hide();
     for (QWidget* panel : shown)

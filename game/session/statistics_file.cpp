@@ -77,6 +77,19 @@ std::optional<StatisticsTable> DecodeStatistics(const QByteArray& bytes)
     return table;
 }
 
+namespace {
+
+const QString kAsideSuffix = QStringLiteral("danneggiate");
+
+QString DamagedNotice()
+{
+    return QCoreApplication::translate("StatisticsFile",
+                                       "Le statistiche erano danneggiate: sono state messe da parte e ricominciano "
+                                       "da zero.");
+}
+
+} // namespace
+
 StatisticsFile::StatisticsFile(Statistics& statistics, QString path, QObject* parent)
     : QObject(parent),
       statistics_(statistics),
@@ -98,22 +111,36 @@ void StatisticsFile::Write()
     if (writing_ || !statistics_.unwritten())
         return;
     const QScopedValueRollback writing(writing_, true);
+    // A reset replaces whatever the file holds; otherwise this copy's
+    // changes are added to the file as it is now, read again under the lock
+    // that another copy writing at the same moment waits on.
+    const bool replace = statistics_.resetWaiting();
     StatisticsTable onDisk{};
-    // A reset replaces whatever the file holds.
-    if (!statistics_.resetWaiting()) {
-        const DiskRead read = ReadDisk();
-        if (const QString told = read.damaged ? SetAside() : QString(); !told.isEmpty())
-            emit notice(told);
-        onDisk = read.table.value_or(StatisticsTable{});
-    }
-    const StatisticsTable merged = statistics_.AddedTo(onDisk);
-    if (const std::optional<QString> failure = WriteDisk(EncodeStatistics(merged))) {
+    StatisticsTable merged{};
+    const FileUpdate update = UpdatePlainFile(
+        path_, kStatisticsFileSize,
+        [&](const PlainFileContents& current) {
+            std::optional<StatisticsTable> table;
+            if (current.kind == PlainFileContents::Kind::Read)
+                table = DecodeStatistics(current.bytes);
+            FileMerge merge;
+            merge.setAsideCurrent = current.kind == PlainFileContents::Kind::Read && !table;
+            onDisk = replace ? StatisticsTable{} : table.value_or(StatisticsTable{});
+            merged = statistics_.AddedTo(onDisk);
+            merge.bytes = EncodeStatistics(merged);
+            return merge;
+        },
+        kAsideSuffix);
+    if (!update.setAside.isEmpty())
+        emit notice(DamagedNotice());
+    if (update.failure) {
         // The changes wait for the next write; the counts on show are the
         // file's with them.
         statistics_.setFileTable(onDisk, false);
         if (!failureTold_) {
             failureTold_ = true;
-            emit notice(*failure);
+            emit notice(QCoreApplication::translate("StatisticsFile", "Le statistiche non possono essere salvate: ")
+                        + FailureReason(update.failure->error, update.failure->part, update.failure->name, true));
         }
         return;
     }
@@ -132,24 +159,13 @@ StatisticsFile::DiskRead StatisticsFile::ReadDisk() const
     return result;
 }
 
-std::optional<QString> StatisticsFile::WriteDisk(const QByteArray& bytes) const
-{
-    const std::optional<WriteFailure> failure = ReplaceFile(path_, bytes);
-    if (!failure)
-        return std::nullopt;
-    return QCoreApplication::translate("StatisticsFile", "Le statistiche non possono essere salvate: ")
-           + FailureReason(failure->error, failure->part, failure->name, true);
-}
-
 QString StatisticsFile::SetAside() const
 {
     // What cannot be moved cannot be written over either: the write that
     // follows says so.
-    if (SetFileAside(path_, QStringLiteral("danneggiate")).isEmpty())
+    if (SetFileAside(path_, kAsideSuffix).isEmpty())
         return QString();
-    return QCoreApplication::translate("StatisticsFile",
-                                       "Le statistiche erano danneggiate: sono state messe da parte e ricominciano "
-                                       "da zero.");
+    return DamagedNotice();
 }
 
 QString StatisticsPath(const QString& saveFolder) { return saveFolder + QStringLiteral("/statistiche"); }

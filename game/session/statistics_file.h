@@ -21,10 +21,10 @@
 // Every change is written at once: games start and end seldom. Writing
 // reads the file again and adds this copy's changes to what it holds, so
 // that two copies of the game running at once both count; only a reset
-// replaces it. The file is replaced as the saved game is, so that a kill at
-// any moment leaves the old counts or the new ones.
-//
-// The file's system calls stand in ReadDisk and WriteDisk alone.
+// replaces it. The reading again and the writing happen under the lock of
+// UpdatePlainFile, so that two copies writing at the same moment take turns,
+// and the file is replaced as the saved game is, so that a kill at any
+// moment leaves the old counts or the new ones.
 #pragma once
 
 #include "game/session/statistics.h"
@@ -68,8 +68,6 @@ private:
         bool damaged = false;
     };
     DiskRead ReadDisk() const;
-    // nullopt once the file holds bytes; otherwise why it does not.
-    std::optional<QString> WriteDisk(const QByteArray& bytes) const;
     // The damaged file goes aside; the sentence for the player, or an empty
     // text when it could not be moved.
     QString SetAside() const;

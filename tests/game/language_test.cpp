@@ -124,8 +124,8 @@ void LanguageTest::languageChosenForTheNextStart()
         QStringList offered;
         for (int i = 0; i < choice->count(); ++i)
             offered << choice->itemText(i);
-        QCOMPARE(offered, (QStringList{u"Come il sistema"_s, u"Italiano"_s, u"English"_s, u"Deutsch"_s,
-                                       u"Français"_s, u"Español"_s}));
+        QCOMPARE(offered, (QStringList{u"Come il sistema"_s, u"Italiano"_s, u"English"_s, u"Deutsch"_s, u"Français"_s,
+                                       u"Español"_s}));
         // The texts stay as they are until the next start.
         choice->setCurrentIndex(choice->findText(u"Deutsch"_s));
         emit choice->activated(choice->currentIndex());

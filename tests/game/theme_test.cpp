@@ -289,8 +289,7 @@ private slots:
                 QVERIFY2(chooser->isVisibleTo(w_.get()), screen);
                 QVERIFY(w_->rect().contains(chooser->geometry()));
                 for (const QString& name : VisiblePanels(*w_))
-                    QVERIFY2(!Find<QWidget>(*w_, name)->geometry().intersects(chooser->geometry()),
-                             qPrintable(name));
+                    QVERIFY2(!Find<QWidget>(*w_, name)->geometry().intersects(chooser->geometry()), qPrintable(name));
                 for (const QRect& picture : numerella::layout::kDecorations)
                     QVERIFY(!picture.intersects(chooser->geometry()));
             }
