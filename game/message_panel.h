@@ -57,7 +57,7 @@ private:
     void FitText();
 
     QFont labelFont_; // as designed, whatever size the window shows it at
-    QSize textRoom_; // the label's room as designed, set with its place
+    QSize textRoom_;  // the label's room as designed, set with its place
     QLabel* label_;
     QPushButton* yes_;
     QPushButton* no_;

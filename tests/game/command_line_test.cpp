@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(numerella::GameLanguages(), (QStringList{u"it"_s, u"en"_s, u"de"_s, u"fr"_s, u"es"_s}));
         QVERIFY(!numerella::InstallTranslation(*QCoreApplication::instance(), u"it"_s));
         QVERIFY(!numerella::InstallTranslation(*QCoreApplication::instance(), u"xx"_s));
-        const std::unique_ptr<QTranslator> english(numerella::InstallTranslation(*QCoreApplication::instance(), u"en"_s));
+        const std::unique_ptr<QTranslator> english(
+            numerella::InstallTranslation(*QCoreApplication::instance(), u"en"_s));
         QVERIFY(english);
         QCOMPARE(QCoreApplication::translate("PuzzleText", "Il testo non contiene uno schema"),
                  u"The text holds no puzzle"_s);
