@@ -59,6 +59,31 @@ StatisticsPanel::StatisticsPanel(QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &StatisticsPanel::closed);
 }
 
+namespace {
+
+// The levels' names wrap onto two lines over their columns; where a word of
+// one is wider than a column (longer row names leave narrower columns in
+// some languages), all four are written smaller alike, down to a floor.
+QFont LevelNameFont(int columnWidth)
+{
+    constexpr double kPoints = 9.75;
+    constexpr double kSmallestPoints = 7.5;
+    constexpr double kStep = 0.75;
+    double points = kPoints;
+    for (; points > kSmallestPoints; points -= kStep) {
+        const QFontMetrics metrics(ui::DesignFont(QStringLiteral("Trebuchet MS"), points, true, true));
+        bool fits = true;
+        for (const OfferedLevel& offered : kOfferedLevels)
+            for (const QString& word : LevelCaption(offered.level).split(QLatin1Char(' ')))
+                fits = fits && metrics.horizontalAdvance(word) <= columnWidth;
+        if (fits)
+            break;
+    }
+    return ui::DesignFont(QStringLiteral("Trebuchet MS"), points, true, true);
+}
+
+} // namespace
+
 int StatisticsPanel::AddTable()
 {
     const QString rowNames[RowCount] = {tr("Partite iniziate"), tr("Risolte"),     tr("Risolte senza aiuti"),
@@ -77,11 +102,12 @@ int StatisticsPanel::AddTable()
         nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
     const int columnsLeft = kRowNameLeft + nameWidth + kRowNameGap;
     const int columnWidth = (tableWidth - columnsLeft - kColumnsRightMargin) / kStatisticsLevels;
+    const QFont nameFont = LevelNameFont(columnWidth);
     for (int slot = 0; slot < kStatisticsLevels; ++slot) {
         const int level = kOfferedLevels[static_cast<std::size_t>(slot)].level;
         auto* name = new QLabel(LevelCaption(level), table);
         name->setObjectName(QStringLiteral("LBL_Statistiche_Livello_%1").arg(level));
-        name->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true, true));
+        name->setFont(nameFont);
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
         name->setGeometry(columnsLeft + slot * columnWidth, 0, columnWidth, kLevelNamesHeight);

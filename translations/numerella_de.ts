@@ -82,181 +82,183 @@ Soll ich die Zahl eines Feldes eintragen?</translation>
     </message>
     <message>
         <source>riga %1 colonna %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 Spalte %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 o %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>l&apos;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1</translation>
     </message>
     <message>
         <source>il %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1</translation>
     </message>
     <message>
         <source>Nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1</translation>
     </message>
     <message>
         <source>nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in Zeile %1</translation>
     </message>
     <message>
         <source>Nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spalte %1</translation>
     </message>
     <message>
         <source>nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in Spalte %1</translation>
     </message>
     <message>
         <source>Nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Block %1</translation>
     </message>
     <message>
         <source>nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in Block %1</translation>
     </message>
     <message>
         <source>dal resto della riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aus dem Rest von Zeile %1</translation>
     </message>
     <message>
         <source>dal resto della colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aus dem Rest von Spalte %1</translation>
     </message>
     <message>
         <source>dal resto del blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aus dem Rest von Block %1</translation>
     </message>
     <message>
         <source>ora può essere solo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann jetzt nur noch %1 sein</translation>
     </message>
     <message>
         <source>ora può essere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann jetzt noch %1 sein</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Scrivo il numero?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Soll ich die Zahl eintragen?</translation>
     </message>
     <message>
         <source>Singolo nudo. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nackter Single. </translation>
     </message>
     <message>
         <source>Nella riga, nella colonna e nel blocco di %1 ci sono già %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile, Spalte und Block von %1 enthalten schon %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 è escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde durch einen früheren Schritt ausgeschlossen</translation>
     </message>
     <message>
         <source>%1 sono esclusi da passi precedenti</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurden durch frühere Schritte ausgeschlossen</translation>
     </message>
     <message>
         <source>: il numero da mettere nella casella è %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: die Zahl für dieses Feld ist %1</translation>
     </message>
     <message>
         <source>Singolo nascosto. %1 %2 può stare solo in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckter Single. %1 kann %2 nur in %3 stehen</translation>
     </message>
     <message>
         <source>: le altre caselle vedono %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: die anderen Felder sehen %1 in %2</translation>
     </message>
     <message>
         <source>; in %1 era già escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>; in %1 war sie schon durch einen früheren Schritt ausgeschlossen</translation>
     </message>
     <message>
         <source>%1 da %2, che %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2, und das Feld %3</translation>
     </message>
     <message>
         <source>%1 %2, e %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, und %3 %4</translation>
     </message>
     <message>
         <source>si toglie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>man streicht %1</translation>
     </message>
     <message>
         <source>Candidati bloccati. %1 %2 può stare solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Kandidaten. %1 kann %2 nur %3 stehen: %4</translation>
     </message>
     <message>
         <source>si tolgono %1</source>
-        <translation type="unfinished"></translation>
+        <translation>man streicht %1</translation>
     </message>
     <message>
         <source>Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacktes Paar. %1 können die Felder in %2 nur %3 sein: %4</translation>
     </message>
     <message>
         <source>Tentativi. La casella di %1 può essere %2, e con ognuno di questi numeri %3 diventa %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausprobieren. Das Feld in %1 kann %2 sein, und mit jeder dieser Zahlen muss in %3 die %4 stehen.</translation>
     </message>
     <message>
         <source>la casella di %1 resterebbe senza numeri possibili</source>
-        <translation type="unfinished"></translation>
+        <translation>hätte das Feld in %1 keine mögliche Zahl mehr</translation>
     </message>
     <message>
         <source>%1 non resterebbe posto per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bliebe %1 kein Platz für %2</translation>
     </message>
     <message>
         <source> Se in %1 ci fosse %2, %3: quindi %1 non è %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Stünde in %1 die %2, %3: also steht in %1 nicht die %2.</translation>
     </message>
     <message>
         <source> Anche con %1 si arriva a una contraddizione.</source>
-        <translation type="unfinished"></translation>
+        <translation> Auch mit %1 ergibt sich ein Widerspruch.</translation>
     </message>
     <message>
         <source>le resta un solo numero possibile (singolo nudo)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihm bleibt nur noch eine mögliche Zahl (Nackter Single)</translation>
     </message>
     <message>
         <source>%1 c&apos;è un numero che può stare solo lì (singolo nascosto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es eine Zahl, die nur dort stehen kann (Versteckter Single)</translation>
     </message>
     <message>
         <source>un numero che %1 può stare solo %2 non può stare qui (candidati bloccati)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl, die %1 nur %2 stehen kann, ist hier ausgeschlossen (Gesperrte Kandidaten)</translation>
     </message>
     <message>
         <source>%1 due caselle si dividono due numeri, che qui non possono stare (coppia nuda)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teilen sich zwei Felder zwei Zahlen, die hier nicht stehen können (Nacktes Paar)</translation>
     </message>
     <message>
         <source>provando i numeri possibili di %1 si trova il suo (tentativi)</source>
-        <translation type="unfinished"></translation>
+        <translation>probiert man die möglichen Zahlen in %1 aus, ergibt sich die Zahl dieses Feldes (Ausprobieren)</translation>
     </message>
     <message>
         <source>Guarda la casella di %1: %2.<byte value="xd"/>
 Premi di nuovo Suggerimento per saperne di più.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh dir das Feld in %1 an: %2.<byte value="xd"/>
+Drücke noch einmal Hinweis, um mehr zu erfahren.</translation>
     </message>
 </context>
 <context>
@@ -317,129 +319,129 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>PlayerSettings</name>
     <message>
         <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 war keine normale Datei und wurde beiseitegelegt: es gelten die Anfangseinstellungen.</translation>
     </message>
     <message>
         <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gespeichert werden: sie gelten nur, bis das Spiel geschlossen wird.</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Anteprima di stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Esporta PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>Documenti PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
         <source>Non è stato possibile creare gli schemi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rätsel konnten nicht erstellt werden.</translation>
     </message>
     <message>
         <source>La stampa non è riuscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>PDF salvato in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF gespeichert in %1</translation>
     </message>
     <message>
         <source>Non è stato possibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Numerella - pagina %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerella - Seite %1 von %2</translation>
     </message>
     <message>
         <source>Soluzioni</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Schemi di Numerella</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerella-Rätsel</translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
         <source>Il byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Byte 0x%1</translation>
     </message>
     <message>
         <source>Il carattere invisibile U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das unsichtbare Zeichen U+%1</translation>
     </message>
     <message>
         <source>Il carattere «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen „%1“</translation>
     </message>
     <message>
         <source>Il testo non contiene uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält kein Rätsel</translation>
     </message>
     <message>
         <source>Il testo è troppo lungo per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist zu lang für ein Rätsel</translation>
     </message>
     <message>
         <source>Lo schema ha troppo poche caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel hat zu wenige Felder: %1 statt %2</translation>
     </message>
     <message>
         <source>Lo schema ha troppe caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel hat zu viele Felder: %1 statt %2</translation>
     </message>
     <message>
         <source>%1 in posizione %2 non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an Position %2 ist keine Ziffer</translation>
     </message>
     <message>
         <source>%1 alla riga %2, posizione %3, non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Zeile %2, Position %3, ist keine Ziffer</translation>
     </message>
     <message>
         <source>Il file «%1» non esiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>Il file «%1» non si può leggere</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>«%1» non è un file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei</translation>
     </message>
     <message>
         <source>Il file «%1» è troppo grande per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist zu groß für ein Rätsel</translation>
     </message>
     <message>
         <source>Il file contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Rätsel: das erste ist geöffnet</translation>
     </message>
     <message>
         <source>Il testo contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält %1 Rätsel: das erste ist geöffnet</translation>
     </message>
     <message>
         <source>È aperto lo schema della prima riga</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel aus der ersten Zeile ist geöffnet</translation>
     </message>
     <message>
         <source>Righe che non sono uno schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die kein Rätsel sind: %1</translation>
     </message>
 </context>
 <context>
@@ -610,18 +612,18 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Impossibile salvare il record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekord kann nicht gespeichert werden: </translation>
     </message>
 </context>
 <context>
     <name>StatisticsFile</name>
     <message>
         <source>Le statistiche non possono essere salvate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik kann nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik war beschädigt: sie wurde beiseitegelegt und beginnt wieder bei null.</translation>
     </message>
 </context>
 <context>
@@ -671,23 +673,23 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>numerella::AppearancePanel</name>
     <message>
         <source>Aspetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben des Fensters: hell, dunkel oder wie die des Desktops</translation>
     </message>
     <message>
         <source>Chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Scuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Come il sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
 </context>
 <context>
@@ -737,11 +739,11 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Nuovo record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord!</translation>
     </message>
     <message>
         <source>Nessun record: aiuto usato</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rekord: Hilfe benutzt</translation>
     </message>
 </context>
 <context>
@@ -875,24 +877,29 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Il record non è stato salvato.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rekord wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Azzerare le statistiche?<byte value="xd"/>
 I migliori tempi restano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik zurücksetzen?<byte value="xd"/>
+Die Bestzeiten bleiben.</translation>
     </message>
     <message>
         <source>Partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Partie</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>La lingua scelta vale dal prossimo avvio del gioco.</source>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start des Spiels.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +907,21 @@ I migliori tempi restano.</source>
     <message>
         <source>Griglia</source>
         <translation>Gitter</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::LanguagePanel</name>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>La lingua del gioco: la scelta vale dal prossimo avvio</source>
+        <translation>Die Sprache des Spiels: die Wahl gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Wie das System</translation>
     </message>
 </context>
 <context>
@@ -957,27 +979,27 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Schema simmetrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisches Muster</translation>
     </message>
     <message>
         <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorgegebenen Zahlen jedes neuen Spiels bilden ein Muster, das zur Mitte des Gitters symmetrisch ist</translation>
     </message>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene und gelöste Partien, Zeiten und Serien jeder Schwierigkeitsstufe</translation>
     </message>
     <message>
         <source>Riprendi la partita interrotta</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochene Partie fortsetzen</translation>
     </message>
     <message>
         <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laufende Partie wird aufbewahrt und beim nächsten Start wieder angeboten</translation>
     </message>
 </context>
 <context>
@@ -995,11 +1017,11 @@ I migliori tempi restano.</source>
     <name>numerella::PadButton</name>
     <message>
         <source>Completo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig</translation>
     </message>
     <message>
         <source>Ne mancano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 zu setzen</translation>
     </message>
 </context>
 <context>
@@ -1017,30 +1039,30 @@ I migliori tempi restano.</source>
     <name>numerella::PrintButton</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Stampa o esporta in PDF (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken oder als PDF exportieren (Strg+P)</translation>
     </message>
 </context>
 <context>
     <name>numerella::PrintOptionsDialog</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Anteprima...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren...</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1048,19 +1070,19 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Cosa stampare</source>
-        <translation type="unfinished"></translation>
+        <translation>Was drucken</translation>
     </message>
     <message>
         <source>La partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laufende Partie</translation>
     </message>
     <message>
         <source>Con i numeri inseriti</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den eingetragenen Zahlen</translation>
     </message>
     <message>
         <source>Nuovi schemi</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Rätsel</translation>
     </message>
     <message>
         <source>Una sola soluzione</source>
@@ -1068,23 +1090,23 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Livello:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit:</translation>
     </message>
     <message>
         <source>Schemi per pagina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel pro Seite:</translation>
     </message>
     <message>
         <source>Pagine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten:</translation>
     </message>
     <message>
         <source>Con le soluzioni in fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Lösungen am Ende</translation>
     </message>
     <message>
         <source>Schemi in tutto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel insgesamt: %1</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -1092,22 +1114,22 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Creazione degli schemi in corso: %1 di %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel werden erstellt: %1 von %2...</translation>
     </message>
 </context>
 <context>
     <name>numerella::StatisticsPanel</name>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Azzera</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Riporta a zero i conteggi e le serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Zählungen und Serien jeder Schwierigkeitsstufe auf null zurück</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1115,35 +1137,35 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Partite iniziate</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene Partien</translation>
     </message>
     <message>
         <source>Risolte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Risolte senza aiuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Hilfe gelöst</translation>
     </message>
     <message>
         <source>Miglior tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <source>Tempo medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittszeit</translation>
     </message>
     <message>
         <source>Serie attuale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Serie più lunga</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

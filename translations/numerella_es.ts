@@ -82,181 +82,183 @@ Vuoi che scriva il numero di una casella?</source>
     </message>
     <message>
         <source>riga %1 colonna %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 columna %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 o %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>l&apos;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1</translation>
     </message>
     <message>
         <source>il %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1</translation>
     </message>
     <message>
         <source>Nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En la fila %1</translation>
     </message>
     <message>
         <source>nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la fila %1</translation>
     </message>
     <message>
         <source>Nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En la columna %1</translation>
     </message>
     <message>
         <source>nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en la columna %1</translation>
     </message>
     <message>
         <source>Nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En el bloque %1</translation>
     </message>
     <message>
         <source>nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el bloque %1</translation>
     </message>
     <message>
         <source>dal resto della riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>del resto de la fila %1</translation>
     </message>
     <message>
         <source>dal resto della colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>del resto de la columna %1</translation>
     </message>
     <message>
         <source>dal resto del blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>del resto del bloque %1</translation>
     </message>
     <message>
         <source>ora può essere solo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora solo puede ser %1</translation>
     </message>
     <message>
         <source>ora può essere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora puede ser %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Scrivo il numero?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+¿Escribo el número?</translation>
     </message>
     <message>
         <source>Singolo nudo. </source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario desnudo. </translation>
     </message>
     <message>
         <source>Nella riga, nella colonna e nel blocco di %1 ci sono già %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En la fila, la columna y el bloque de %1 ya hay %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1 è escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedó descartado en un paso anterior</translation>
     </message>
     <message>
         <source>%1 sono esclusi da passi precedenti</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedaron descartados en pasos anteriores</translation>
     </message>
     <message>
         <source>: il numero da mettere nella casella è %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: el número que va en la casilla es %1</translation>
     </message>
     <message>
         <source>Singolo nascosto. %1 %2 può stare solo in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario oculto. %1, %2 solo puede ir en %3</translation>
     </message>
     <message>
         <source>: le altre caselle vedono %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>: las otras casillas ven %1 de %2</translation>
     </message>
     <message>
         <source>; in %1 era già escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>; en %1 ya lo había descartado un paso anterior</translation>
     </message>
     <message>
         <source>%1 da %2, che %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2, que %3</translation>
     </message>
     <message>
         <source>%1 %2, e %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, y %3 %4</translation>
     </message>
     <message>
         <source>si toglie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se descarta %1</translation>
     </message>
     <message>
         <source>Candidati bloccati. %1 %2 può stare solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidatos bloqueados. %1, %2 solo puede ir %3: %4</translation>
     </message>
     <message>
         <source>si tolgono %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se descartan los números %1</translation>
     </message>
     <message>
         <source>Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja desnuda. %1, las casillas de %2 solo pueden ser %3: %4</translation>
     </message>
     <message>
         <source>Tentativi. La casella di %1 può essere %2, e con ognuno di questi numeri %3 diventa %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba y error. La casilla de %1 puede ser %2, y con cualquiera de estos números %3 resulta ser %4.</translation>
     </message>
     <message>
         <source>la casella di %1 resterebbe senza numeri possibili</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de %1 se quedaría sin números posibles</translation>
     </message>
     <message>
         <source>%1 non resterebbe posto per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no quedaría sitio para %2</translation>
     </message>
     <message>
         <source> Se in %1 ci fosse %2, %3: quindi %1 non è %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si en %1 hubiera un %2, %3: por tanto, %1 no puede ser %2.</translation>
     </message>
     <message>
         <source> Anche con %1 si arriva a una contraddizione.</source>
-        <translation type="unfinished"></translation>
+        <translation> También con %1 se llega a una contradicción.</translation>
     </message>
     <message>
         <source>le resta un solo numero possibile (singolo nudo)</source>
-        <translation type="unfinished"></translation>
+        <translation>solo le queda un número posible (solitario desnudo)</translation>
     </message>
     <message>
         <source>%1 c&apos;è un numero che può stare solo lì (singolo nascosto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hay un número que solo puede ir ahí (solitario oculto)</translation>
     </message>
     <message>
         <source>un numero che %1 può stare solo %2 non può stare qui (candidati bloccati)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número que %1 solo puede ir %2 no puede ir aquí (candidatos bloqueados)</translation>
     </message>
     <message>
         <source>%1 due caselle si dividono due numeri, che qui non possono stare (coppia nuda)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dos casillas se reparten dos números, que no pueden ir aquí (pareja desnuda)</translation>
     </message>
     <message>
         <source>provando i numeri possibili di %1 si trova il suo (tentativi)</source>
-        <translation type="unfinished"></translation>
+        <translation>probando los números posibles de %1 se deduce el de esta casilla (prueba y error)</translation>
     </message>
     <message>
         <source>Guarda la casella di %1: %2.<byte value="xd"/>
 Premi di nuovo Suggerimento per saperne di più.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fíjate en la casilla de %1: %2.<byte value="xd"/>
+Pulsa Pista otra vez para saber más.</translation>
     </message>
 </context>
 <context>
@@ -317,129 +319,129 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>PlayerSettings</name>
     <message>
         <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 no era un archivo normal y se ha apartado: se aplica la configuración inicial.</translation>
     </message>
     <message>
         <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se puede guardar: solo durará hasta que se cierre el juego.</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Anteprima di stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión</translation>
     </message>
     <message>
         <source>Esporta PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>Documenti PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Non è stato possibile creare gli schemi.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido crear los sudokus.</translation>
     </message>
     <message>
         <source>La stampa non è riuscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir.</translation>
     </message>
     <message>
         <source>PDF salvato in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF guardado en %1</translation>
     </message>
     <message>
         <source>Non è stato possibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>Numerella - pagina %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerella - página %1 de %2</translation>
     </message>
     <message>
         <source>Soluzioni</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>Schemi di Numerella</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus de Numerella</translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
         <source>Il byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>El byte 0x%1</translation>
     </message>
     <message>
         <source>Il carattere invisibile U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter invisible U+%1</translation>
     </message>
     <message>
         <source>Il carattere «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter «%1»</translation>
     </message>
     <message>
         <source>Il testo non contiene uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto no contiene ningún sudoku</translation>
     </message>
     <message>
         <source>Il testo è troppo lungo per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto es demasiado largo para ser un sudoku</translation>
     </message>
     <message>
         <source>Lo schema ha troppo poche caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku tiene demasiado pocas casillas: %1 en lugar de %2</translation>
     </message>
     <message>
         <source>Lo schema ha troppe caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El sudoku tiene demasiadas casillas: %1 en lugar de %2</translation>
     </message>
     <message>
         <source>%1 in posizione %2 non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la posición %2 no es una cifra</translation>
     </message>
     <message>
         <source>%1 alla riga %2, posizione %3, non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la línea %2, posición %3, no es una cifra</translation>
     </message>
     <message>
         <source>Il file «%1» non esiste</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no existe</translation>
     </message>
     <message>
         <source>Il file «%1» non si può leggere</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no se puede leer</translation>
     </message>
     <message>
         <source>«%1» non è un file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo</translation>
     </message>
     <message>
         <source>Il file «%1» è troppo grande per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» es demasiado grande para ser un sudoku</translation>
     </message>
     <message>
         <source>Il file contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene %1 sudokus: se ha abierto el primero</translation>
     </message>
     <message>
         <source>Il testo contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto contiene %1 sudokus: se ha abierto el primero</translation>
     </message>
     <message>
         <source>È aperto lo schema della prima riga</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha abierto el sudoku de la primera línea</translation>
     </message>
     <message>
         <source>Righe che non sono uno schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas que no son un sudoku: %1</translation>
     </message>
 </context>
 <context>
@@ -610,18 +612,18 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Impossibile salvare il record: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el récord: </translation>
     </message>
 </context>
 <context>
     <name>StatisticsFile</name>
     <message>
         <source>Le statistiche non possono essere salvate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Las estadísticas no se pueden guardar: </translation>
     </message>
     <message>
         <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estadísticas estaban dañadas: se han apartado y empiezan de nuevo desde cero.</translation>
     </message>
 </context>
 <context>
@@ -671,23 +673,23 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>numerella::AppearancePanel</name>
     <message>
         <source>Aspetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores de la ventana: claros, oscuros o como los del escritorio</translation>
     </message>
     <message>
         <source>Chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Scuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Come il sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el sistema</translation>
     </message>
 </context>
 <context>
@@ -737,11 +739,11 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Nuovo record!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>Nessun record: aiuto usato</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin récord: se usó ayuda</translation>
     </message>
 </context>
 <context>
@@ -875,24 +877,29 @@ Espera, por favor...</translation>
     </message>
     <message>
         <source>Il record non è stato salvato.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el récord.</translation>
     </message>
     <message>
         <source>Azzerare le statistiche?<byte value="xd"/>
 I migliori tempi restano.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar las estadísticas?<byte value="xd"/>
+Los mejores tiempos se mantienen.</translation>
     </message>
     <message>
         <source>Partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en curso</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF...</translation>
+    </message>
+    <message>
+        <source>La lingua scelta vale dal prossimo avvio del gioco.</source>
+        <translation>El idioma elegido se aplicará la próxima vez que se inicie el juego.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +907,21 @@ I migliori tempi restano.</source>
     <message>
         <source>Griglia</source>
         <translation>Cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::LanguagePanel</name>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>La lingua del gioco: la scelta vale dal prossimo avvio</source>
+        <translation>El idioma del juego: la elección se aplica en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Como el sistema</translation>
     </message>
 </context>
 <context>
@@ -957,27 +979,27 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Schema simmetrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudoku simétrico</translation>
     </message>
     <message>
         <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números dados de cada partida nueva forman un dibujo simétrico respecto al centro de la cuadrícula</translation>
     </message>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas iniciadas y resueltas, tiempos y rachas de cada nivel</translation>
     </message>
     <message>
         <source>Riprendi la partita interrotta</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar partida interrumpida</translation>
     </message>
     <message>
         <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida en curso se conserva y se vuelve a ofrecer en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -995,11 +1017,11 @@ I migliori tempi restano.</source>
     <name>numerella::PadButton</name>
     <message>
         <source>Completo</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>Ne mancano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por colocar: %1</translation>
     </message>
 </context>
 <context>
@@ -1017,30 +1039,30 @@ I migliori tempi restano.</source>
     <name>numerella::PrintButton</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Stampa o esporta in PDF (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o exporta a PDF (Ctrl+P)</translation>
     </message>
 </context>
 <context>
     <name>numerella::PrintOptionsDialog</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Anteprima...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF...</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1048,19 +1070,19 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Cosa stampare</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué imprimir</translation>
     </message>
     <message>
         <source>La partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida en curso</translation>
     </message>
     <message>
         <source>Con i numeri inseriti</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los números escritos</translation>
     </message>
     <message>
         <source>Nuovi schemi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos sudokus</translation>
     </message>
     <message>
         <source>Una sola soluzione</source>
@@ -1068,23 +1090,23 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Livello:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel:</translation>
     </message>
     <message>
         <source>Schemi per pagina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus por página:</translation>
     </message>
     <message>
         <source>Pagine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas:</translation>
     </message>
     <message>
         <source>Con le soluzioni in fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Con las soluciones al final</translation>
     </message>
     <message>
         <source>Schemi in tutto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudokus en total: %1</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -1092,22 +1114,22 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Creazione degli schemi in corso: %1 di %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los sudokus: %1 de %2...</translation>
     </message>
 </context>
 <context>
     <name>numerella::StatisticsPanel</name>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Azzera</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Riporta a zero i conteggi e le serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone a cero los recuentos y las rachas de cada nivel</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1115,35 +1137,35 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Partite iniziate</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas iniciadas</translation>
     </message>
     <message>
         <source>Risolte</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltas</translation>
     </message>
     <message>
         <source>Risolte senza aiuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltas sin ayuda</translation>
     </message>
     <message>
         <source>Miglior tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <source>Tempo medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio</translation>
     </message>
     <message>
         <source>Serie attuale</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual</translation>
     </message>
     <message>
         <source>Serie più lunga</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha más larga</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -82,181 +82,183 @@ Voulez-vous que j'écrive le chiffre d'une case ?</translation>
     </message>
     <message>
         <source>riga %1 colonna %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 o %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>l&apos;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1</translation>
     </message>
     <message>
         <source>il %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1</translation>
     </message>
     <message>
         <source>Nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la ligne %1</translation>
     </message>
     <message>
         <source>nella riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans la ligne %1</translation>
     </message>
     <message>
         <source>Nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la colonne %1</translation>
     </message>
     <message>
         <source>nella colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans la colonne %1</translation>
     </message>
     <message>
         <source>Nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le bloc %1</translation>
     </message>
     <message>
         <source>nel blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le bloc %1</translation>
     </message>
     <message>
         <source>dal resto della riga %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du reste de la ligne %1</translation>
     </message>
     <message>
         <source>dal resto della colonna %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du reste de la colonne %1</translation>
     </message>
     <message>
         <source>dal resto del blocco %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du reste du bloc %1</translation>
     </message>
     <message>
         <source>ora può essere solo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut plus être que %1</translation>
     </message>
     <message>
         <source>ora può essere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>peut maintenant être %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Scrivo il numero?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+J'écris le chiffre ?</translation>
     </message>
     <message>
         <source>Singolo nudo. </source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton nu. </translation>
     </message>
     <message>
         <source>Nella riga, nella colonna e nel blocco di %1 ci sono già %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la ligne, la colonne et le bloc de %1, il y a déjà %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <source>%1 è escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été exclu par une étape précédente</translation>
     </message>
     <message>
         <source>%1 sono esclusi da passi precedenti</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ont été exclus par des étapes précédentes</translation>
     </message>
     <message>
         <source>: il numero da mettere nella casella è %1</source>
-        <translation type="unfinished"></translation>
+        <translation> : le chiffre à placer dans la case est %1</translation>
     </message>
     <message>
         <source>Singolo nascosto. %1 %2 può stare solo in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton caché. %1, %2 ne peut aller que dans %3</translation>
     </message>
     <message>
         <source>: le altre caselle vedono %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation> : les autres cases voient %1 dans %2</translation>
     </message>
     <message>
         <source>; in %1 era già escluso da un passo precedente</source>
-        <translation type="unfinished"></translation>
+        <translation> ; dans %1, une étape précédente l'avait déjà exclu</translation>
     </message>
     <message>
         <source>%1 da %2, che %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2, qui %3</translation>
     </message>
     <message>
         <source>%1 %2, e %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, et %3 %4</translation>
     </message>
     <message>
         <source>si toglie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on retire %1</translation>
     </message>
     <message>
         <source>Candidati bloccati. %1 %2 può stare solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Candidats verrouillés. %1, %2 ne peut aller que %3 : %4</translation>
     </message>
     <message>
         <source>si tolgono %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on retire %1</translation>
     </message>
     <message>
         <source>Coppia nuda. %1 le caselle di %2 possono essere solo %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire nue. %1, %2 ne peuvent être que %3 : %4</translation>
     </message>
     <message>
         <source>Tentativi. La casella di %1 può essere %2, e con ognuno di questi numeri %3 diventa %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais. Dans %1, on peut mettre %2, et avec chacun de ces chiffres, %3 devient %4.</translation>
     </message>
     <message>
         <source>la casella di %1 resterebbe senza numeri possibili</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resterait sans aucun chiffre possible</translation>
     </message>
     <message>
         <source>%1 non resterebbe posto per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 il n'y aurait plus de place pour %2</translation>
     </message>
     <message>
         <source> Se in %1 ci fosse %2, %3: quindi %1 non è %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si %1 contenait %2, %3 : donc %1 ne contient pas %2.</translation>
     </message>
     <message>
         <source> Anche con %1 si arriva a una contraddizione.</source>
-        <translation type="unfinished"></translation>
+        <translation> Avec %1 aussi, on aboutit à une contradiction.</translation>
     </message>
     <message>
         <source>le resta un solo numero possibile (singolo nudo)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne lui reste qu'un seul chiffre possible (singleton nu)</translation>
     </message>
     <message>
         <source>%1 c&apos;è un numero che può stare solo lì (singolo nascosto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, il y a un chiffre qui ne peut aller que dans cette case (singleton caché)</translation>
     </message>
     <message>
         <source>un numero che %1 può stare solo %2 non può stare qui (candidati bloccati)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, il y a un chiffre qui ne peut aller que %2, donc pas ici (candidats verrouillés)</translation>
     </message>
     <message>
         <source>%1 due caselle si dividono due numeri, che qui non possono stare (coppia nuda)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, deux cases se partagent deux chiffres, qui ne peuvent donc pas aller ici (paire nue)</translation>
     </message>
     <message>
         <source>provando i numeri possibili di %1 si trova il suo (tentativi)</source>
-        <translation type="unfinished"></translation>
+        <translation>en essayant les chiffres possibles de %1, on trouve le sien (essais)</translation>
     </message>
     <message>
         <source>Guarda la casella di %1: %2.<byte value="xd"/>
 Premi di nuovo Suggerimento per saperne di più.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez %1 : %2.<byte value="xd"/>
+Appuyez encore sur Indice pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -317,129 +319,129 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>PlayerSettings</name>
     <message>
         <source>Il file delle impostazioni %1 non era un file normale ed è stato messo da parte: valgono le impostazioni iniziali.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n'était pas un fichier ordinaire et a été mis de côté : les paramètres initiaux s'appliquent.</translation>
     </message>
     <message>
         <source>Le impostazioni non possono essere salvate: valgono solo fino alla chiusura del gioco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne peuvent pas être enregistrés : ils ne valent que jusqu'à la fermeture du jeu.</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Anteprima di stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Esporta PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>Documenti PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Non è stato possibile creare gli schemi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les grilles.</translation>
     </message>
     <message>
         <source>La stampa non è riuscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'impression a échoué.</translation>
     </message>
     <message>
         <source>PDF salvato in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF enregistré dans %1</translation>
     </message>
     <message>
         <source>Non è stato possibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Numerella - pagina %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerella - page %1 sur %2</translation>
     </message>
     <message>
         <source>Soluzioni</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions</translation>
     </message>
     <message>
         <source>Schemi di Numerella</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles de Numerella</translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
         <source>Il byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'octet 0x%1</translation>
     </message>
     <message>
         <source>Il carattere invisibile U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère invisible U+%1</translation>
     </message>
     <message>
         <source>Il carattere «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère « %1 »</translation>
     </message>
     <message>
         <source>Il testo non contiene uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte ne contient pas de grille</translation>
     </message>
     <message>
         <source>Il testo è troppo lungo per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte est trop long pour être une grille</translation>
     </message>
     <message>
         <source>Lo schema ha troppo poche caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille a trop peu de cases : %1 au lieu de %2</translation>
     </message>
     <message>
         <source>Lo schema ha troppe caselle: %1 invece di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille a trop de cases : %1 au lieu de %2</translation>
     </message>
     <message>
         <source>%1 in posizione %2 non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en position %2 n'est pas un chiffre</translation>
     </message>
     <message>
         <source>%1 alla riga %2, posizione %3, non è una cifra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la ligne %2, position %3, n'est pas un chiffre</translation>
     </message>
     <message>
         <source>Il file «%1» non esiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n'existe pas</translation>
     </message>
     <message>
         <source>Il file «%1» non si può leggere</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne peut pas être lu</translation>
     </message>
     <message>
         <source>«%1» non è un file</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un fichier</translation>
     </message>
     <message>
         <source>Il file «%1» è troppo grande per essere uno schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est trop gros pour être une grille</translation>
     </message>
     <message>
         <source>Il file contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient %1 grilles : la première est ouverte</translation>
     </message>
     <message>
         <source>Il testo contiene %1 schemi: è aperto il primo</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient %1 grilles : la première est ouverte</translation>
     </message>
     <message>
         <source>È aperto lo schema della prima riga</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille de la première ligne est ouverte</translation>
     </message>
     <message>
         <source>Righe che non sono uno schema: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes qui ne sont pas une grille : %1</translation>
     </message>
 </context>
 <context>
@@ -610,18 +612,18 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Impossibile salvare il record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer le record : </translation>
     </message>
 </context>
 <context>
     <name>StatisticsFile</name>
     <message>
         <source>Le statistiche non possono essere salvate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques ne peuvent pas être enregistrées : </translation>
     </message>
     <message>
         <source>Le statistiche erano danneggiate: sono state messe da parte e ricominciano da zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques étaient endommagées : elles ont été mises de côté et repartent de zéro.</translation>
     </message>
 </context>
 <context>
@@ -671,23 +673,23 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     <name>numerella::AppearancePanel</name>
     <message>
         <source>Aspetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>I colori della finestra: chiari, scuri o come quelli del desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs de la fenêtre : claires, sombres ou comme celles du bureau</translation>
     </message>
     <message>
         <source>Chiaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Scuro</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Come il sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
 </context>
 <context>
@@ -737,11 +739,11 @@ Premi di nuovo Suggerimento per saperne di più.</source>
     </message>
     <message>
         <source>Nuovo record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record !</translation>
     </message>
     <message>
         <source>Nessun record: aiuto usato</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de record : aide utilisée</translation>
     </message>
 </context>
 <context>
@@ -875,24 +877,29 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Il record non è stato salvato.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le record n'a pas été enregistré.</translation>
     </message>
     <message>
         <source>Azzerare le statistiche?<byte value="xd"/>
 I migliori tempi restano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les statistiques ?<byte value="xd"/>
+Les meilleurs temps sont conservés.</translation>
     </message>
     <message>
         <source>Partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en cours</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>La lingua scelta vale dal prossimo avvio del gioco.</source>
+        <translation>La langue choisie s'applique au prochain démarrage du jeu.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +907,21 @@ I migliori tempi restano.</source>
     <message>
         <source>Griglia</source>
         <translation>Grille</translation>
+    </message>
+</context>
+<context>
+    <name>numerella::LanguagePanel</name>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>La lingua del gioco: la scelta vale dal prossimo avvio</source>
+        <translation>La langue du jeu : le choix s'applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Comme le système</translation>
     </message>
 </context>
 <context>
@@ -957,27 +979,27 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Schema simmetrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille symétrique</translation>
     </message>
     <message>
         <source>I numeri dati di ogni nuova partita formano un disegno simmetrico rispetto al centro della griglia</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres donnés de chaque nouvelle partie forment un motif symétrique par rapport au centre de la grille</translation>
     </message>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Partite iniziate e risolte, tempi e serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties commencées et résolues, temps et séries de chaque niveau</translation>
     </message>
     <message>
         <source>Riprendi la partita interrotta</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie interrompue</translation>
     </message>
     <message>
         <source>La partita in corso è conservata e, al prossimo avvio, viene proposta di nuovo</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie en cours est conservée et proposée à nouveau au prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -995,11 +1017,11 @@ I migliori tempi restano.</source>
     <name>numerella::PadButton</name>
     <message>
         <source>Completo</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>Ne mancano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il en manque %1</translation>
     </message>
 </context>
 <context>
@@ -1017,30 +1039,30 @@ I migliori tempi restano.</source>
     <name>numerella::PrintButton</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Stampa o esporta in PDF (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer ou exporter en PDF (Ctrl+P)</translation>
     </message>
 </context>
 <context>
     <name>numerella::PrintOptionsDialog</name>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Anteprima...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu...</translation>
     </message>
     <message>
         <source>Esporta PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF...</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1048,19 +1070,19 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Cosa stampare</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu à imprimer</translation>
     </message>
     <message>
         <source>La partita in corso</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie en cours</translation>
     </message>
     <message>
         <source>Con i numeri inseriti</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les chiffres saisis</translation>
     </message>
     <message>
         <source>Nuovi schemi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles grilles</translation>
     </message>
     <message>
         <source>Una sola soluzione</source>
@@ -1068,23 +1090,23 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Livello:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>Schemi per pagina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles par page :</translation>
     </message>
     <message>
         <source>Pagine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages :</translation>
     </message>
     <message>
         <source>Con le soluzioni in fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les solutions à la fin</translation>
     </message>
     <message>
         <source>Schemi in tutto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles au total : %1</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -1092,22 +1114,22 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Creazione degli schemi in corso: %1 di %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des grilles en cours : %1 sur %2...</translation>
     </message>
 </context>
 <context>
     <name>numerella::StatisticsPanel</name>
     <message>
         <source>Statistiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Azzera</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Riporta a zero i conteggi e le serie di ogni livello</source>
-        <translation type="unfinished"></translation>
+        <translation>Remet à zéro les compteurs et les séries de chaque niveau</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1115,35 +1137,35 @@ I migliori tempi restano.</source>
     </message>
     <message>
         <source>Partite iniziate</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties commencées</translation>
     </message>
     <message>
         <source>Risolte</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolues</translation>
     </message>
     <message>
         <source>Risolte senza aiuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolues sans aide</translation>
     </message>
     <message>
         <source>Miglior tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps</translation>
     </message>
     <message>
         <source>Tempo medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen</translation>
     </message>
     <message>
         <source>Serie attuale</source>
-        <translation type="unfinished"></translation>
+        <translation>Série actuelle</translation>
     </message>
     <message>
         <source>Serie più lunga</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
 </context>
 </TS>

@@ -79,8 +79,11 @@ QStringList Clipped(const QWidget& window)
             if (label->wordWrap()) {
                 const QRect drawn =
                     metrics.boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
-                if (drawn.height() > room.height() || drawn.width() > room.width())
+                if (drawn.height() > room.height())
                     clipped << Describe(widget, label->text(), drawn.height(), room.height()) + u" (height)"_s;
+                // A word longer than a line cannot wrap.
+                if (drawn.width() > room.width())
+                    clipped << Describe(widget, label->text(), drawn.width(), room.width());
             } else {
                 const int need = WidestLine(metrics, label->text());
                 if (need > room.width())
@@ -142,6 +145,12 @@ void TextFitTest::everyTextFitsItsBox()
     Click(w, u"CMD_Chiudi_Crediti"_s);
     Click(w, u"CMD_Nuova_Partita"_s);
     look(u"new-game options"_s);
+    Click(w, u"CMD_Statistiche"_s);
+    look(u"statistics"_s);
+    Click(w, u"CMD_Azzera_Statistiche"_s);
+    look(u"statistics reset question"_s);
+    Click(w, u"CMD_No"_s);
+    Click(w, u"CMD_Chiudi_Statistiche"_s);
 
     QVERIFY(
         numerella::SaveSavedGame(numerella::SavedGamePath(dir.path()),
@@ -151,7 +160,10 @@ void TextFitTest::everyTextFitsItsBox()
     Click(w, u"CMD_Carica_Partita"_s);
     look(u"game"_s);
     Click(w, u"CMD_Suggerimento"_s);
-    look(u"hint"_s);
+    look(u"hint's first step"_s);
+    Click(w, u"CMD_Suggerimento"_s);
+    look(u"hint in full"_s);
+    QCOMPARE(MessageButtons(w).count(u' '), 1); // the offer to write the digit
     Click(w, u"CMD_No"_s);
     Click(w, u"CMD_Resetta"_s);
     look(u"reset question"_s);
