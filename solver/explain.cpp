@@ -20,18 +20,9 @@ std::string DigitText(int symbol)
 // A step may name no symbol (0); it then stands for no candidate.
 Candidates SymbolBit(int symbol) { return symbol >= 1 && symbol <= kSide ? BitOf(symbol) : Candidates{0}; }
 
-// The cells of a unit given by kind and 1-based number.
-const UnitCells& CellsOf(HintUnit unit)
-{
-    const int first = unit.kind == HintUnitKind::kRow      ? kRowUnits
-                      : unit.kind == HintUnitKind::kColumn ? kColumnUnits
-                                                           : kBlockUnits;
-    return kUnitCells[first + unit.number - 1];
-}
-
 bool InUnit(HintUnit unit, int cell)
 {
-    for (const int member : CellsOf(unit))
+    for (const int member : CellsOfUnit(unit))
         if (member == cell)
             return true;
     return false;
@@ -149,7 +140,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
     case kMethodHiddenSingles: {
         why.unit = detail.unit;
         why.digit = symbol;
-        for (const int other : CellsOf(detail.unit)) {
+        for (const int other : CellsOfUnit(detail.unit)) {
             if (other == cell || !TwoOrMore(CandidateSet[other]))
                 continue;
             bool seen = false;
@@ -173,7 +164,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         why.unit = detail.unit;
         why.lockedTo = detail.lockedTo;
         why.digit = symbol;
-        for (const int member : CellsOf(detail.unit))
+        for (const int member : CellsOfUnit(detail.unit))
             if (TwoOrMore(PatternStart[member]) && (PatternStart[member] & SymbolBit(symbol)) != 0)
                 why.causes.push_back({member, DigitText(symbol)});
         // Claiming clears the block off the line; pointing clears the open
@@ -182,7 +173,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         const HintUnit line = claiming ? detail.unit : detail.lockedTo;
         const HintUnit block = claiming ? detail.lockedTo : detail.unit;
         std::vector<int> area;
-        for (const int member : CellsOf(claiming ? block : line))
+        for (const int member : CellsOfUnit(claiming ? block : line))
             if (!InUnit(claiming ? line : block, member))
                 area.push_back(member);
         why.removals = PatternRemovals(*this, Sorted(area), SymbolBit(symbol), !claiming);
@@ -193,7 +184,7 @@ void Model::ExplainHint(int kind, int cell, int symbol)
         const int first = detail.cells[0];
         const int second = detail.cells[1];
         const Candidates pair = PatternStart[first];
-        const UnitCells& cells = CellsOf(why.unit);
+        const UnitCells& cells = CellsOfUnit(why.unit);
         why.causes = {{first, CandidateText(pair)}, {second, CandidateText(pair)}};
         std::vector<int> area;
         for (const int member : cells)

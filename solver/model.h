@@ -233,6 +233,16 @@ inline HintUnit UnitAt(int unit)
                                 : BlockUnit(unit - kBlockUnits);
 }
 
+// The cells of a unit given by kind and 1-based number (a row, a column or
+// a block, never kNone).
+inline const UnitCells& CellsOfUnit(HintUnit unit)
+{
+    const int first = unit.kind == HintUnitKind::kRow      ? kRowUnits
+                      : unit.kind == HintUnitKind::kColumn ? kColumnUnits
+                                                           : kBlockUnits;
+    return kUnitCells[first + unit.number - 1];
+}
+
 struct Model {
     // Sizes; GRIDSIZE 0 means "not yet set" and InitGrid turns it into 3.
     std::int16_t GRIDSIZE = 0;

@@ -9,21 +9,6 @@ namespace numerella {
 
 namespace {
 
-bool InUnit(HintUnit unit, int cell)
-{
-    switch (unit.kind) {
-    case HintUnitKind::kRow:
-        return RowOf(cell) + 1 == unit.number;
-    case HintUnitKind::kColumn:
-        return ColOf(cell) + 1 == unit.number;
-    case HintUnitKind::kBlock:
-        return BlockOfCell(cell) + 1 == unit.number;
-    case HintUnitKind::kNone:
-        break;
-    }
-    return false;
-}
-
 // Increasing, each once, without the cells of `leaveOut` nor the target.
 std::vector<int> Tidy(std::vector<int> cells, int target, const std::vector<int>& leaveOut = {})
 {
@@ -74,9 +59,8 @@ HintTints HintTintsOf(const Advice& advice)
             if (trial.failingCell != 0)
                 removals.push_back(trial.failingCell);
             else if (trial.failingUnit.kind != HintUnitKind::kNone)
-                for (int k = 1; k <= kCells; ++k)
-                    if (InUnit(trial.failingUnit, k))
-                        removals.push_back(k);
+                for (const int k : CellsOfUnit(trial.failingUnit))
+                    removals.push_back(k);
         }
         break;
     default:

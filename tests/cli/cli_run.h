@@ -11,8 +11,10 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace numerella::cli::testing_support {
 
@@ -36,6 +38,25 @@ inline std::string WithoutInputLines(const std::string& records)
 {
     static const std::regex line(R"(, "line": \d+\}$)", std::regex::multiline);
     return std::regex_replace(records, line, "}");
+}
+
+// The text's lines, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A JSON object's keys, in the order the tool wrote them.
+inline std::vector<std::string> Keys(const nlohmann::ordered_json& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
 }
 
 // A scratch folder per test, in the test's working folder.

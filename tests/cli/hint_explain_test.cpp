@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,29 +16,14 @@ namespace {
 
 using testing_support::CliResult;
 using testing_support::CliScratch;
+using testing_support::Keys;
+using testing_support::Lines;
 using testing_support::ReadWhole;
 
 class HintExplain : public CliScratch {
 protected:
     static std::string Hints() { return ReadWhole(std::string(NUMERELLA_TEST_DATA) + "/hints.txt"); }
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Keys(const nlohmann::ordered_json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 TEST_F(HintExplain, JsonKeepsEveryLineAndAddsTheExplanationLast)
 {

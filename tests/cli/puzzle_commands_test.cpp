@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "cli_run.h"
 #include "puzzles/generator.h"
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
@@ -21,6 +21,8 @@
 
 namespace numerella {
 namespace {
+
+using cli::testing_support::Keys;
 
 struct CliRun {
     std::string out;
@@ -47,18 +49,9 @@ CliRun RunCli(const std::string& arguments)
 std::vector<nlohmann::ordered_json> JsonLines(const std::string& text)
 {
     std::vector<nlohmann::ordered_json> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : cli::testing_support::Lines(text))
         lines.push_back(nlohmann::ordered_json::parse(line));
     return lines;
-}
-
-std::vector<std::string> Keys(const nlohmann::ordered_json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
 }
 
 const std::string kPuzzles[] = {

@@ -73,12 +73,7 @@ private:
         CreateGame(*w_, level);
     }
 
-    // A key as the player presses it: to whatever has the focus.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
-        QTest::keyClick(target, key, modifiers);
-    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*w_, key, modifiers); }
 
     // What box k shows: "text/notes", "." for no text and "-" for no notes.
     QString Shown(int k) const

@@ -37,14 +37,10 @@ QString Picture(std::initializer_list<const char*> rows)
 
 } // namespace
 
-class ComfortTest : public QObject {
+class ComfortTest : public QObject, protected ActiveWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedSource source_;
-    std::unique_ptr<F_Principale> w_;
-
     GridPanel* Grid() const { return Find<GridPanel>(*w_, QStringLiteral("PNL_Griglia")); }
 
     void StartGame(const QString& puzzle = QString::fromLatin1(kPuzzle))
@@ -54,24 +50,7 @@ private:
         CreateGame(*w_);
     }
 
-    // A key as the player presses it: to whatever has the focus.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
-        QTest::keyClick(target, key, modifiers);
-    }
-
-    void Type(QChar digit)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
-        QTest::keyClick(target, digit.toLatin1());
-    }
-
-    int FocusedCell() const
-    {
-        auto* box = qobject_cast<numerella::CellBox*>(QApplication::focusWidget());
-        return box ? box->cell() : 0;
-    }
+    void Type(QChar digit) { QTest::keyClick(KeyTarget(*w_), digit.toLatin1()); }
 
     void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
 
@@ -91,22 +70,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        source_ = FixedSource{};
-        w_ = std::make_unique<F_Principale>(7, dir_->path());
-        Session(*w_).maker().setPuzzleSource(source_.bind());
-        w_->show();
-        w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
+    void init() { QVERIFY(OpenActiveWindow()); }
 
-    void cleanup()
-    {
-        w_.reset();
-        dir_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     // ---- Keyboard -------------------------------------------------------
 

@@ -17,11 +17,13 @@ inline QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void WriteAll(const QString& path, const QByteArray& bytes)
+// True when every byte reached the file.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) { QVERIFY(WriteBytes(path, bytes)); }
 
 } // namespace gametest

@@ -3,6 +3,7 @@
 // object names, reading the board, and puzzles to play.
 #pragma once
 
+#include "game/grid_panel.h"
 #include "game/main_window.h"
 #include "game/session/session.h"
 #include "grid_text.h"
@@ -10,16 +11,19 @@
 #include "worker_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace gametest {
 
@@ -206,5 +210,57 @@ inline void UseTypedPuzzle(const F_Principale& window)
     Click(window, QStringLiteral("CMD_Usa_Schema"));
     QVERIFY(WaitWhileBusy(window));
 }
+
+// Where a key the player presses goes: to whatever has the focus, to the
+// window when nothing has.
+inline QWidget* KeyTarget(QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : &window;
+}
+
+inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(KeyTarget(window), key, modifiers);
+}
+
+// The box that has the keyboard's focus, 0 when none has.
+inline int FocusedCell()
+{
+    auto* box = qobject_cast<numerella::CellBox*>(QApplication::focusWidget());
+    return box ? box->cell() : 0;
+}
+
+// The window of a test that plays it with the keyboard: opened afresh for
+// each test on a scratch folder of its own, making its games from source_,
+// and active so that the keys pressed reach it. The test class derives
+// from it beside QObject, opens it in init() with
+// QVERIFY(OpenActiveWindow()) and closes it in cleanup().
+class ActiveWindowTest {
+protected:
+    std::unique_ptr<QTemporaryDir> dir_;
+    FixedSource source_;
+    std::unique_ptr<F_Principale> w_;
+
+    bool OpenActiveWindow()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        source_ = FixedSource{};
+        w_ = std::make_unique<F_Principale>(7, dir_->path());
+        Session(*w_).maker().setPuzzleSource(source_.bind());
+        w_->show();
+        w_->activateWindow();
+        return QTest::qWaitForWindowActive(w_.get());
+    }
+
+    // The window goes before the folder it keeps its files in.
+    void CloseWindow()
+    {
+        w_.reset();
+        dir_.reset();
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*w_, key, modifiers); }
+};
 
 } // namespace gametest

@@ -6,6 +6,7 @@
 // the better time, and a write that fails is told.
 #include "game/player_settings.h"
 
+#include "file_test_support.h"
 #include "game/storage/best_times.h"
 #include "game/storage/save_folder.h"
 #include "game/storage/saved_game.h"
@@ -26,20 +27,10 @@
 
 using namespace numerella;
 using namespace Qt::StringLiterals;
+using gametest::ReadAll;
+using gametest::WriteBytes;
 
 namespace {
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Settings and records of an earlier version, as it wrote them.
 void WriteEarlierIni(const QString& path)
@@ -188,7 +179,7 @@ private slots:
         QVERIFY(QFileInfo::exists(ConfigFile() + u".rifiutato"_s)
                 || QFileInfo(ConfigFile() + u".rifiutato"_s).isSymLink());
         if (kind == u"link"_s)
-            QCOMPARE(ReadBytes(target), QByteArray("[aids]\ncleanNotes=false\n"));
+            QCOMPARE(ReadAll(target), QByteArray("[aids]\ncleanNotes=false\n"));
     }
 
     // A link put in the settings' place while the game runs is not written
@@ -203,7 +194,7 @@ private slots:
         QVERIFY(QFile::remove(ConfigFile()));
         QVERIFY(QFile::link(target, ConfigFile()));
         settings.setAids(true, true);
-        QCOMPARE(ReadBytes(target), QByteArray("elsewhere"));
+        QCOMPARE(ReadAll(target), QByteArray("elsewhere"));
         QVERIFY(!QFileInfo(ConfigFile()).isSymLink());
         const QSettings written(ConfigFile(), QSettings::IniFormat);
         QCOMPARE(written.value(u"aids/cleanNotes"_s).toBool(), true);
@@ -234,10 +225,10 @@ private slots:
             return !settings.bestTime(0) && settings.setBestTime(0, 1000).isEmpty();
         });
         QVERIFY(kept);
-        QCOMPARE(ReadBytes(path), QByteArray("Numerella tempi 1\n0 1000\n"));
+        QCOMPARE(ReadAll(path), QByteArray("Numerella tempi 1\n0 1000\n"));
         QVERIFY(QFileInfo::exists(path + u".danneggiato"_s) || QFileInfo(path + u".danneggiato"_s).isSymLink());
         if (kind == u"link"_s)
-            QCOMPARE(ReadBytes(target), record);
+            QCOMPARE(ReadAll(target), record);
     }
 
     // Two copies of the game, each with the best times of its start: the

@@ -233,11 +233,7 @@ void ShowActive(F_Principale& window)
 }
 
 // Ctrl+P, where the keyboard's focus is.
-void PressPrint(F_Principale& window)
-{
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-    QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
-}
+void PressPrint(F_Principale& window) { PressKey(window, Qt::Key_P, Qt::ControlModifier); }
 
 } // namespace
 

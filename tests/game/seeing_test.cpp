@@ -45,29 +45,13 @@ bool LooksPressed(QWidget* button)
 
 } // namespace
 
-class SeeingTest : public QObject {
+class SeeingTest : public QObject, protected ActiveWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedSource source_;
-    std::unique_ptr<F_Principale> w_;
-
     GridPanel* Grid() const { return Find<GridPanel>(*w_, u"PNL_Griglia"_s); }
     CellBox* Box(int k) const { return Grid()->cell(k); }
     PadButton* Pad(int k) const { return Find<PadButton>(*w_, u"CMD_Numero_%1"_s.arg(k)); }
-
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
-        QTest::keyClick(target, key, modifiers);
-    }
-
-    int FocusedCell() const
-    {
-        auto* box = qobject_cast<CellBox*>(QApplication::focusWidget());
-        return box ? box->cell() : 0;
-    }
 
     // The boxes that show the digit looked at.
     QString SameDigitCells() const
@@ -82,21 +66,11 @@ private:
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        source_ = FixedSource{};
-        w_ = std::make_unique<F_Principale>(7, dir_->path());
-        Session(*w_).maker().setPuzzleSource(source_.bind());
-        w_->show();
-        w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        QVERIFY(OpenActiveWindow());
         CreateGame(*w_);
     }
 
-    void cleanup()
-    {
-        w_.reset();
-        dir_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     // kPuzzle holds 4 at cells 3, 16 and 76; cells 1 and 2 are open.
     void givensTakeTheFocusButNoInput()

@@ -54,20 +54,10 @@ const QStringList kOwnPuzzleScreen = {u"PNL_Nuovo_Schema"_s, u"PNL_Griglia"_s, u
 
 } // namespace
 
-class TransferTest : public QObject {
+class TransferTest : public QObject, protected ActiveWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    FixedSource source_;
-    std::unique_ptr<F_Principale> w_;
-
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w_.get();
-        QTest::keyClick(target, key, modifiers);
-    }
-
     void Paste(const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -111,22 +101,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        source_ = FixedSource{};
-        w_ = std::make_unique<F_Principale>(7, dir_->path());
-        Session(*w_).maker().setPuzzleSource(source_.bind());
-        w_->show();
-        w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
+    void init() { QVERIFY(OpenActiveWindow()); }
 
-    void cleanup()
-    {
-        w_.reset();
-        dir_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void aPastedPuzzleOpensReadyForUsaSchema_data()
     {

@@ -4,6 +4,8 @@
 // through a link, and two copies updating one file never lose a change.
 #include "game/storage/plain_file.h"
 
+#include "tests/game/file_test_support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,24 +17,14 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using gametest::ReadAll;
+using gametest::WriteBytes;
 using numerella::FileMerge;
 using numerella::PlainFileContents;
 
 namespace {
 
 constexpr qsizetype kLimit = 64;
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Puts what a row names at path: "file:<n>" a plain file of n bytes,
 // "link" a link to a plain file, "pipe", "folder" or "missing".
@@ -118,10 +110,10 @@ private slots:
         const numerella::FileUpdate update = numerella::UpdatePlainFile(Path(), kLimit, Increment, u"aside"_s);
         QVERIFY(!update.failure);
         QCOMPARE(update.setAside, Path() + u".aside"_s);
-        QCOMPARE(ReadBytes(Path()), QByteArray("1"));
+        QCOMPARE(ReadAll(Path()), QByteArray("1"));
         QVERIFY(!QFileInfo(Path()).isSymLink());
         if (kind == u"link"_s) {
-            QCOMPARE(ReadBytes(Elsewhere()), QByteArray("target"));
+            QCOMPARE(ReadAll(Elsewhere()), QByteArray("target"));
             QVERIFY(QFileInfo(update.setAside).isSymLink());
         } else {
             QVERIFY(QFileInfo::exists(update.setAside));
@@ -133,12 +125,12 @@ private slots:
         QVERIFY(WriteBytes(Path(), "garbage"));
         auto replace = [](const PlainFileContents&) { return FileMerge{QByteArray("new"), true}; };
         const numerella::FileUpdate update = numerella::UpdatePlainFile(Path(), kLimit, replace, u"aside"_s);
-        QCOMPARE(ReadBytes(update.setAside), QByteArray("garbage"));
-        QCOMPARE(ReadBytes(Path()), QByteArray("new"));
+        QCOMPARE(ReadAll(update.setAside), QByteArray("garbage"));
+        QCOMPARE(ReadAll(Path()), QByteArray("new"));
         // A merge that has nothing to change leaves the file alone.
         auto keep = [](const PlainFileContents&) { return FileMerge{}; };
         QVERIFY(numerella::UpdatePlainFile(Path(), kLimit, keep, u"aside"_s).setAside.isEmpty());
-        QCOMPARE(ReadBytes(Path()), QByteArray("new"));
+        QCOMPARE(ReadAll(Path()), QByteArray("new"));
     }
 
     // Four processes counting into one file at once: without taking turns,
@@ -166,7 +158,7 @@ private slots:
             QCOMPARE(::waitpid(child, &status, 0), child);
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        QCOMPARE(ReadBytes(Path()), QByteArray::number(kCopies * kEach));
+        QCOMPARE(ReadAll(Path()), QByteArray::number(kCopies * kEach));
     }
 };
 

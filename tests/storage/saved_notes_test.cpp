@@ -4,6 +4,8 @@
 // failed write leaves behind and says.
 #include "game/storage/saved_notes.h"
 
+#include "tests/game/file_test_support.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 
 using namespace numerella;
 using namespace Qt::StringLiterals;
+using gametest::WriteBytes;
 
 namespace {
 
@@ -52,12 +55,6 @@ QByteArray Patched(QByteArray bytes, int offset, const QByteArray& with)
 {
     bytes.replace(offset, with.size(), with);
     return bytes;
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QByteArray ReadBytes(const QString& path)
