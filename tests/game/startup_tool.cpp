@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the game window's start-up beside that of a Qt window showing one
 // line of text, which pays the same font set-up as any window with text in
-// it (an empty window loads no fonts at all), measured the same way: each start is a fresh process, so that no cache of
-// an earlier start helps it, timed from its launch to the end of the window's first paint (the time a player waits)
-// and, within that, from the start of main (the application object, the window's construction and the paint); the
-// median of many starts.
+// it (an empty window loads no fonts at all), measured the same way: each
+// start is a fresh process, so that no cache of an earlier start helps it,
+// timed from its launch to the end of the window's first paint (the time a
+// player waits) and, within that, from the start of main (the application
+// object, the window's construction and the paint); the median of many
+// starts.
 //   numerella_game_startup [starts of each window, default 40]
 // Not a test; run it headless with QT_QPA_PLATFORM=offscreen.
 #include "game/main_window.h"
