@@ -183,6 +183,9 @@ struct CellSet {
             high &= ~(std::uint64_t{1} << (cell - 65));
     }
     constexpr bool Empty() const { return (low | high) == 0; }
+    // The lowest and the highest cell of the set; 0 for an empty set.
+    constexpr int First() const { return low ? __builtin_ctzll(low) + 1 : high ? __builtin_ctzll(high) + 65 : 0; }
+    constexpr int Last() const { return high ? 128 - __builtin_clzll(high) : low ? 64 - __builtin_clzll(low) : 0; }
     constexpr bool Has(int cell) const { return !(*this & Of(cell)).Empty(); }
     constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
     constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }

@@ -17,6 +17,7 @@ struct PeerSets {
     CellSet block;
     CellSet row;
     CellSet column;
+    CellSet all; // the three together
 };
 
 // Filled with Add: GCC 12 evaluates `set = set | other` wrongly in a
@@ -27,6 +28,7 @@ constexpr auto kPeerSets = [] {
         for (int i = 0; i < kPeerCount; ++i) {
             CellSet& part = i < kBlockPeers ? sets[cell].block : i < kRowPeersEnd ? sets[cell].row : sets[cell].column;
             part.Add(kPeers[cell][i]);
+            sets[cell].all.Add(kPeers[cell][i]);
         }
     return sets;
 }();
@@ -115,6 +117,11 @@ void InPeerOrder(CellSet singles, const PeerSets& peers, Push&& push)
 {
     if (singles.Empty())
         return;
+    // Mostly a placement leaves one peer single: then there is no order.
+    if (singles.First() == singles.Last()) {
+        push(singles.First());
+        return;
+    }
     (singles & peers.block).ForEach(push);
     (singles & peers.row).ForEach(push);
     (singles & peers.column).ForEach(push);
@@ -221,8 +228,9 @@ void Model::LoadBoards()
 void Model::PlaceForTrial(int cell)
 {
     // The cell was just given its symbol: bring its boards up to date.
+    const CellSet placed = CellSet::Of(cell);
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol].Remove(cell);
+        Boards.holding[symbol] = Boards.holding[symbol].Without(placed);
     for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
         Boards.holding[FirstSymbol(rest)].Add(cell);
     if (TwoOrMore(CandidateSet[cell]))
@@ -239,7 +247,7 @@ void Model::PlaceForTrial(int cell)
         const Candidates symbolBit = CandidateSet[next];
         CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
         const PeerSets& peers = kPeerSets[next];
-        const CellSet losing = (peers.block | peers.row | peers.column) & holding & Boards.open;
+        const CellSet losing = peers.all & holding & Boards.open;
         const CellSet singles{TakeFromCells(losing.low, 1, symbolBit), TakeFromCells(losing.high, 65, symbolBit)};
         holding = holding.Without(losing);
         if (!singles.Empty()) {
@@ -296,7 +304,7 @@ void Model::PlaceGivens()
         int symbol = CellValues[cell];
         for (;;) {
             const PeerSets& peers = kPeerSets[next];
-            const CellSet losing = (peers.block | peers.row | peers.column) & boards.holding[symbol] & boards.Open();
+            const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
             boards.Take(symbol, losing);
             const CellSet singles = losing & boards.Singles();
             InPeerOrder(singles, peers, [this](int peer) {
