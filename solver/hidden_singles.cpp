@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Method 2: a symbol that only one open cell of a unit can still take goes
 // into that cell. Blocks first, then rows, then columns.
-#include <cstring>
-
+#include "solver/eight_sets.h"
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
 #include "solver/unit_sets.h"
@@ -33,11 +32,6 @@ struct Seen {
     Candidates Singles() const { return static_cast<Candidates>(once & ~twice); }
 };
 
-// Eight candidate sets side by side, one per lane: the compiler's vector
-// type, which becomes one vector register where there is one.
-using EightSets = Candidates __attribute__((vector_size(8 * sizeof(Candidates))));
-constexpr int kLanes = 8;
-
 // The count of every column of `grid` (81 candidate sets by rows), or of
 // every column's part in a band, for all nine at once: the grid is read row
 // by row and each row adds to the nine counts side by side, the first eight
@@ -49,9 +43,7 @@ void CountColumns(const Candidates* grid, int firstRow, int rows, Seen seen[kSid
     Seen last;
     for (int row = firstRow; row < firstRow + rows; ++row) {
         const Candidates* line = grid + row * kSide;
-        EightSets cand;
-        std::memcpy(&cand, line, sizeof cand);
-        const EightSets open = cand & reinterpret_cast<EightSets>((cand & (cand - 1)) != 0);
+        const EightSets open = OpenOnly(LoadEight(line));
         twice |= once & open;
         once |= open;
         const Candidates lastCand = line[kLanes];
