@@ -81,14 +81,14 @@ struct CountedBoards {
     void Take(int symbol, CellSet cells)
     {
         holding[symbol] = holding[symbol].Without(cells);
-        CellSet borrow = cells; // subtract one from each count
+        // Subtract one from each count, through all four planes: a test for
+        // the end of the borrow costs more than the planes it would spare.
+        CellSet borrow = cells;
         for (CellSet& bit : countBit) {
             const CellSet before = bit;
             bit.low ^= borrow.low;
             bit.high ^= borrow.high;
             borrow = borrow.Without(before);
-            if (borrow.Empty())
-                break;
         }
     }
 
