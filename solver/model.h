@@ -201,11 +201,57 @@ struct CellSet {
     }
 };
 
-// The candidate sets seen the other way round: for every symbol the cells
-// that still hold it, and the open cells (two or more candidates).
-struct CandidateBoards {
+// The candidate sets as bit boards that also count each cell's candidates,
+// in four bit planes: taking a symbol from any number of cells is then a
+// handful of word operations, with no work per cell. Placing the givens of
+// a fresh grid takes each symbol from up to 20 peers at a time, and the
+// trials of forcing by trial run on them from start to end.
+struct CountedBoards {
     std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
-    CellSet open;
+    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
+
+    CountedBoards() = default;
+    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates);
+
+    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
+    CellSet Singles() const { return countBit[0].Without(Open()); }
+
+    // The cell now holds the one symbol, whatever it held before.
+    void SetSingle(int cell, int symbol)
+    {
+        const CellSet placed = CellSet::Of(cell);
+        for (CellSet& board : holding)
+            board = board.Without(placed);
+        holding[symbol] = holding[symbol] | placed;
+        countBit[0] = countBit[0] | placed;
+        for (int i = 1; i < 4; ++i)
+            countBit[i] = countBit[i].Without(placed);
+    }
+
+    // Takes the symbol from the cells, which all hold it among others.
+    void Take(int symbol, CellSet cells)
+    {
+        holding[symbol] = holding[symbol].Without(cells);
+        // Subtract one from each count, through all four planes: a test for
+        // the end of the borrow costs more than the planes it would spare.
+        CellSet borrow = cells;
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit.low ^= borrow.low;
+            bit.high ^= borrow.high;
+            borrow = borrow.Without(before);
+        }
+    }
+
+    int SymbolOf(int cell) const
+    {
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            if (holding[symbol].Has(cell))
+                return symbol;
+        return 0;
+    }
+
+    void Store(std::array<Candidates, kCells + 1>& candidates) const;
 };
 
 // What a technique notes about the step it is about to record, in hint mode
@@ -258,7 +304,7 @@ struct Model {
     // The candidate sets as bit boards, for the trials of forcing by trial:
     // LoadBoards builds them, and only trial placements keep them in step,
     // so they are stale anywhere else.
-    CandidateBoards Boards;
+    CountedBoards Boards;
 
     // Solve bookkeeping.
     bool UseGuessing = false;
@@ -300,9 +346,13 @@ struct Model {
     void PlaceGivens();
     // A placement inside a trial of forcing by trial: the candidate sets
     // change exactly as with PlaceAndPropagate and the method letter is noted
-    // the same way, but no step is recorded, so no score and no hint. Works
-    // on Boards, which must have been loaded from the candidate sets as they
-    // were before the cell was given its symbol.
+    // the same way, but no step is recorded, so no score and no hint.
+    // PlaceOnBoards places `symbol` in `cell` on Boards alone and leaves the
+    // candidate sets as they are; PlaceForTrial places the cell's one
+    // candidate and writes the boards back into the candidate sets. Both
+    // need Boards loaded from the candidate sets as they were before the
+    // cell was given its symbol.
+    void PlaceOnBoards(int cell, int symbol);
     void PlaceForTrial(int cell);
     void LoadBoards();
 
@@ -348,7 +398,8 @@ private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
     void NotePropagation();
     bool RemoveFromPeers(int cell);
-    std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
+    template <class OnSingle>
+    void PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell, HintKind kind, std::string digits);
     void ExplainHint(int kind, int cell, int symbol);

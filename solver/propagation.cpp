@@ -33,82 +33,6 @@ constexpr auto kPeerSets = [] {
     return sets;
 }();
 
-// The candidate sets as bit boards that also count each cell's candidates,
-// in four bit planes: taking a symbol from any number of cells is then a
-// handful of word operations, with no work per cell. Placing the givens of a
-// fresh grid takes each symbol from up to 20 peers at a time.
-struct CountedBoards {
-    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
-    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
-
-    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
-    {
-        CellSet everything; // cells that hold every symbol, added to every board at once
-        for (int cell = 1; cell <= kCells; ++cell) {
-            const Candidates cand = candidates[cell];
-            if (cand == kAllCandidates) {
-                everything.Add(cell);
-                continue;
-            }
-            for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-                holding[FirstSymbol(rest)].Add(cell);
-            for (int i = 0; i < 4; ++i)
-                if ((CountOf(cand) >> i) & 1)
-                    countBit[i].Add(cell);
-        }
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            holding[symbol] = holding[symbol] | everything;
-        for (int i = 0; i < 4; ++i)
-            if ((kSide >> i) & 1)
-                countBit[i] = countBit[i] | everything;
-    }
-
-    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
-    CellSet Singles() const { return countBit[0].Without(Open()); }
-
-    // The cell now holds the one symbol, whatever it held before.
-    void SetSingle(int cell, int symbol)
-    {
-        for (CellSet& board : holding)
-            board.Remove(cell);
-        holding[symbol].Add(cell);
-        countBit[0].Add(cell);
-        for (int i = 1; i < 4; ++i)
-            countBit[i].Remove(cell);
-    }
-
-    // Takes the symbol from the cells, which all hold it among others.
-    void Take(int symbol, CellSet cells)
-    {
-        holding[symbol] = holding[symbol].Without(cells);
-        // Subtract one from each count, through all four planes: a test for
-        // the end of the borrow costs more than the planes it would spare.
-        CellSet borrow = cells;
-        for (CellSet& bit : countBit) {
-            const CellSet before = bit;
-            bit.low ^= borrow.low;
-            bit.high ^= borrow.high;
-            borrow = borrow.Without(before);
-        }
-    }
-
-    int SymbolOf(int cell) const
-    {
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            if (holding[symbol].Has(cell))
-                return symbol;
-        return 0;
-    }
-
-    void Store(std::array<Candidates, kCells + 1>& candidates) const
-    {
-        for (int cell = 1; cell <= kCells; ++cell)
-            candidates[cell] = 0;
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
-    }
-};
-
 // Calls push(peer) for the peers of a placement that it left with one
 // candidate, in the order the peer walk meets them: block, row, column, each
 // in ascending cell order.
@@ -200,78 +124,76 @@ void Model::PlaceAndPropagate(int cell)
     }
 }
 
-void Model::LoadBoards()
+CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
 {
-    Boards = CandidateBoards{};
-    // Cells that still hold every symbol are added to every board at once.
-    CellSet everything;
+    CellSet everything; // cells that hold every symbol, added to every board at once
     for (int cell = 1; cell <= kCells; ++cell) {
-        const Candidates cand = CandidateSet[cell];
-        if (TwoOrMore(cand))
-            Boards.open.Add(cell);
+        const Candidates cand = candidates[cell];
         if (cand == kAllCandidates) {
             everything.Add(cell);
             continue;
         }
         for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-            Boards.holding[FirstSymbol(rest)].Add(cell);
+            holding[FirstSymbol(rest)].Add(cell);
+        for (int i = 0; i < 4; ++i)
+            if ((CountOf(cand) >> i) & 1)
+                countBit[i].Add(cell);
     }
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol] = Boards.holding[symbol] | everything;
+        holding[symbol] = holding[symbol] | everything;
+    for (int i = 0; i < 4; ++i)
+        if ((kSide >> i) & 1)
+            countBit[i] = countBit[i] | everything;
 }
 
-// The placement of PlaceAndPropagate without records, on the bit boards:
-// the peers that lose the symbol are found at once, and those left with one
-// candidate go on the stack in the order the peer walk meets them (block,
-// row, column, each in ascending cell order), so the chain runs as it does
-// there.
-void Model::PlaceForTrial(int cell)
+void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 {
-    // The cell was just given its symbol: bring its boards up to date.
-    const CellSet placed = CellSet::Of(cell);
+    for (int cell = 1; cell <= kCells; ++cell)
+        candidates[cell] = 0;
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol] = Boards.holding[symbol].Without(placed);
-    for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
-        Boards.holding[FirstSymbol(rest)].Add(cell);
-    if (TwoOrMore(CandidateSet[cell]))
-        Boards.open.Add(cell);
-    else
-        Boards.open.Remove(cell);
+        holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+}
 
-    NotePropagation();
-    if (HintFound)
-        return;
-
+// Takes `symbol`, just placed in `cell`, from its open peers on the boards,
+// and goes on through the peers left with one candidate: they are pushed in
+// the order the peer walk meets them (block, row, column, each in ascending
+// cell order) and taken off the shared stack last found first, so the chain
+// runs as the nested placements of PlaceAndPropagate run it. onSingle() is
+// called for every peer pushed.
+template <class OnSingle>
+void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle)
+{
     int next = cell;
     for (;;) {
-        const Candidates symbolBit = CandidateSet[next];
-        CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
         const PeerSets& peers = kPeerSets[next];
-        const CellSet losing = peers.all & holding & Boards.open;
-        const CellSet singles{TakeFromCells(losing.low, 1, symbolBit), TakeFromCells(losing.high, 65, symbolBit)};
-        holding = holding.Without(losing);
-        if (!singles.Empty()) {
-            Boards.open = Boards.open.Without(singles);
-            InPeerOrder(singles, peers, [this](int peer) { PushSingle(peer); });
-        }
+        const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
+        boards.Take(symbol, losing);
+        InPeerOrder(losing & boards.Singles(), peers, [&](int peer) {
+            PushSingle(peer);
+            onSingle();
+        });
         if (SingleStackDepth == 0)
             return;
         next = SingleStack[--SingleStackDepth];
+        symbol = boards.SymbolOf(next);
     }
 }
 
-// Takes the symbol from the cells of one word of a cell set (bit i stands
-// for cell firstCell + i); returns those left with one candidate.
-std::uint64_t Model::TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit)
+void Model::LoadBoards() { Boards = CountedBoards(CandidateSet); }
+
+void Model::PlaceOnBoards(int cell, int symbol)
 {
-    std::uint64_t singles = 0;
-    for (; cells; cells &= cells - 1) {
-        const int cell = firstCell + __builtin_ctzll(cells);
-        const auto cand = static_cast<Candidates>(CandidateSet[cell] & ~symbolBit);
-        CandidateSet[cell] = cand;
-        singles |= AtMostOne(cand) ? cells & -cells : 0;
-    }
-    return singles;
+    Boards.SetSingle(cell, symbol);
+    NotePropagation();
+    if (HintFound)
+        return;
+    PropagateOnBoards(Boards, cell, symbol, [] {});
+}
+
+void Model::PlaceForTrial(int cell)
+{
+    PlaceOnBoards(cell, FirstSymbol(CandidateSet[cell]));
+    Boards.Store(CandidateSet);
 }
 
 void Model::PlaceGivens()
@@ -300,22 +222,7 @@ void Model::PlaceGivens()
         NotePropagation();
         if (HintFound)
             continue;
-        int next = cell;
-        int symbol = CellValues[cell];
-        for (;;) {
-            const PeerSets& peers = kPeerSets[next];
-            const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
-            boards.Take(symbol, losing);
-            const CellSet singles = losing & boards.Singles();
-            InPeerOrder(singles, peers, [this](int peer) {
-                PushSingle(peer);
-                DifficultyScore += kStepWeight;
-            });
-            if (SingleStackDepth == 0)
-                break;
-            next = SingleStack[--SingleStackDepth];
-            symbol = boards.SymbolOf(next);
-        }
+        PropagateOnBoards(boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; });
     }
     boards.Store(CandidateSet);
 }
