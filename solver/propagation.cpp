@@ -71,12 +71,18 @@ bool Model::RemoveFromPeers(int cell)
 {
     const Candidates symbolBit = CandidateSet[cell];
     const auto& peers = kPeers[cell];
+    // The open peers that hold the symbol, found first without a branch: a
+    // peer's removal changes no other peer, and whether a peer holds the
+    // symbol is a branch no machine can foretell.
+    std::uint32_t losing = 0;
     for (int i = 0; i < kPeerCount; ++i) {
+        const Candidates cand = CandidateSet[peers[i]];
+        losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
+    }
+    for (; losing; losing &= losing - 1) {
+        const int i = __builtin_ctz(losing);
         const int peer = peers[i];
-        Candidates cand = CandidateSet[peer];
-        if ((cand & symbolBit) == 0 || AtMostOne(cand))
-            continue;
-        cand &= static_cast<Candidates>(~symbolBit);
+        const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
         CandidateSet[peer] = cand;
         if (!IsSingle(cand))
             continue;
