@@ -22,7 +22,13 @@ inline EightSets LoadEight(const Candidates* line)
     return sets;
 }
 
-// The sets of two or more candidates, the others as empty sets.
+// The sets of two or more candidates, the others as empty sets; for one
+// set as for eight, without a branch, since set and open cells come in no
+// order.
 inline EightSets OpenOnly(EightSets sets) { return sets & reinterpret_cast<EightSets>((sets & (sets - 1)) != 0); }
+inline Candidates OpenOnly(Candidates cand)
+{
+    return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
+}
 
 } // namespace numerella

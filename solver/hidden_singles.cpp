@@ -47,7 +47,7 @@ void CountColumns(const Candidates* grid, int firstRow, int rows, Seen seen[kSid
         twice |= once & open;
         once |= open;
         const Candidates lastCand = line[kLanes];
-        last.Add({TwoOrMore(lastCand) ? lastCand : Candidates{0}, 0});
+        last.Add({OpenOnly(lastCand), 0});
     }
     for (int col = 0; col < kLanes; ++col)
         seen[col] = {once[col], twice[col]};
@@ -107,29 +107,26 @@ bool FindHiddenSingles(Model& m)
                 continue;
             countsHold = false;
             const UnitCells& cells = kUnitCells[family.first + unit];
-            for (;;) {
-                // Count pass over the open cells: the symbols seen in exactly
-                // one of them are those seen once and never twice.
-                Candidates seenOnce = 0;
-                Candidates seenTwice = 0;
-                for (const int cell : cells) {
-                    const Candidates cand = m.CandidateSet[cell];
-                    const Candidates open = TwoOrMore(cand) ? cand : 0;
-                    seenTwice |= seenOnce & open;
-                    seenOnce |= open;
+            // The first count of the unit is the one just taken with its
+            // family; after placing, the unit is counted again on its own.
+            Candidates singles = counted[unit];
+            for (bool first = true;; first = false) {
+                if (!first) {
+                    // Count pass over the open cells: the symbols seen in
+                    // exactly one of them are those seen once and never twice.
+                    Seen seen;
+                    for (const int cell : cells)
+                        seen.Add({OpenOnly(m.CandidateSet[cell]), 0});
+                    singles = seen.Singles();
+                    if (singles == 0)
+                        break;
                 }
-                const Candidates singles = seenOnce & static_cast<Candidates>(~seenTwice);
-                if (singles == 0)
-                    break;
                 // Each single's cell as counted: the placements below do not
                 // refresh the count.
-                for (const int cell : cells) {
-                    const Candidates cand = m.CandidateSet[cell];
-                    if (AtMostOne(cand))
-                        continue;
-                    for (Candidates hit = cand & singles; hit; hit &= static_cast<Candidates>(hit - 1))
+                for (const int cell : cells)
+                    for (Candidates hit = OpenOnly(m.CandidateSet[cell]) & singles; hit;
+                         hit &= static_cast<Candidates>(hit - 1))
                         cellOf[FirstSymbol(hit)] = cell;
-                }
                 // In ascending symbol order; then the unit is counted again.
                 for (Candidates rest = singles; rest; rest &= static_cast<Candidates>(rest - 1)) {
                     const int symbol = FirstSymbol(rest);
