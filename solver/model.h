@@ -243,12 +243,17 @@ struct CountedBoards {
         }
     }
 
+    // The symbol of a cell that holds one, 0 for a cell that holds none.
+    // Every board is read, without a branch: which board holds the cell is
+    // nothing a machine can foretell.
     int SymbolOf(int cell) const
     {
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            if (holding[symbol].Has(cell))
-                return symbol;
-        return 0;
+        std::uint64_t CellSet::*const word = cell <= 64 ? &CellSet::low : &CellSet::high;
+        const int shift = (cell - 1) & 63;
+        int symbol = 0;
+        for (int s = 1; s <= kSide; ++s)
+            symbol += static_cast<int>((holding[s].*word >> shift) & 1) * s;
+        return symbol;
     }
 
     void Store(std::array<Candidates, kCells + 1>& candidates) const;
