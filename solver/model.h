@@ -259,6 +259,12 @@ struct CountedBoards {
     void Store(std::array<Candidates, kCells + 1>& candidates) const;
 };
 
+// Cells by a symbol each one is watched for.
+struct WatchedCells {
+    std::array<CellSet, kSide + 1> bySymbol{}; // [0] stays empty
+    CellSet any;                               // all of them
+};
+
 // What a technique notes about the step it is about to record, in hint mode
 // only: the cells the step rests on, and what the hint's explanation needs
 // besides the grid: the unit it reasons about and, for the reductions, the
@@ -358,6 +364,11 @@ struct Model {
     // need Boards loaded from the candidate sets as they were before the
     // cell was given its symbol.
     void PlaceOnBoards(int cell, int symbol);
+    // PlaceOnBoards for a caller that only asks what becomes of the watched
+    // cells: the chain stops, the stack emptied, once every one of them has
+    // lost the symbol it is watched for, since what follows can no longer
+    // matter to it. False when it stopped so; Boards are then part way.
+    bool PlaceOnBoardsWatching(int cell, int symbol, const WatchedCells& watched);
     void PlaceForTrial(int cell);
     void LoadBoards();
 
@@ -403,8 +414,8 @@ private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
     void NotePropagation();
     bool RemoveFromPeers(int cell);
-    template <class OnSingle>
-    void PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle);
+    template <class OnSingle, class OnTake>
+    void PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell, HintKind kind, std::string digits);
     void ExplainHint(int kind, int cell, int symbol);

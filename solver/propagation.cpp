@@ -165,9 +165,10 @@ void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 // the order the peer walk meets them (block, row, column, each in ascending
 // cell order) and taken off the shared stack last found first, so the chain
 // runs as the nested placements of PlaceAndPropagate run it. onSingle() is
-// called for every peer pushed.
-template <class OnSingle>
-void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle)
+// called for every peer pushed; onTake(symbol, cells) after every taking,
+// and when it returns false the chain stops there, the stack emptied.
+template <class OnSingle, class OnTake>
+void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake)
 {
     int next = cell;
     for (;;) {
@@ -178,6 +179,10 @@ void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSin
             PushSingle(peer);
             onSingle();
         });
+        if (!onTake(symbol, losing)) {
+            SingleStackDepth = 0;
+            return;
+        }
         if (SingleStackDepth == 0)
             return;
         next = SingleStack[--SingleStackDepth];
@@ -193,7 +198,28 @@ void Model::PlaceOnBoards(int cell, int symbol)
     NotePropagation();
     if (HintFound)
         return;
-    PropagateOnBoards(Boards, cell, symbol, [] {});
+    PropagateOnBoards(
+        Boards, cell, symbol, [] {}, [](int, CellSet) { return true; });
+}
+
+bool Model::PlaceOnBoardsWatching(int cell, int symbol, const WatchedCells& watched)
+{
+    Boards.SetSingle(cell, symbol);
+    NotePropagation();
+    if (HintFound)
+        return true;
+    // A watched cell loses its symbol only by a taking: only the placed cell
+    // is set without one, and it is not watched.
+    CellSet lost;
+    bool anyLeft = true;
+    PropagateOnBoards(
+        Boards, cell, symbol, [] {},
+        [&](int taken, CellSet cells) {
+            lost = lost | (cells & watched.bySymbol[taken]);
+            anyLeft = !watched.any.Without(lost).Empty();
+            return anyLeft;
+        });
+    return anyLeft;
 }
 
 void Model::PlaceForTrial(int cell)
@@ -228,7 +254,9 @@ void Model::PlaceGivens()
         NotePropagation();
         if (HintFound)
             continue;
-        PropagateOnBoards(boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; });
+        PropagateOnBoards(
+            boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; },
+            [](int, CellSet) { return true; });
     }
     boards.Store(CandidateSet);
 }

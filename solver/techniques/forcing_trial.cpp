@@ -17,9 +17,7 @@ namespace {
 // trial so far. The tried cell itself is never one: each trial gives it
 // another symbol. Propagation never empties a cell, so a cell that is not
 // open after a trial holds one symbol.
-struct PossibleConclusions {
-    std::array<CellSet, kSide + 1> bySymbol; // [0] stays empty
-    CellSet any;
+struct PossibleConclusions : WatchedCells {
 
     // After the first trial: the cells it set among `candidates`.
     void Start(const CountedBoards& trial, CellSet candidates)
@@ -76,11 +74,14 @@ bool ForceByTrial(Model& m)
         bool firstTrial = true;
         for (Candidates untried = m.CandidateSet[triedCell]; untried; untried &= static_cast<Candidates>(untried - 1)) {
             m.Boards = start;
-            m.PlaceOnBoards(triedCell, FirstSymbol(untried));
-            if (firstTrial)
+            if (firstTrial) {
+                m.PlaceOnBoards(triedCell, FirstSymbol(untried));
                 possible.Start(m.Boards, startOpen.Without(CellSet::Of(triedCell)));
-            else
+            } else if (m.PlaceOnBoardsWatching(triedCell, FirstSymbol(untried), possible)) {
                 possible.Keep(m.Boards);
+            } else {
+                possible = {}; // the trial took every possible conclusion's symbol
+            }
             firstTrial = false;
             if (possible.any.Empty())
                 break;
