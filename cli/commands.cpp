@@ -22,26 +22,31 @@ void Load(Model& model, const std::string& puzzle)
     model.LoadPuzzle(puzzle);
 }
 
-// The 81 cells of `grid` as nine lines of nine.
+// The 81 cells of `grid` as nine lines of nine, after `out`.
+void AppendGridRows(std::string& out, std::string_view grid)
+{
+    for (int r = 0; r < kSide; ++r) {
+        out += grid.substr(static_cast<std::size_t>(r * kSide), kSide);
+        out += '\n';
+    }
+}
+
 std::string GridRows(std::string_view grid)
 {
     std::string rows;
-    for (int r = 0; r < kSide; ++r) {
-        rows += grid.substr(static_cast<std::size_t>(r * kSide), kSide);
-        rows += '\n';
-    }
+    AppendGridRows(rows, grid);
     return rows;
 }
 
 // The solver's grid, '.' for a cell that is not set.
-std::string GridRows(const Model& model)
+void AppendGridRows(std::string& out, const Model& model)
 {
-    std::string grid;
+    char grid[kCells];
     for (int cell = 1; cell <= kCells; ++cell) {
         const Candidates cand = model.CandidateSet[cell];
-        grid += CountOf(cand) == 1 ? SymbolChar(FirstSymbol(cand)) : '.';
+        grid[cell - 1] = IsSingle(cand) ? SymbolChar(FirstSymbol(cand)) : '.';
     }
-    return GridRows(grid);
+    AppendGridRows(out, std::string_view(grid, kCells));
 }
 
 } // namespace
@@ -63,12 +68,18 @@ std::string SolveOne(Model& model, const std::string& puzzle, bool useGuessing, 
         line["letters"] = model.MethodLetters;
         return JsonLine(line);
     }
-    std::ostringstream out;
-    out << puzzle << '\n'
-        << (solved ? "solved" : "not solved") << ", score " << model.DifficultyScore << ", methods "
-        << model.MethodLetters << '\n'
-        << GridRows(model);
-    return out.str();
+    // Built in one string: a run over a large file writes one such record
+    // per puzzle, and a stream costs more than the text.
+    std::string out;
+    out.reserve(puzzle.size() + model.MethodLetters.size() + kCells + kSide + 48);
+    out += puzzle;
+    out += solved ? "\nsolved, score " : "\nnot solved, score ";
+    out += std::to_string(model.DifficultyScore);
+    out += ", methods ";
+    out += model.MethodLetters;
+    out += '\n';
+    AppendGridRows(out, model);
+    return out;
 }
 
 std::string HintOne(Model& model, const std::string& puzzle, bool json, bool explain)

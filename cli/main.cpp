@@ -283,7 +283,10 @@ int main(int argc, char** argv)
         }
         command.work = [&](Model& model, const std::string& p, const std::string& drawn, long line) {
             std::string record = one(model, p, drawn);
-            return (json ? WithInputLine(std::move(record), line) : record) + "\n";
+            if (json)
+                record = WithInputLine(std::move(record), line);
+            record += '\n';
+            return record;
         };
         const int status = RunOnArguments(puzzles, command, static_cast<int>(jobs), out);
         out.Flush();

@@ -4,9 +4,9 @@
 // reproduces a puzzle exactly, on every run and every platform.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace numerella {
 
@@ -25,10 +25,28 @@ public:
     // Uniform in [0, 1). The conversion is our own (53 high bits of the
     // engine's output) because the standard distributions' output is not
     // fixed across library implementations.
-    double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double Next()
+    {
+        if (next_ == kStateSize)
+            Renew();
+        return static_cast<double>(output_[static_cast<std::size_t>(next_++)] >> 11) * 0x1.0p-53;
+    }
 
 private:
-    std::mt19937_64 engine_;
+    // The 64-bit Mersenne Twister of the C++ standard (std::mt19937_64),
+    // output for output. It is written out here so that the state is
+    // renewed and tempered for all its 312 outputs at once, in loops the
+    // compiler turns into vector code: a grading draws some two hundred
+    // numbers, and the library's engine, one output at a time, cost more
+    // than the transform that uses them.
+    static constexpr int kStateSize = 312;
+    static constexpr int kShiftSize = 156;
+
+    void Renew();
+
+    std::array<std::uint64_t, kStateSize> state_;
+    std::array<std::uint64_t, kStateSize> output_; // the tempered state
+    int next_ = kStateSize;
 };
 
 } // namespace numerella

@@ -2,6 +2,10 @@
 // The solve driver: givens first, then the deduction methods in a fixed
 // order, restarting after every success, and one-level guessing from a
 // single saved state when the methods are stuck.
+#include <cstdint>
+#include <cstring>
+
+#include "solver/eight_sets.h"
 #include "solver/full_grid.h"
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
@@ -81,10 +85,18 @@ bool Model::Solve(bool /*silent*/)
 bool Model::IsSolved() const
 {
     // The driver asks after every step, mostly while cells are still open:
-    // an open or empty cell fails the complete-grid test anyway.
-    for (int cell = 1; cell <= kCells; ++cell)
-        if (!IsSingle(CandidateSet[cell]))
+    // an open or empty cell fails the complete-grid test anyway. Eight
+    // cells are looked at side by side, a row at a time.
+    const Candidates* grid = &CandidateSet[1];
+    for (int row = 0; row < kSide; ++row) {
+        const Candidates* line = grid + row * kSide;
+        const EightSets sets = LoadEight(line);
+        const auto notSingle = (sets == 0) | ((sets & (sets - 1)) != 0);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &notSingle, sizeof halves);
+        if ((halves[0] | halves[1]) != 0 || !IsSingle(line[kLanes]))
             return false;
+    }
     for (int cell = 1; cell <= kCells; ++cell)
         if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
             return false;

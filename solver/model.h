@@ -183,6 +183,9 @@ struct CellSet {
             high &= ~(std::uint64_t{1} << (cell - 65));
     }
     constexpr bool Empty() const { return (low | high) == 0; }
+    // The lowest and the highest cell of the set; 0 for an empty set.
+    constexpr int First() const { return low ? __builtin_ctzll(low) + 1 : high ? __builtin_ctzll(high) + 65 : 0; }
+    constexpr int Last() const { return high ? 128 - __builtin_clzll(high) : low ? 64 - __builtin_clzll(low) : 0; }
     constexpr bool Has(int cell) const { return !(*this & Of(cell)).Empty(); }
     constexpr CellSet operator&(CellSet other) const { return {low & other.low, high & other.high}; }
     constexpr CellSet operator|(CellSet other) const { return {low | other.low, high | other.high}; }
@@ -198,11 +201,68 @@ struct CellSet {
     }
 };
 
-// The candidate sets seen the other way round: for every symbol the cells
-// that still hold it, and the open cells (two or more candidates).
-struct CandidateBoards {
+// The candidate sets as bit boards that also count each cell's candidates,
+// in four bit planes: taking a symbol from any number of cells is then a
+// handful of word operations, with no work per cell. Placing the givens of
+// a fresh grid takes each symbol from up to 20 peers at a time, and the
+// trials of forcing by trial run on them from start to end.
+struct CountedBoards {
     std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
-    CellSet open;
+    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
+
+    CountedBoards() = default;
+    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates);
+
+    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
+    CellSet Singles() const { return countBit[0].Without(Open()); }
+
+    // The cell now holds the one symbol, whatever it held before.
+    void SetSingle(int cell, int symbol)
+    {
+        const CellSet placed = CellSet::Of(cell);
+        for (CellSet& board : holding)
+            board = board.Without(placed);
+        holding[symbol] = holding[symbol] | placed;
+        countBit[0] = countBit[0] | placed;
+        for (int i = 1; i < 4; ++i)
+            countBit[i] = countBit[i].Without(placed);
+    }
+
+    // Takes the symbol from the cells, which all hold it among others.
+    void Take(int symbol, CellSet cells)
+    {
+        holding[symbol] = holding[symbol].Without(cells);
+        // Subtract one from each count, through all four planes: a test for
+        // the end of the borrow costs more than the planes it would spare.
+        CellSet borrow = cells;
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit.low ^= borrow.low;
+            bit.high ^= borrow.high;
+            borrow = borrow.Without(before);
+        }
+    }
+
+    // The symbol of a cell that holds one, 0 for a cell that holds none.
+    // Every board is read, without a branch: which board holds the cell is
+    // nothing a machine can foretell.
+    int SymbolOf(int cell) const
+    {
+        std::uint64_t CellSet::*const word = cell <= 64 ? &CellSet::low : &CellSet::high;
+        const int shift = (cell - 1) & 63;
+        int symbol = 0;
+        for (int s = 1; s <= kSide; ++s)
+            symbol += static_cast<int>((holding[s].*word >> shift) & 1) * s;
+        return symbol;
+    }
+
+    void Store(std::array<Candidates, kCells + 1>& candidates) const;
+};
+
+// Cells by a symbol each one is watched for.
+struct WatchedCells {
+    std::array<CellSet, kSide + 1> bySymbol{}; // [0] stays empty
+    CellSet any;                               // all of them
 };
 
 // What a technique notes about the step it is about to record, in hint mode
@@ -265,7 +325,7 @@ struct Model {
     // The candidate sets as bit boards, for the trials of forcing by trial:
     // LoadBoards builds them, and only trial placements keep them in step,
     // so they are stale anywhere else.
-    CandidateBoards Boards;
+    CountedBoards Boards;
 
     // Solve bookkeeping.
     bool UseGuessing = false;
@@ -307,9 +367,18 @@ struct Model {
     void PlaceGivens();
     // A placement inside a trial of forcing by trial: the candidate sets
     // change exactly as with PlaceAndPropagate and the method letter is noted
-    // the same way, but no step is recorded, so no score and no hint. Works
-    // on Boards, which must have been loaded from the candidate sets as they
-    // were before the cell was given its symbol.
+    // the same way, but no step is recorded, so no score and no hint.
+    // PlaceOnBoards places `symbol` in `cell` on Boards alone and leaves the
+    // candidate sets as they are; PlaceForTrial places the cell's one
+    // candidate and writes the boards back into the candidate sets. Both
+    // need Boards loaded from the candidate sets as they were before the
+    // cell was given its symbol.
+    void PlaceOnBoards(int cell, int symbol);
+    // PlaceOnBoards for a caller that only asks what becomes of the watched
+    // cells: the chain stops, the stack emptied, once every one of them has
+    // lost the symbol it is watched for, since what follows can no longer
+    // matter to it. False when it stopped so; Boards are then part way.
+    bool PlaceOnBoardsWatching(int cell, int symbol, const WatchedCells& watched);
     void PlaceForTrial(int cell);
     void LoadBoards();
 
@@ -355,7 +424,8 @@ private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
     void NotePropagation();
     bool RemoveFromPeers(int cell);
-    std::uint64_t TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit);
+    template <class OnSingle, class OnTake>
+    void PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake);
     void ApplyHintRule(int kind, char unit, int cell, int symbol);
     void SetHint(std::string text, int cell, HintKind kind, std::string digits);
     void ExplainHint(int kind, int cell, int symbol);

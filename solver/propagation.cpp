@@ -17,6 +17,7 @@ struct PeerSets {
     CellSet block;
     CellSet row;
     CellSet column;
+    CellSet all; // the three together
 };
 
 // Filled with Add: GCC 12 evaluates `set = set | other` wrongly in a
@@ -27,85 +28,10 @@ constexpr auto kPeerSets = [] {
         for (int i = 0; i < kPeerCount; ++i) {
             CellSet& part = i < kBlockPeers ? sets[cell].block : i < kRowPeersEnd ? sets[cell].row : sets[cell].column;
             part.Add(kPeers[cell][i]);
+            sets[cell].all.Add(kPeers[cell][i]);
         }
     return sets;
 }();
-
-// The candidate sets as bit boards that also count each cell's candidates,
-// in four bit planes: taking a symbol from any number of cells is then a
-// handful of word operations, with no work per cell. Placing the givens of a
-// fresh grid takes each symbol from up to 20 peers at a time.
-struct CountedBoards {
-    std::array<CellSet, kSide + 1> holding{}; // by symbol number; [0] stays empty
-    std::array<CellSet, 4> countBit{};        // [i]: the cells whose candidate count has bit i set
-
-    explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
-    {
-        CellSet everything; // cells that hold every symbol, added to every board at once
-        for (int cell = 1; cell <= kCells; ++cell) {
-            const Candidates cand = candidates[cell];
-            if (cand == kAllCandidates) {
-                everything.Add(cell);
-                continue;
-            }
-            for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-                holding[FirstSymbol(rest)].Add(cell);
-            for (int i = 0; i < 4; ++i)
-                if ((CountOf(cand) >> i) & 1)
-                    countBit[i].Add(cell);
-        }
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            holding[symbol] = holding[symbol] | everything;
-        for (int i = 0; i < 4; ++i)
-            if ((kSide >> i) & 1)
-                countBit[i] = countBit[i] | everything;
-    }
-
-    CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
-    CellSet Singles() const { return countBit[0].Without(Open()); }
-
-    // The cell now holds the one symbol, whatever it held before.
-    void SetSingle(int cell, int symbol)
-    {
-        for (CellSet& board : holding)
-            board.Remove(cell);
-        holding[symbol].Add(cell);
-        countBit[0].Add(cell);
-        for (int i = 1; i < 4; ++i)
-            countBit[i].Remove(cell);
-    }
-
-    // Takes the symbol from the cells, which all hold it among others.
-    void Take(int symbol, CellSet cells)
-    {
-        holding[symbol] = holding[symbol].Without(cells);
-        CellSet borrow = cells; // subtract one from each count
-        for (CellSet& bit : countBit) {
-            const CellSet before = bit;
-            bit.low ^= borrow.low;
-            bit.high ^= borrow.high;
-            borrow = borrow.Without(before);
-            if (borrow.Empty())
-                break;
-        }
-    }
-
-    int SymbolOf(int cell) const
-    {
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            if (holding[symbol].Has(cell))
-                return symbol;
-        return 0;
-    }
-
-    void Store(std::array<Candidates, kCells + 1>& candidates) const
-    {
-        for (int cell = 1; cell <= kCells; ++cell)
-            candidates[cell] = 0;
-        for (int symbol = 1; symbol <= kSide; ++symbol)
-            holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
-    }
-};
 
 // Calls push(peer) for the peers of a placement that it left with one
 // candidate, in the order the peer walk meets them: block, row, column, each
@@ -115,6 +41,11 @@ void InPeerOrder(CellSet singles, const PeerSets& peers, Push&& push)
 {
     if (singles.Empty())
         return;
+    // Mostly a placement leaves one peer single: then there is no order.
+    if (singles.First() == singles.Last()) {
+        push(singles.First());
+        return;
+    }
     (singles & peers.block).ForEach(push);
     (singles & peers.row).ForEach(push);
     (singles & peers.column).ForEach(push);
@@ -140,12 +71,18 @@ bool Model::RemoveFromPeers(int cell)
 {
     const Candidates symbolBit = CandidateSet[cell];
     const auto& peers = kPeers[cell];
+    // The open peers that hold the symbol, found first without a branch: a
+    // peer's removal changes no other peer, and whether a peer holds the
+    // symbol is a branch no machine can foretell.
+    std::uint32_t losing = 0;
     for (int i = 0; i < kPeerCount; ++i) {
+        const Candidates cand = CandidateSet[peers[i]];
+        losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
+    }
+    for (; losing; losing &= losing - 1) {
+        const int i = __builtin_ctz(losing);
         const int peer = peers[i];
-        Candidates cand = CandidateSet[peer];
-        if ((cand & symbolBit) == 0 || AtMostOne(cand))
-            continue;
-        cand &= static_cast<Candidates>(~symbolBit);
+        const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
         CandidateSet[peer] = cand;
         if (!IsSingle(cand))
             continue;
@@ -193,77 +130,102 @@ void Model::PlaceAndPropagate(int cell)
     }
 }
 
-void Model::LoadBoards()
+CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
 {
-    Boards = CandidateBoards{};
-    // Cells that still hold every symbol are added to every board at once.
-    CellSet everything;
+    CellSet everything; // cells that hold every symbol, added to every board at once
     for (int cell = 1; cell <= kCells; ++cell) {
-        const Candidates cand = CandidateSet[cell];
-        if (TwoOrMore(cand))
-            Boards.open.Add(cell);
+        const Candidates cand = candidates[cell];
         if (cand == kAllCandidates) {
             everything.Add(cell);
             continue;
         }
         for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-            Boards.holding[FirstSymbol(rest)].Add(cell);
+            holding[FirstSymbol(rest)].Add(cell);
+        for (int i = 0; i < 4; ++i)
+            if ((CountOf(cand) >> i) & 1)
+                countBit[i].Add(cell);
     }
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol] = Boards.holding[symbol] | everything;
+        holding[symbol] = holding[symbol] | everything;
+    for (int i = 0; i < 4; ++i)
+        if ((kSide >> i) & 1)
+            countBit[i] = countBit[i] | everything;
 }
 
-// The placement of PlaceAndPropagate without records, on the bit boards:
-// the peers that lose the symbol are found at once, and those left with one
-// candidate go on the stack in the order the peer walk meets them (block,
-// row, column, each in ascending cell order), so the chain runs as it does
-// there.
-void Model::PlaceForTrial(int cell)
+void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 {
-    // The cell was just given its symbol: bring its boards up to date.
+    for (int cell = 1; cell <= kCells; ++cell)
+        candidates[cell] = 0;
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        Boards.holding[symbol].Remove(cell);
-    for (Candidates rest = CandidateSet[cell]; rest; rest &= static_cast<Candidates>(rest - 1))
-        Boards.holding[FirstSymbol(rest)].Add(cell);
-    if (TwoOrMore(CandidateSet[cell]))
-        Boards.open.Add(cell);
-    else
-        Boards.open.Remove(cell);
+        holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+}
 
-    NotePropagation();
-    if (HintFound)
-        return;
-
+// Takes `symbol`, just placed in `cell`, from its open peers on the boards,
+// and goes on through the peers left with one candidate: they are pushed in
+// the order the peer walk meets them (block, row, column, each in ascending
+// cell order) and taken off the shared stack last found first, so the chain
+// runs as the nested placements of PlaceAndPropagate run it. onSingle() is
+// called for every peer pushed; onTake(symbol, cells) after every taking,
+// and when it returns false the chain stops there, the stack emptied.
+template <class OnSingle, class OnTake>
+void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake)
+{
     int next = cell;
     for (;;) {
-        const Candidates symbolBit = CandidateSet[next];
-        CellSet& holding = Boards.holding[FirstSymbol(symbolBit)];
         const PeerSets& peers = kPeerSets[next];
-        const CellSet losing = (peers.block | peers.row | peers.column) & holding & Boards.open;
-        const CellSet singles{TakeFromCells(losing.low, 1, symbolBit), TakeFromCells(losing.high, 65, symbolBit)};
-        holding = holding.Without(losing);
-        if (!singles.Empty()) {
-            Boards.open = Boards.open.Without(singles);
-            InPeerOrder(singles, peers, [this](int peer) { PushSingle(peer); });
+        const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
+        boards.Take(symbol, losing);
+        InPeerOrder(losing & boards.Singles(), peers, [&](int peer) {
+            PushSingle(peer);
+            onSingle();
+        });
+        if (!onTake(symbol, losing)) {
+            SingleStackDepth = 0;
+            return;
         }
         if (SingleStackDepth == 0)
             return;
         next = SingleStack[--SingleStackDepth];
+        symbol = boards.SymbolOf(next);
     }
 }
 
-// Takes the symbol from the cells of one word of a cell set (bit i stands
-// for cell firstCell + i); returns those left with one candidate.
-std::uint64_t Model::TakeFromCells(std::uint64_t cells, int firstCell, Candidates symbolBit)
+void Model::LoadBoards() { Boards = CountedBoards(CandidateSet); }
+
+void Model::PlaceOnBoards(int cell, int symbol)
 {
-    std::uint64_t singles = 0;
-    for (; cells; cells &= cells - 1) {
-        const int cell = firstCell + __builtin_ctzll(cells);
-        const auto cand = static_cast<Candidates>(CandidateSet[cell] & ~symbolBit);
-        CandidateSet[cell] = cand;
-        singles |= AtMostOne(cand) ? cells & -cells : 0;
-    }
-    return singles;
+    Boards.SetSingle(cell, symbol);
+    NotePropagation();
+    if (HintFound)
+        return;
+    PropagateOnBoards(
+        Boards, cell, symbol, [] {}, [](int, CellSet) { return true; });
+}
+
+bool Model::PlaceOnBoardsWatching(int cell, int symbol, const WatchedCells& watched)
+{
+    Boards.SetSingle(cell, symbol);
+    NotePropagation();
+    if (HintFound)
+        return true;
+    // A watched cell loses its symbol only by a taking: only the placed cell
+    // is set without one, and it is not watched.
+    CellSet lost;
+    bool anyLeft = true;
+    PropagateOnBoards(
+        Boards, cell, symbol, [] {},
+        [&](int taken, CellSet cells) {
+            lost = lost | (cells & watched.bySymbol[taken]);
+            anyLeft = !watched.any.Without(lost).Empty();
+            return anyLeft;
+        });
+    return anyLeft;
+}
+
+void Model::PlaceForTrial(int cell)
+{
+    PlaceOnBoards(cell, FirstSymbol(CandidateSet[cell]));
+    Boards.Store(CandidateSet);
 }
 
 void Model::PlaceGivens()
@@ -292,22 +254,9 @@ void Model::PlaceGivens()
         NotePropagation();
         if (HintFound)
             continue;
-        int next = cell;
-        int symbol = CellValues[cell];
-        for (;;) {
-            const PeerSets& peers = kPeerSets[next];
-            const CellSet losing = (peers.block | peers.row | peers.column) & boards.holding[symbol] & boards.Open();
-            boards.Take(symbol, losing);
-            const CellSet singles = losing & boards.Singles();
-            InPeerOrder(singles, peers, [this](int peer) {
-                PushSingle(peer);
-                DifficultyScore += kStepWeight;
-            });
-            if (SingleStackDepth == 0)
-                break;
-            next = SingleStack[--SingleStackDepth];
-            symbol = boards.SymbolOf(next);
-        }
+        PropagateOnBoards(
+            boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; },
+            [](int, CellSet) { return true; });
     }
     boards.Store(CandidateSet);
 }

@@ -12,38 +12,42 @@ namespace numerella {
 
 namespace {
 
-using Grid = std::array<Candidates, kCells + 1>;
+// The cells that can still be the conclusion for the tried cell, by the
+// symbol they would hold: open at the start, set to that symbol by every
+// trial so far. The tried cell itself is never one: each trial gives it
+// another symbol. Propagation never empties a cell, so a cell that is not
+// open after a trial holds one symbol.
+struct PossibleConclusions : WatchedCells {
 
-// The cells that can still be the conclusion for the tried cell, in cell
-// order, each with the text the first trial left it: open at the start, at
-// most one candidate after every trial so far, the same text in each. The
-// tried cell itself is never one: each trial gives it another symbol.
-struct PossibleConclusions {
-    std::array<std::int8_t, kCells> cells;
-    std::array<Candidates, kCells> texts;
-    int count = 0;
-
-    // After the first trial: the cells it set, as the boards show them
-    // (propagation leaves no cell empty).
-    void Start(const Model& m, const CandidateBoards& startBoards, int triedCell)
+    // After the first trial: the cells it set among `candidates`.
+    void Start(const CountedBoards& trial, CellSet candidates)
     {
-        count = 0;
-        startBoards.open.Without(m.Boards.open).Without(CellSet::Of(triedCell)).ForEach([&](int cell) {
-            cells[count] = static_cast<std::int8_t>(cell);
-            texts[count++] = m.CandidateSet[cell];
-        });
+        const CellSet set = trial.Singles() & candidates;
+        any = {};
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            bySymbol[symbol] = trial.holding[symbol] & set;
+            any = any | bySymbol[symbol];
+        }
     }
 
-    // After each later trial: keeps the cells this trial left the same.
-    void Keep(const Grid& trial)
+    // After each later trial: keeps the cells this trial set to the same
+    // symbol.
+    void Keep(const CountedBoards& trial)
     {
-        int kept = 0;
-        for (int i = 0; i < count; ++i)
-            if (trial[cells[i]] == texts[i]) {
-                cells[kept] = cells[i];
-                texts[kept++] = texts[i];
-            }
-        count = kept;
+        const CellSet set = trial.Singles();
+        any = {};
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            bySymbol[symbol] = bySymbol[symbol] & trial.holding[symbol] & set;
+            any = any | bySymbol[symbol];
+        }
+    }
+
+    int SymbolAt(int cell) const
+    {
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            if (bySymbol[symbol].Has(cell))
+                return symbol;
+        return 0;
     }
 };
 
@@ -51,15 +55,16 @@ struct PossibleConclusions {
 
 bool ForceByTrial(Model& m)
 {
-    const Grid start = m.CandidateSet;
+    // The trials run on the bit boards alone: the candidate sets stay as
+    // they are, and each trial starts again from a copy of the boards.
     m.LoadBoards();
-    const CandidateBoards startBoards = m.Boards;
+    const CountedBoards start = m.Boards;
+    const CellSet startOpen = start.Open();
     PossibleConclusions possible;
 
     for (int triedCell = 1; triedCell <= kCells; ++triedCell) {
         // Set cells, and cells left without candidates, have nothing to try.
-        const Candidates options = start[triedCell];
-        if (AtMostOne(options))
+        if (!startOpen.Has(triedCell))
             continue;
 
         // Trials place without recording: no score to take back, and no
@@ -67,35 +72,35 @@ bool ForceByTrial(Model& m)
         // placement does. Once no cell can be the conclusion, the remaining
         // trials of this cell cannot make one.
         bool firstTrial = true;
-        for (Candidates untried = options; untried; untried &= static_cast<Candidates>(untried - 1)) {
-            m.CandidateSet[triedCell] = LowestOf(untried);
-            m.PlaceForTrial(triedCell);
-            if (firstTrial)
-                possible.Start(m, startBoards, triedCell);
-            else
-                possible.Keep(m.CandidateSet);
+        for (Candidates untried = m.CandidateSet[triedCell]; untried; untried &= static_cast<Candidates>(untried - 1)) {
+            m.Boards = start;
+            if (firstTrial) {
+                m.PlaceOnBoards(triedCell, FirstSymbol(untried));
+                possible.Start(m.Boards, startOpen.Without(CellSet::Of(triedCell)));
+            } else if (m.PlaceOnBoardsWatching(triedCell, FirstSymbol(untried), possible)) {
+                possible.Keep(m.Boards);
+            } else {
+                possible = {}; // the trial took every possible conclusion's symbol
+            }
             firstTrial = false;
-            m.CandidateSet = start;
-            m.Boards = startBoards;
-            if (possible.count == 0)
+            if (possible.any.Empty())
                 break;
         }
 
-        // The first cell in cell order that every trial left with the same
-        // text is the conclusion; if every trial emptied it, this tried cell
-        // concludes nothing.
+        // The first cell in cell order that every trial set to the same
+        // symbol is the conclusion.
         m.HintFound = false;
-        if (possible.count == 0 || possible.texts[0] == 0)
+        const int concludedCell = possible.any.First();
+        if (concludedCell == 0)
             continue;
-        const int concludedCell = possible.cells[0];
-        const Candidates conclusion = possible.texts[0];
+        const int conclusion = possible.SymbolAt(concludedCell);
 
         m.CurrentMethod = kMethodForcing;
         m.NoteMethod();
         m.NoteStepContext([&] { return StepNote{CellSet::Of(triedCell), {{}, {}, {triedCell, 0}}}; });
-        m.RecordStep(kMethodForcing, kNoUnit, concludedCell, FirstSymbol(conclusion));
+        m.RecordStep(kMethodForcing, kNoUnit, concludedCell, conclusion);
         if (!m.HintFound) {
-            m.CandidateSet[concludedCell] = conclusion;
+            m.CandidateSet[concludedCell] = BitOf(conclusion);
             m.PlaceAndPropagate(concludedCell);
         }
         return true;

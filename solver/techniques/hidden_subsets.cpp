@@ -92,10 +92,19 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
     if (anySize == 0)
         return false;
 
-    Positions positionsOf[kSide + 1] = {};
+    // The places of each symbol that may join a subset, read cell by cell
+    // without a branch.
+    Candidates unitCands[kSide];
     for (int p = 0; p < kSide; ++p)
-        for (Candidates rest = m.CandidateSet[cells[p]] & anySize; rest; rest &= static_cast<Candidates>(rest - 1))
-            positionsOf[FirstSymbol(rest)] |= static_cast<Positions>(1u << p);
+        unitCands[p] = m.CandidateSet[cells[p]];
+    Positions positionsOf[kSide + 1] = {};
+    for (Candidates rest = anySize; rest; rest &= static_cast<Candidates>(rest - 1)) {
+        const int symbol = FirstSymbol(rest);
+        Positions positions = 0;
+        for (int p = 0; p < kSide; ++p)
+            positions |= static_cast<Positions>(((unitCands[p] >> (symbol - 1)) & 1u) << p);
+        positionsOf[symbol] = positions;
+    }
 
     bool applied = false;
     for (int size = kMinSubset; size <= kMaxSubset; ++size) {

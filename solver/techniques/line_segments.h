@@ -5,6 +5,7 @@
 // every line and block again for each symbol.
 #pragma once
 
+#include "solver/eight_sets.h"
 #include "solver/model.h"
 
 namespace numerella {
@@ -20,20 +21,39 @@ struct LineSegments {
     // reduction makes, so that what it reads next sees that change.
     void Take(const Model& m)
     {
-        for (int row = 0; row < kSide; ++row)
-            for (int segment = 0; segment < kBlockSide; ++segment) {
-                open[0][row][segment] = all[0][row][segment] = 0;
-                open[1][row][segment] = all[1][row][segment] = 0;
+        const Candidates* grid = &m.CandidateSet[1];
+        for (int band = 0; band < kBlockSide; ++band) {
+            // The columns' segments of the band, eight columns side by side.
+            EightSets allOfBand = {};
+            EightSets openOfBand = {};
+            Candidates allOfLast = 0;
+            Candidates openOfLast = 0;
+            for (int row = band * kBlockSide; row < (band + 1) * kBlockSide; ++row) {
+                const Candidates* line = grid + row * kSide;
+                const EightSets cand = LoadEight(line);
+                allOfBand |= cand;
+                openOfBand |= OpenOnly(cand);
+                allOfLast |= line[kLanes];
+                openOfLast |= TwoOrMore(line[kLanes]) ? line[kLanes] : 0;
+                // The row's own segments.
+                for (int segment = 0; segment < kBlockSide; ++segment) {
+                    Candidates allOfSegment = 0;
+                    Candidates openOfSegment = 0;
+                    for (int col = segment * kBlockSide; col < (segment + 1) * kBlockSide; ++col) {
+                        allOfSegment |= line[col];
+                        openOfSegment |= TwoOrMore(line[col]) ? line[col] : 0;
+                    }
+                    all[0][row][segment] = allOfSegment;
+                    open[0][row][segment] = openOfSegment;
+                }
             }
-        for (int row = 0; row < kSide; ++row)
-            for (int col = 0; col < kSide; ++col) {
-                const Candidates cand = m.CandidateSet[CellAt(row, col)];
-                const Candidates openCand = TwoOrMore(cand) ? cand : 0;
-                open[0][row][col / kBlockSide] |= openCand;
-                all[0][row][col / kBlockSide] |= cand;
-                open[1][col][row / kBlockSide] |= openCand;
-                all[1][col][row / kBlockSide] |= cand;
+            for (int col = 0; col < kLanes; ++col) {
+                all[1][col][band] = allOfBand[col];
+                open[1][col][band] = openOfBand[col];
             }
+            all[1][kLanes][band] = allOfLast;
+            open[1][kLanes][band] = openOfLast;
+        }
     }
 };
 

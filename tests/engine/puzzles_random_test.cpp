@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 
 #include "puzzles/random_source.h"
 
@@ -18,6 +19,24 @@ TEST(RandomSource, FollowsTheStandardMersenneTwisterSequence)
         rng.Next();
     const std::uint64_t tenThousandth = 9981545732273789042ull;
     EXPECT_EQ(rng.Next(), static_cast<double>(tenThousandth >> 11) * 0x1.0p-53);
+}
+
+// The engine is written out by hand; the library's is the reference, for
+// seeds at both ends of the range, over several renewals of the state, and
+// after a new seed in the middle of a state.
+TEST(RandomSource, DrawsAsTheLibrarysMersenneTwisterDoes)
+{
+    for (const std::uint64_t seed : {0ull, 1ull, 5489ull, 20240601ull, 18446744073709551615ull}) {
+        RandomSource rng(seed);
+        std::mt19937_64 reference(seed);
+        auto expected = [&] { return static_cast<double>(reference() >> 11) * 0x1.0p-53; };
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(rng.Next(), expected()) << "seed " << seed << ", draw " << i;
+        rng.Seed(seed ^ 0x9e3779b97f4a7c15ull);
+        reference.seed(seed ^ 0x9e3779b97f4a7c15ull);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(rng.Next(), expected()) << "seed " << seed << " again, draw " << i;
+    }
 }
 
 TEST(RandomSource, SameSeedSameDrawsAndEveryDrawBelowOne)

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the game window's start-up beside an empty Qt window's, measured
-// the same way: each start is a fresh process, so that no cache of an
-// earlier start helps it, timed from its launch to the end of the window's
-// first paint (the time a player waits) and, within that, from the start of
-// main (the application object, the window's construction and the paint);
-// the median of many starts.
+// Times the game window's start-up beside that of a Qt window showing one
+// line of text, which pays the same font set-up as any window with text in
+// it (an empty window loads no fonts at all), measured the same way: each
+// start is a fresh process, so that no cache of an earlier start helps it,
+// timed from its launch to the end of the window's first paint (the time a
+// player waits) and, within that, from the start of main (the application
+// object, the window's construction and the paint); the median of many
+// starts.
 //   numerella_game_startup [starts of each window, default 40]
 // Not a test; run it headless with QT_QPA_PLATFORM=offscreen.
 #include "game/main_window.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,7 +60,7 @@ void StartOnce(int& argc, char* argv[], long long mainStart, bool game)
     if (game)
         window = std::make_unique<numerella::F_Principale>(std::nullopt, saveFolder.path());
     else
-        window = std::make_unique<QWidget>();
+        window = std::make_unique<QLabel>(QStringLiteral("Numerella, un gioco di Sudoku"));
     window->installEventFilter(&paint);
     window->show();
     // The paint starts inside a round of events; the round ends after it.
@@ -94,7 +97,7 @@ int main(int argc, char* argv[])
             QProcess child;
             const long long launch = Now();
             child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--once"), kind ? QStringLiteral("game") : QStringLiteral("empty")});
+                        {QStringLiteral("--once"), kind ? QStringLiteral("game") : QStringLiteral("text")});
             if (!child.waitForFinished(60'000) || child.exitCode() != 0) {
                 std::fprintf(stderr, "a start failed: %s\n", child.readAllStandardError().constData());
                 return 1;
@@ -109,8 +112,8 @@ int main(int argc, char* argv[])
             fromLaunch[kind].push_back((painted - launch) / 1e6);
             fromMain[kind].push_back((painted - childMain) / 1e6);
         }
-    std::printf("window         starts  from launch: median  best   from main: median  best   (ms)\n");
-    const char* names[2] = {"empty QWidget", "F_Principale "};
+    std::printf("window           starts  from launch: median  best   from main: median  best   (ms)\n");
+    const char* names[2] = {"one-line QLabel", "F_Principale   "};
     for (int kind = 0; kind < 2; ++kind)
         std::printf("%s  %6d  %19.1f  %5.1f  %17.1f  %5.1f\n", names[kind], starts, Median(fromLaunch[kind]),
                     *std::min_element(fromLaunch[kind].begin(), fromLaunch[kind].end()), Median(fromMain[kind]),

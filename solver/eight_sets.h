@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Eight candidate sets side by side, one per lane of the compiler's vector
+// type, which becomes one vector register where the machine has them. The
+// techniques that count over whole rows read a row's first eight cells at
+// once this way; the ninth goes on its own.
+#pragma once
+
+#include <cstring>
+
+#include "solver/model.h"
+
+namespace numerella {
+
+using EightSets = Candidates __attribute__((vector_size(8 * sizeof(Candidates))));
+inline constexpr int kLanes = 8;
+
+// The first eight of the nine sets from `line` on.
+inline EightSets LoadEight(const Candidates* line)
+{
+    EightSets sets;
+    std::memcpy(&sets, line, sizeof sets);
+    return sets;
+}
+
+// The sets of two or more candidates, the others as empty sets; for one
+// set as for eight, without a branch, since set and open cells come in no
+// order.
+inline EightSets OpenOnly(EightSets sets) { return sets & reinterpret_cast<EightSets>((sets & (sets - 1)) != 0); }
+inline Candidates OpenOnly(Candidates cand)
+{
+    return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
+}
+
+} // namespace numerella
