@@ -174,6 +174,51 @@ private slots:
         QCOMPARE(Session(*w_).gamePuzzle().left(81), QString::fromLatin1(kPuzzle));
     }
 
+    // A program that offers the puzzle only as HTML: its grid or its table
+    // is read as the text it shows; HTML that holds no puzzle is refused and
+    // leaves the game as it was.
+    void anHtmlOnlyClipboardIsRead_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("sentence");
+        QString table = u"<table>"_s;
+        for (int row = 0; row < 9; ++row) {
+            table += u"<tr>"_s;
+            for (QChar c : kPasted.mid(row * 9, 9))
+                table += c == u'0' ? u"<td>&nbsp;</td>"_s : u"<td>"_s + c + u"</td>"_s;
+            table += u"</tr>"_s;
+        }
+        table += u"</table>"_s;
+        QTest::newRow("a <pre> grid") << u"<pre>"_s + Rows(u"|"_s, u"---+---+---"_s) + u"</pre>"_s << QString();
+        QTest::newRow("a table of cells") << table << QString();
+        QTest::newRow("a table a row short")
+            << QString(table).remove(table.indexOf(u"<tr>"_s), table.indexOf(u"</tr>"_s) + 5 - table.indexOf(u"<tr>"_s))
+            << u"Lo schema ha troppo poche caselle: 72 invece di 81"_s;
+        QTest::newRow("words") << u"<p>Il sudoku di oggi &egrave; qui</p>"_s << u"Il testo non contiene uno schema"_s;
+    }
+
+    void anHtmlOnlyClipboardIsRead()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, sentence);
+        PlayWithAnEntry();
+        const QString board = Board(*w_);
+        auto* data = new QMimeData;
+        data->setHtml(html);
+        QVERIFY(!data->hasText());
+        QGuiApplication::clipboard()->setMimeData(data);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        if (sentence.isEmpty()) {
+            QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+            QCOMPARE(Board(*w_), kPasted);
+            QCOMPARE(Session(*w_).phase(), numerella::Phase::OwnPuzzleEntry);
+        } else {
+            QCOMPARE(MessageText(*w_), sentence);
+            QCOMPARE(Board(*w_), board);
+            QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+        }
+    }
+
     // The givens as one line and as 9 lines, then the whole board.
     void copyGivesTheGivensOrTheWholeBoard()
     {
