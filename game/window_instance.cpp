@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/window_instance.h"
+
+#include "game/instance/single_instance.h"
+#include "game/main_window.h"
+
+#include <QApplication>
+
+namespace numerella {
+
+void BringForward(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != &window) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+void FollowLaterStarts(SingleInstance& instance, F_Principale& window)
+{
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] { BringForward(window); });
+    QObject::connect(&instance, &SingleInstance::openRequested, &window, [&window](const QString& path) {
+        BringForward(window);
+        // A dialog over the window (printing) is the player's to finish
+        // first; the board under it does not change.
+        if (!QApplication::activeModalWidget())
+            window.OpenPuzzleFile(path);
+    });
+}
+
+} // namespace numerella
