@@ -5,8 +5,10 @@
 // refused with one sentence and leaves the board and the screen as they
 // were.
 #include "game/grid_panel.h"
+#include "game/instance/single_instance.h"
 #include "game/session/game_keeper.h"
 #include "game/session/puzzle_import.h"
+#include "game/window_instance.h"
 #include "game_test_support.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 
 #include <sys/stat.h>
 
+#include <future>
 #include <memory>
 
 using namespace gametest;
@@ -369,6 +372,45 @@ private slots:
         QCOMPARE(MessageText(*w_), sentence);
         QCOMPARE(Board(*w_), board);
         QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+    }
+
+    // A later start of the game hands its file to this window, which comes
+    // forward and opens it as a dropped file, or refuses it with the same
+    // sentence; a later start without a file only brings it forward.
+    void aLaterStartIsAnsweredByThisWindow()
+    {
+        using numerella::SingleInstance;
+        const QString socket = dir_->filePath(u"socket"_s);
+        SingleInstance instance(socket);
+        QCOMPARE(instance.Start({}), SingleInstance::Role::First);
+        numerella::FollowLaterStarts(instance, *w_);
+        auto startLater = [&](const QString& file) {
+            w_->showMinimized();
+            QVERIFY(w_->windowState() & Qt::WindowMinimized);
+            std::future<SingleInstance::Role> later =
+                std::async(std::launch::async, [socket, file] { return SingleInstance(socket).Start({file}); });
+            QVERIFY(
+                QTest::qWaitFor([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+            QCOMPARE(later.get(), SingleInstance::Role::HandedOver);
+            QVERIFY(!(w_->windowState() & Qt::WindowMinimized));
+            QVERIFY(w_->isVisible());
+        };
+
+        PlayWithAnEntry();
+        const QString board = Board(*w_);
+        const QString broken = WriteFile(u"rotto.sdk"_s, "non è uno schema\n1234\n");
+        startLater(broken);
+        QCOMPARE(MessageText(*w_), numerella::ImportPuzzleFile(broken).refusal);
+        QCOMPARE(Board(*w_), board);
+        QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+
+        startLater(WriteFile(u"nuovo.sdk"_s, Rows(QString(), QString()).toLatin1()));
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QCOMPARE(Board(*w_), kPasted);
+
+        startLater(QString());
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QCOMPARE(Board(*w_), kPasted);
     }
 };
 
