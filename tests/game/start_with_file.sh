@@ -16,7 +16,7 @@ trap 'rm -rf "$root"' EXIT
 export XDG_DATA_HOME="$root/data" XDG_RUNTIME_DIR="$root/run" QT_QPA_PLATFORM=offscreen
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '..4.51.6...6.7.43.1......79.........8..3......69....8..1...66....5....3.4..9.7\n' >"$root/puzzle.sdm"
+printf '..4.51.6...6.7.43.1......79............8..3......69....8..1...66....5....3.4..9.7\n' >"$root/puzzle.sdm"
 printf 'not a puzzle\n1234\n' >"$root/broken.sdk"
 mkfifo "$root/pipe.ss"
 
