@@ -37,6 +37,9 @@ std::optional<int> Finished(const numerella::GameCommandLine& line)
 
 int main(int argc, char* argv[])
 {
+    // The launcher's token for this start, read before Qt takes it for a
+    // window of its own: a game already running needs it to come forward.
+    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
@@ -57,7 +60,7 @@ int main(int argc, char* argv[])
     // A game already running takes the file, or just comes forward: the
     // player keeps one window.
     numerella::SingleInstance instance(numerella::SingleInstance::DefaultSocketPath());
-    if (instance.Start({line.file}) == numerella::SingleInstance::Role::HandedOver)
+    if (instance.Start({line.file, activationToken}) == numerella::SingleInstance::Role::HandedOver)
         return 0;
     // --lang, or else the language chosen on "Lingua", or else the system's
     // locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) picks the game's language.

@@ -8,8 +8,13 @@
 
 namespace numerella {
 
-void BringForward(QWidget& window)
+void BringForward(QWidget& window, const QString& activationToken)
 {
+    // Where the compositor lets a window take the focus only with a token
+    // from the launcher (Wayland's activation), Qt takes it from the
+    // environment when the window asks to be activated.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
@@ -22,14 +27,16 @@ void BringForward(QWidget& window)
 
 void FollowLaterStarts(SingleInstance& instance, F_Principale& window)
 {
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] { BringForward(window); });
-    QObject::connect(&instance, &SingleInstance::openRequested, &window, [&window](const QString& path) {
-        BringForward(window);
-        // A dialog over the window (printing) is the player's to finish
-        // first; the board under it does not change.
-        if (!QApplication::activeModalWidget())
-            window.OpenPuzzleFile(path);
-    });
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
+                     [&window](const QString& token) { BringForward(window, token); });
+    QObject::connect(&instance, &SingleInstance::openRequested, &window,
+                     [&window](const QString& path, const QString& token) {
+                         BringForward(window, token);
+                         // A dialog over the window (printing) is the player's to finish
+                         // first; the board under it does not change.
+                         if (!QApplication::activeModalWidget())
+                             window.OpenPuzzleFile(path);
+                     });
 }
 
 } // namespace numerella

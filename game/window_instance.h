@@ -4,6 +4,8 @@
 // with the reader and refusals of a file dropped on it.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace numerella {
@@ -14,7 +16,8 @@ class SingleInstance;
 void FollowLaterStarts(SingleInstance& instance, F_Principale& window);
 
 // Out of the task bar, on top, with the keyboard; a dialog open over the
-// window comes with it.
-void BringForward(QWidget& window);
+// window comes with it. activationToken: the desktop's token handed over by
+// the later start, empty when it had none.
+void BringForward(QWidget& window, const QString& activationToken = {});
 
 } // namespace numerella

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -22,7 +24,14 @@ namespace {
 constexpr qsizetype kLengthBytes = 4;
 constexpr int kLockTimeoutMs = 5000;
 const QByteArray kRaiseWord = QByteArrayLiteral("raise");
-const QByteArray kOpenWord = QByteArrayLiteral("open\n");
+const QByteArray kOpenWord = QByteArrayLiteral("open");
+const QByteArray kTokenKey = QByteArrayLiteral("token=");
+
+bool IsToken(const QByteArray& token)
+{
+    return !token.isEmpty() && token.size() <= kMaxTokenBytes
+           && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < '\x7F'; });
+}
 
 // The peer's user, from the kernel: a socket whose folder lets another user
 // in still lets no other user's request through.
@@ -46,22 +55,46 @@ QByteArray Framed(const QByteArray& text)
 
 QByteArray EncodeInstanceRequest(const InstanceRequest& request)
 {
-    return request.file.isEmpty() ? kRaiseWord : kOpenWord + request.file.toUtf8();
+    QByteArray text = request.file.isEmpty() ? kRaiseWord : kOpenWord;
+    // A token the running copy would refuse is left out: the request still
+    // counts without it.
+    if (const QByteArray token = request.activationToken.toLatin1(); IsToken(token))
+        text += '\n' + kTokenKey + token;
+    if (!request.file.isEmpty())
+        text += '\n' + request.file.toUtf8();
+    return text;
 }
 
 std::optional<InstanceRequest> DecodeInstanceRequest(const QByteArray& text)
 {
     if (text.size() > kMaxRequestBytes || text.contains('\0'))
         return std::nullopt;
-    if (text == kRaiseWord)
-        return InstanceRequest{};
-    if (!text.startsWith(kOpenWord))
+    // A line ends at its line feed, or at the end of the text.
+    const qsizetype wordEnd = text.indexOf('\n');
+    const QByteArray word = wordEnd < 0 ? text : text.left(wordEnd);
+    QByteArray rest = wordEnd < 0 ? QByteArray() : text.mid(wordEnd + 1);
+    if (wordEnd >= 0 && rest.isEmpty())
+        return std::nullopt;
+    InstanceRequest request;
+    if (rest.startsWith(kTokenKey)) {
+        const qsizetype tokenEnd = rest.indexOf('\n');
+        const QByteArray token = (tokenEnd < 0 ? rest : rest.left(tokenEnd)).mid(kTokenKey.size());
+        if (!IsToken(token))
+            return std::nullopt;
+        request.activationToken = QString::fromLatin1(token);
+        rest = tokenEnd < 0 ? QByteArray() : rest.mid(tokenEnd + 1);
+        if (tokenEnd >= 0 && rest.isEmpty())
+            return std::nullopt;
+    }
+    if (word == kRaiseWord && rest.isEmpty())
+        return request;
+    if (word != kOpenWord)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = utf8(text.mid(kOpenWord.size()));
-    if (utf8.hasError() || path.isEmpty() || !QDir::isAbsolutePath(path))
+    request.file = utf8(rest);
+    if (utf8.hasError() || request.file.isEmpty() || !QDir::isAbsolutePath(request.file))
         return std::nullopt;
-    return InstanceRequest{path};
+    return request;
 }
 
 SingleInstance::SingleInstance(const QString& socketPath, QObject* parent) : QObject(parent), socketPath_(socketPath) {}
@@ -158,9 +191,9 @@ void SingleInstance::Read(QLocalSocket* peer)
     peer->flush();
     peer->disconnectFromServer();
     if (request->file.isEmpty())
-        emit raiseRequested();
+        emit raiseRequested(request->activationToken);
     else
-        emit openRequested(request->file);
+        emit openRequested(request->file, request->activationToken);
 }
 
 } // namespace numerella

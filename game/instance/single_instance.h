@@ -10,11 +10,16 @@
 // is dropped, so that another user's copy never receives a request.
 //
 // A request is one frame: 4 bytes, the length of what follows (big-endian,
-// at most kMaxRequestBytes), then UTF-8 text, either "raise" or "open", a
-// line feed and an absolute path. Whatever connects is not trusted: a frame
-// too long, cut short, followed by more bytes, not UTF-8, with another word,
-// a relative path or a NUL in it is dropped unanswered, and so is a peer
-// that has not sent a whole frame within kRequestTimeoutMs. A frame taken is
+// at most kMaxRequestBytes), then UTF-8 text: the word "raise" or "open";
+// then, when the later start was given one by its launcher, a line feed and
+// "token=" with the desktop's activation token (printable ASCII, at most
+// kMaxTokenBytes), which lets the running window come forward where the
+// desktop stops windows from taking the focus by themselves; then, for
+// "open", a line feed and an absolute path. Whatever connects is not
+// trusted: a frame too long, cut short, followed by more bytes, not UTF-8,
+// with another word, a bad token, a relative path or a NUL in it is dropped
+// unanswered, and so is a peer that has not sent a whole frame within
+// kRequestTimeoutMs. A frame taken is
 // answered with the one byte kTakenReply, after which the later start ends.
 //
 // A socket left by a copy that crashed answers nobody: the next start
@@ -33,6 +38,7 @@ class QLocalSocket;
 namespace numerella {
 
 inline constexpr qsizetype kMaxRequestBytes = 16 * 1024;
+inline constexpr qsizetype kMaxTokenBytes = 512;
 inline constexpr int kRequestTimeoutMs = 5000;
 inline constexpr char kTakenReply = 'k';
 
@@ -40,6 +46,8 @@ inline constexpr char kTakenReply = 'k';
 // has none, only to come forward.
 struct InstanceRequest {
     QString file;
+    // XDG_ACTIVATION_TOKEN of the later start; empty when it had none.
+    QString activationToken;
     bool operator==(const InstanceRequest&) const = default;
 };
 
@@ -68,8 +76,8 @@ public:
     bool listening() const;
 
 signals:
-    void raiseRequested();
-    void openRequested(const QString& path);
+    void raiseRequested(const QString& activationToken);
+    void openRequested(const QString& path, const QString& activationToken);
 
 private:
     bool HandOver(const InstanceRequest& request);

@@ -28,11 +28,11 @@ namespace {
 
 // A later start, on a thread of its own as in a process of its own: it
 // waits for an answer that the listening copy gives on this thread.
-std::future<SingleInstance::Role> StartLater(const QString& socketPath, const QString& file)
+std::future<SingleInstance::Role> StartLater(const QString& socketPath, const QString& file, const QString& token = {})
 {
-    return std::async(std::launch::async, [socketPath, file] {
+    return std::async(std::launch::async, [socketPath, file, token] {
         SingleInstance later(socketPath);
-        return later.Start(InstanceRequest{file});
+        return later.Start(InstanceRequest{file, token});
     });
 }
 
@@ -93,25 +93,37 @@ private slots:
     void aLaterStartHandsOverItsRequest_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("come forward") << QString() << QString();
-        QTest::newRow("an absolute file") << u"/home/a player/Sudoku «1».sdk"_s << u"/home/a player/Sudoku «1».sdk"_s;
-        QTest::newRow("a relative file") << u"puzzles/a.ss"_s << QDir::current().absoluteFilePath(u"puzzles/a.ss"_s);
+        QTest::addColumn<QString>("tokenTaken");
+        const QString token = u"gnome-shell/Numerella/1234-5-host_TIME42"_s;
+        QTest::newRow("come forward") << QString() << QString() << QString() << QString();
+        QTest::newRow("come forward, with a token") << QString() << token << QString() << token;
+        QTest::newRow("an absolute file")
+            << u"/home/a player/Sudoku «1».sdk"_s << QString() << u"/home/a player/Sudoku «1».sdk"_s << QString();
+        QTest::newRow("a relative file, with a token")
+            << u"puzzles/a.ss"_s << token << QDir::current().absoluteFilePath(u"puzzles/a.ss"_s) << token;
+        // A token that would not pass is left out; the request still does.
+        QTest::newRow("a token with a blank") << u"/a.sdk"_s << u"a b"_s << u"/a.sdk"_s << QString();
     }
 
     void aLaterStartHandsOverItsRequest()
     {
         QFETCH(QString, file);
+        QFETCH(QString, token);
         QFETCH(QString, opened);
+        QFETCH(QString, tokenTaken);
         QSignalSpy raised(first_.get(), &SingleInstance::raiseRequested);
         QSignalSpy opens(first_.get(), &SingleInstance::openRequested);
-        auto later = StartLater(SocketPath(), file);
+        auto later = StartLater(SocketPath(), file, token);
         QVERIFY(Settled(later));
         QCOMPARE(later.get(), SingleInstance::Role::HandedOver);
         QCOMPARE(raised.count(), file.isEmpty() ? 1 : 0);
         QCOMPARE(opens.count(), file.isEmpty() ? 0 : 1);
+        const QList<QVariant> told = file.isEmpty() ? raised.at(0) : opens.at(0);
+        QCOMPARE(told.last().toString(), tokenTaken);
         if (!file.isEmpty())
-            QCOMPARE(opens.at(0).at(0).toString(), opened);
+            QCOMPARE(told.at(0).toString(), opened);
     }
 
     // The copy that listened has crashed: its socket answers nobody. The
@@ -130,7 +142,7 @@ private slots:
         QVERIFY(QFileInfo::exists(SocketPath()));
 
         SingleInstance next(SocketPath());
-        QCOMPARE(next.Start(InstanceRequest{u"/tmp/a.sdk"_s}), SingleInstance::Role::First);
+        QCOMPARE(next.Start(InstanceRequest{u"/tmp/a.sdk"_s, {}}), SingleInstance::Role::First);
         QVERIFY(next.listening());
         QSignalSpy opens(&next, &SingleInstance::openRequested);
         auto later = StartLater(SocketPath(), u"/tmp/b.sdk"_s);
@@ -154,6 +166,14 @@ private slots:
         QTest::newRow("a NUL") << Frame(QByteArray("open\n/tmp/a\0b", 13)) << false;
         QTest::newRow("not UTF-8") << Frame("open\n/tmp/\xff.sdk") << false;
         QTest::newRow("more after the frame") << Frame("raise") + "raise" << false;
+        QTest::newRow("a path to raise") << Frame("raise\n/tmp/a.sdk") << false;
+        QTest::newRow("a token alone") << Frame("token=abc") << false;
+        QTest::newRow("an empty token") << Frame("raise\ntoken=") << false;
+        QTest::newRow("a token with a control") << Frame("raise\ntoken=a\x1b[2J") << false;
+        QTest::newRow("a token too long")
+            << Frame("raise\ntoken=" + QByteArray(numerella::kMaxTokenBytes + 1, 'a')) << false;
+        QTest::newRow("a token and no path") << Frame("open\ntoken=abc\n") << false;
+        QTest::newRow("a line after raise") << Frame("raise\n") << false;
         QTest::newRow("cut short") << Frame("raise").left(6) << true;
         QTest::newRow("silence") << QByteArray() << true;
     }
@@ -173,10 +193,11 @@ private slots:
 
     void theFrameTextRoundTrips()
     {
-        for (const QString& file : {QString(), u"/a/b c/d.sdk"_s, u"/π/数独.ss"_s}) {
-            const InstanceRequest request{file};
-            QCOMPARE(numerella::DecodeInstanceRequest(numerella::EncodeInstanceRequest(request)), request);
-        }
+        for (const QString& file : {QString(), u"/a/b c/d.sdk"_s, u"/π/数独\n.ss"_s})
+            for (const QString& token : {QString(), u"x"_s, QString(numerella::kMaxTokenBytes, u'~')}) {
+                const InstanceRequest request{file, token};
+                QCOMPARE(numerella::DecodeInstanceRequest(numerella::EncodeInstanceRequest(request)), request);
+            }
     }
 };
 

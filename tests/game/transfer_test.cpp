@@ -384,11 +384,12 @@ private slots:
         SingleInstance instance(socket);
         QCOMPARE(instance.Start({}), SingleInstance::Role::First);
         numerella::FollowLaterStarts(instance, *w_);
-        auto startLater = [&](const QString& file) {
+        auto startLater = [&](const QString& file, const QString& token = {}) {
             w_->showMinimized();
             QVERIFY(w_->windowState() & Qt::WindowMinimized);
-            std::future<SingleInstance::Role> later =
-                std::async(std::launch::async, [socket, file] { return SingleInstance(socket).Start({file}); });
+            std::future<SingleInstance::Role> later = std::async(std::launch::async, [socket, file, token] {
+                return SingleInstance(socket).Start({file, token});
+            });
             QVERIFY(
                 QTest::qWaitFor([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
             QCOMPARE(later.get(), SingleInstance::Role::HandedOver);
@@ -408,7 +409,11 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
         QCOMPARE(Board(*w_), kPasted);
 
-        startLater(QString());
+        // The launcher's token goes where Qt looks for it on activating.
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        startLater(QString(), u"launcher-token_1"_s);
+        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), "launcher-token_1");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
         QCOMPARE(Board(*w_), kPasted);
     }
