@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/instance/single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr qsizetype kLengthBytes = 4;
 constexpr int kLockTimeoutMs = 5000;
+// A socket's path must fit in 108 bytes, the runtime folder's included.
+constexpr qsizetype kMaxDisplayInName = 32;
 const QByteArray kRaiseWord = QByteArrayLiteral("raise");
 const QByteArray kOpenWord = QByteArrayLiteral("open");
 const QByteArray kTokenKey = QByteArrayLiteral("token=");
@@ -103,7 +106,20 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::DefaultSocketPath()
 {
-    const QString name = QStringLiteral("io.github.numerella.Numerella");
+    // One game per desktop the user is logged in to: two sessions of the
+    // same user share the runtime folder, not the display.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    for (QChar& c : display)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'.' && c != u'-' && c != u'_')
+            c = u'_';
+    if (display.size() > kMaxDisplayInName)
+        display = QString::fromLatin1(
+            QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(kMaxDisplayInName));
+    QString name = QStringLiteral("io.github.numerella.Numerella");
+    if (!display.isEmpty())
+        name += QLatin1Char('.') + display;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         return runtime + QLatin1Char('/') + name;

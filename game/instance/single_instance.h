@@ -5,9 +5,11 @@
 // that copy and ends, so that the player keeps one window.
 //
 // The socket lies in the user's runtime folder (XDG_RUNTIME_DIR, which only
-// its owner may enter), or, without one, in the temporary folder under the
-// user's number; it is made for its owner alone, and a peer of another user
-// is dropped, so that another user's copy never receives a request.
+// its owner may enter; without one, Qt's per-user folder in /tmp), named
+// after the display (WAYLAND_DISPLAY, or else DISPLAY), so that two desktops
+// of one user keep a game each. It is made for its owner alone, and a peer
+// of another user is dropped, so that another user's copy never receives a
+// request.
 //
 // A request is one frame: 4 bytes, the length of what follows (big-endian,
 // at most kMaxRequestBytes), then UTF-8 text: the word "raise" or "open";

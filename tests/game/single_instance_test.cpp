@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using numerella::InstanceRequest;
 using numerella::SingleInstance;
@@ -189,6 +192,43 @@ private slots:
         // Still there for a start that asks properly.
         QCOMPARE(SendRaw(Frame("raise")), QByteArray(1, numerella::kTakenReply));
         QCOMPARE(raised.count(), 1);
+    }
+
+    // A socket for each desktop, in the runtime folder; a display's name
+    // is made fit for a file name.
+    void theSocketIsTheDesktops()
+    {
+        // The environment as it was, when the test ends.
+        std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+        for (const char* variable : {"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "DISPLAY"})
+            saved.emplace_back(variable,
+                               qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+        auto restore = qScopeGuard([&] {
+            for (const auto& [variable, value] : saved)
+                value ? qputenv(variable, *value) : qunsetenv(variable);
+        });
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_->path()));
+        struct Case {
+            const char* wayland;
+            const char* display;
+            QString name;
+        };
+        const QString base = dir_->path() + u"/io.github.numerella.Numerella"_s;
+        const Case cases[] = {
+            {"", "", base},
+            {"", ":0", base + u"._0"_s},
+            {"wayland-0", ":0", base + u".wayland-0"_s},
+            {"/run/user/1000/wayland-1", "", base + u"._run_user_1000_wayland-1"_s},
+        };
+        for (const Case& c : cases) {
+            qputenv("WAYLAND_DISPLAY", c.wayland);
+            qputenv("DISPLAY", c.display);
+            QCOMPARE(SingleInstance::DefaultSocketPath(), c.name);
+        }
+        qputenv("WAYLAND_DISPLAY", QByteArray(200, 'w'));
+        const QString longName = SingleInstance::DefaultSocketPath();
+        QCOMPARE(longName.size(), base.size() + 33);
+        QVERIFY(!longName.contains(u"www"_s));
     }
 
     void theFrameTextRoundTrips()
