@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/command_line.h"
+#include "game/instance/single_instance.h"
 #include "game/main_window.h"
 #include "game/player_settings.h"
 #include "game/quit_signals.h"
 #include "game/session/language.h"
 #include "game/storage/save_folder.h"
 #include "game/storage/saved_game.h"
+#include "game/window_instance.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,6 +37,9 @@ std::optional<int> Finished(const numerella::GameCommandLine& line)
 
 int main(int argc, char* argv[])
 {
+    // The launcher's token for this start, read before Qt takes it for a
+    // window of its own: a game already running needs it to come forward.
+    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
@@ -52,6 +57,11 @@ int main(int argc, char* argv[])
     const numerella::GameCommandLine line = numerella::ParseGameCommandLine(QCoreApplication::arguments(), true);
     if (const std::optional<int> status = Finished(line))
         return *status;
+    // A game already running takes the file, or just comes forward: the
+    // player keeps one window.
+    numerella::SingleInstance instance(numerella::SingleInstance::DefaultSocketPath());
+    if (instance.Start({line.file, activationToken}) == numerella::SingleInstance::Role::HandedOver)
+        return 0;
     // --lang, or else the language chosen on "Lingua", or else the system's
     // locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) picks the game's language.
     const QString saveFolder = numerella::SaveFolder();
@@ -66,6 +76,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     numerella::F_Principale window(std::nullopt, saveFolder);
     window.show();
+    numerella::FollowLaterStarts(instance, window);
     if (!line.file.isEmpty())
         window.OpenPuzzleFile(line.file);
     // Whatever ends the program, the game in play is kept first: a desktop

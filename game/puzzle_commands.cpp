@@ -6,6 +6,7 @@
 // one sentence, and nothing on screen moves.
 #include "game/main_window.h"
 
+#include "formats/puzzle_html.h"
 #include "formats/puzzle_text.h"
 #include "game/grid_panel.h"
 #include "game/session/game_keeper.h"
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include <optional>
+
 namespace numerella {
 
 namespace {
@@ -35,6 +38,19 @@ QMimeData* PuzzleMimeData(const QString& board)
     data->setText(QString::fromStdString(PuzzleLine(text)));
     data->setHtml(QStringLiteral("<pre>%1</pre>").arg(QString::fromStdString(PuzzleGrid(text)).trimmed()));
     return data;
+}
+
+// The text a puzzle is read from: the plain text, or, from a program that
+// offers only HTML (a page's table, a mail), the text that HTML shows.
+std::optional<QString> OfferedText(const QMimeData* data)
+{
+    if (!data)
+        return std::nullopt;
+    if (data->hasText())
+        return data->text();
+    if (data->hasHtml())
+        return QString::fromStdString(PuzzleTextFromHtml(data->html().toStdString()));
+    return std::nullopt;
 }
 
 QString DroppedFile(const QMimeData* data)
@@ -84,7 +100,7 @@ void F_Principale::CopyPuzzle(bool withEntries)
 // typed there; any longer text is read as a puzzle.
 void F_Principale::PastePuzzle()
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QString text = OfferedText(QGuiApplication::clipboard()->mimeData()).value_or(QString());
     auto* box = qobject_cast<CellBox*>(focusWidget());
     if (text.trimmed().size() == 1 && box && box->isVisible() && box->isEnabled() && !session_->playTime().paused()) {
         box->setText(text.trimmed());
@@ -134,7 +150,7 @@ void F_Principale::LeaveOwnPuzzle()
 void F_Principale::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* dropped = event->mimeData();
-    if (!session_->working() && (!DroppedFile(dropped).isEmpty() || dropped->hasText()))
+    if (!session_->working() && (!DroppedFile(dropped).isEmpty() || dropped->hasText() || dropped->hasHtml()))
         event->acceptProposedAction();
 }
 
@@ -145,8 +161,8 @@ void F_Principale::dropEvent(QDropEvent* event)
     const QMimeData* dropped = event->mimeData();
     if (const QString path = DroppedFile(dropped); !path.isEmpty())
         OpenPuzzleFile(path);
-    else if (dropped->hasText())
-        OpenImported(ImportPuzzleText(dropped->text()));
+    else if (const std::optional<QString> text = OfferedText(dropped))
+        OpenImported(ImportPuzzleText(*text));
     else
         return;
     event->acceptProposedAction();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Statistiche": the player's statistics, one column per offered level, one
 // row per count, with the best times the new-game options show; "Azzera"
-// asks to reset them, "Chiudi" goes back to the new-game options. It stands
+// asks to reset them, "Chiudi" (or Esc) goes back to the new-game options. It stands
 // where the new-game options stood.
 #pragma once
 
@@ -28,6 +28,8 @@ public:
     void showLevel(int level, const LevelStatistics& statistics, std::optional<std::int64_t> bestTime);
     // The keyboard starts from "Chiudi".
     void focusClose();
+    // Esc: "Chiudi" pressed, unless it takes no input.
+    bool PressClose();
 
 signals:
     void resetRequested();

@@ -143,6 +143,40 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Opzioni_Partita"_s}));
     }
 
+    // Esc leaves the view as "Chiudi" does, from whichever of its buttons
+    // has the focus, with the keyboard back on the level chosen; while the
+    // reset question stands over it, Esc answers that first.
+    void escClosesTheView()
+    {
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        SolveGame(4, 100);
+        Click(*w_, u"CMD_Nuova_Partita"_s);
+        Click(*w_, u"OPT_Difficolta_2"_s);
+        Click(*w_, u"CMD_Statistiche"_s);
+        const QStringList statistics{u"PNL_Menu_Principale"_s, u"PNL_Statistiche"_s};
+        QCOMPARE(VisiblePanels(*w_), statistics);
+
+        Click(*w_, u"CMD_Azzera_Statistiche"_s);
+        QCOMPARE(MessageText(*w_), kResetQuestion);
+        PressKey(*w_, Qt::Key_Escape);
+        QCOMPARE(VisiblePanels(*w_), statistics);
+        QCOMPARE(Row("Risolte"), u"0 0 1 0"_s);
+
+        for (const QString& focused : {u"CMD_Azzera_Statistiche"_s, u"CMD_Chiudi_Statistiche"_s}) {
+            Button(*w_, focused)->setFocus(Qt::TabFocusReason);
+            PressKey(*w_, Qt::Key_Escape);
+            QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Opzioni_Partita"_s}));
+            QCOMPARE(QApplication::focusWidget(), Button(*w_, u"OPT_Difficolta_2"_s));
+            QVERIFY(Button(*w_, u"OPT_Difficolta_2"_s)->isChecked());
+            // Esc over the options leaves them where they are.
+            PressKey(*w_, Qt::Key_Escape);
+            QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Opzioni_Partita"_s}));
+            Click(*w_, u"CMD_Statistiche"_s);
+        }
+        QCOMPARE(Row("Risolte"), u"0 0 1 0"_s);
+    }
+
     // The view reads the file again when it opens: another copy of the
     // game may have added to it.
     void theViewShowsAnotherCopysGames()

@@ -5,8 +5,10 @@
 // refused with one sentence and leaves the board and the screen as they
 // were.
 #include "game/grid_panel.h"
+#include "game/instance/single_instance.h"
 #include "game/session/game_keeper.h"
 #include "game/session/puzzle_import.h"
+#include "game/window_instance.h"
 #include "game_test_support.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 
 #include <sys/stat.h>
 
+#include <future>
 #include <memory>
 
 using namespace gametest;
@@ -174,6 +177,51 @@ private slots:
         QCOMPARE(Session(*w_).gamePuzzle().left(81), QString::fromLatin1(kPuzzle));
     }
 
+    // A program that offers the puzzle only as HTML: its grid or its table
+    // is read as the text it shows; HTML that holds no puzzle is refused and
+    // leaves the game as it was.
+    void anHtmlOnlyClipboardIsRead_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("sentence");
+        QString table = u"<table>"_s;
+        for (int row = 0; row < 9; ++row) {
+            table += u"<tr>"_s;
+            for (QChar c : kPasted.mid(row * 9, 9))
+                table += c == u'0' ? u"<td>&nbsp;</td>"_s : u"<td>"_s + c + u"</td>"_s;
+            table += u"</tr>"_s;
+        }
+        table += u"</table>"_s;
+        QTest::newRow("a <pre> grid") << u"<pre>"_s + Rows(u"|"_s, u"---+---+---"_s) + u"</pre>"_s << QString();
+        QTest::newRow("a table of cells") << table << QString();
+        QTest::newRow("a table a row short")
+            << QString(table).remove(table.indexOf(u"<tr>"_s), table.indexOf(u"</tr>"_s) + 5 - table.indexOf(u"<tr>"_s))
+            << u"Lo schema ha troppo poche caselle: 72 invece di 81"_s;
+        QTest::newRow("words") << u"<p>Il sudoku di oggi &egrave; qui</p>"_s << u"Il testo non contiene uno schema"_s;
+    }
+
+    void anHtmlOnlyClipboardIsRead()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, sentence);
+        PlayWithAnEntry();
+        const QString board = Board(*w_);
+        auto* data = new QMimeData;
+        data->setHtml(html);
+        QVERIFY(!data->hasText());
+        QGuiApplication::clipboard()->setMimeData(data);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        if (sentence.isEmpty()) {
+            QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+            QCOMPARE(Board(*w_), kPasted);
+            QCOMPARE(Session(*w_).phase(), numerella::Phase::OwnPuzzleEntry);
+        } else {
+            QCOMPARE(MessageText(*w_), sentence);
+            QCOMPARE(Board(*w_), board);
+            QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+        }
+    }
+
     // The givens as one line and as 9 lines, then the whole board.
     void copyGivesTheGivensOrTheWholeBoard()
     {
@@ -324,6 +372,50 @@ private slots:
         QCOMPARE(MessageText(*w_), sentence);
         QCOMPARE(Board(*w_), board);
         QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+    }
+
+    // A later start of the game hands its file to this window, which comes
+    // forward and opens it as a dropped file, or refuses it with the same
+    // sentence; a later start without a file only brings it forward.
+    void aLaterStartIsAnsweredByThisWindow()
+    {
+        using numerella::SingleInstance;
+        const QString socket = dir_->filePath(u"socket"_s);
+        SingleInstance instance(socket);
+        QCOMPARE(instance.Start({}), SingleInstance::Role::First);
+        numerella::FollowLaterStarts(instance, *w_);
+        auto startLater = [&](const QString& file, const QString& token = {}) {
+            w_->showMinimized();
+            QVERIFY(w_->windowState() & Qt::WindowMinimized);
+            std::future<SingleInstance::Role> later = std::async(std::launch::async, [socket, file, token] {
+                return SingleInstance(socket).Start({file, token});
+            });
+            QVERIFY(
+                QTest::qWaitFor([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+            QCOMPARE(later.get(), SingleInstance::Role::HandedOver);
+            QVERIFY(!(w_->windowState() & Qt::WindowMinimized));
+            QVERIFY(w_->isVisible());
+        };
+
+        PlayWithAnEntry();
+        const QString board = Board(*w_);
+        const QString broken = WriteFile(u"rotto.sdk"_s, "non è uno schema\n1234\n");
+        startLater(broken);
+        QCOMPARE(MessageText(*w_), numerella::ImportPuzzleFile(broken).refusal);
+        QCOMPARE(Board(*w_), board);
+        QCOMPARE(Session(*w_).phase(), numerella::Phase::Playing);
+
+        startLater(WriteFile(u"nuovo.sdk"_s, Rows(QString(), QString()).toLatin1()));
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QCOMPARE(Board(*w_), kPasted);
+
+        // The launcher's token goes where Qt looks for it on activating.
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        startLater(QString(), u"launcher-token_1"_s);
+        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), "launcher-token_1");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QCOMPARE(Board(*w_), kPasted);
     }
 };
 
