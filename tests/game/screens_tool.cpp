@@ -181,6 +181,9 @@ int main(int argc, char* argv[])
     };
     for (int tries = 0; tries < 81; ++tries) {
         QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
+        // The first press only names the box; the second gives the digit.
+        if (Session(window).advice().vague)
+            QTest::mouseClick(Button(window, "CMD_Suggerimento"), Qt::LeftButton);
         if (Session(window).messageKind() == Message::AskWriteHint)
             break;
         std::printf("notice: %s\n", qPrintable(window.findChild<QLabel*>(QStringLiteral("LBL_Messaggio"))->text()));
