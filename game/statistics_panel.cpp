@@ -157,4 +157,12 @@ void StatisticsPanel::showLevel(int level, const LevelStatistics& statistics, st
 
 void StatisticsPanel::focusClose() { close_->setFocus(Qt::OtherFocusReason); }
 
+bool StatisticsPanel::PressClose()
+{
+    if (!close_->isEnabled())
+        return false;
+    close_->click();
+    return true;
+}
+
 } // namespace numerella

@@ -28,6 +28,8 @@ public:
     void showLevel(int level, const LevelStatistics& statistics, std::optional<std::int64_t> bestTime);
     // The keyboard starts from "Chiudi".
     void focusClose();
+    // Esc's "Chiudi": false when the button takes no press.
+    bool PressClose();
 
 signals:
     void resetRequested();

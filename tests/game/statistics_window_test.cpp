@@ -143,6 +143,19 @@ private slots:
         QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Opzioni_Partita"_s}));
     }
 
+    // Esc leaves the view as "Chiudi" does, back to the options with the
+    // keyboard on them; over the reset question it answers "No" first.
+    void escClosesTheView()
+    {
+        OpenStatistics();
+        Click(*w_, u"CMD_Azzera_Statistiche"_s);
+        PressKey(*w_, Qt::Key_Escape);
+        QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Statistiche"_s}));
+        PressKey(*w_, Qt::Key_Escape);
+        QCOMPARE(VisiblePanels(*w_), (QStringList{u"PNL_Menu_Principale"_s, u"PNL_Opzioni_Partita"_s}));
+        QVERIFY(Find<QWidget>(*w_, u"PNL_Opzioni_Partita"_s)->isAncestorOf(QApplication::focusWidget()));
+    }
+
     // The view reads the file again when it opens: another copy of the
     // game may have added to it.
     void theViewShowsAnotherCopysGames()
