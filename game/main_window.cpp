@@ -160,6 +160,11 @@ void F_Principale::resizeEvent(QResizeEvent* event)
         PlacePanels();
     }
     scale_->setScale(scene.factor, scene.offset);
+    // A message's room and text are measured for the factor it is shown at.
+    if (message_->isVisible()) {
+        PlaceMessage(shownMessage_);
+        message_->FitText();
+    }
     // The background waits for the next paint: a window dragged larger
     // sends more sizes than it shows.
 }
