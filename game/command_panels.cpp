@@ -308,4 +308,12 @@ CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_C
                                QSize(kCreditsVersionWidth, kCreditsCloseSize.height())));
 }
 
+bool CreditsPanel::PressClose()
+{
+    if (!close_->isEnabled())
+        return false;
+    close_->click();
+    return true;
+}
+
 } // namespace numerella

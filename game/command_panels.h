@@ -105,6 +105,8 @@ class CreditsPanel : public CaptionPanel {
     Q_OBJECT
 public:
     explicit CreditsPanel(QWidget* parent);
+    // Esc's "Chiudi": false when the button takes no press.
+    bool PressClose();
 
 signals:
     void closed();

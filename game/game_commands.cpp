@@ -4,6 +4,7 @@
 // panels. The rules they apply are the session's; here they meet the screen.
 #include "game/main_window.h"
 
+#include "game/aid_panels.h"
 #include "game/command_panels.h"
 #include "game/grid_panel.h"
 #include "game/message_panel.h"
@@ -87,6 +88,10 @@ void F_Principale::ResumeKeptGame()
     keeper_->Resume(*load.kept);
     Visualizza_Griglia_Numeri();
     grid_->FocusCell(grid_->FirstOpenCell());
+    // A game kept paused comes back under the cover, where no box takes
+    // keys: the keyboard starts from "Riprendi", which gives the box back.
+    if (session_->playTime().paused())
+        clock_->focusPause();
 }
 
 void F_Principale::EnterOwnPuzzle()

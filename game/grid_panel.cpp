@@ -42,6 +42,13 @@ constexpr qreal kNoteMarkRadius = 2;
 
 bool WithoutModifiers(const QKeyEvent* event) { return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
+// Tab or Shift+Tab, which move the focus on to the next control.
+bool IsFocusStep(const QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    return tab && (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
 // The digit of a key pressed with Shift, 0 for any other key. With Shift
 // the layout may give the digit row's shifted symbol ("!", "%", "£" ...), so
 // the key's place counts too: X11 and Wayland number the digit row's keys
@@ -137,12 +144,23 @@ void CellBox::setGiven(bool given)
         return;
     given_ = given;
     setReadOnly(given);
-    // Tab runs over the boxes still to fill; arrows and clicks reach a
-    // given too.
-    setFocusPolicy(given ? Qt::ClickFocus : Qt::StrongFocus);
+    ShowFocusPolicy();
     UpdateAccessibleName();
     update();
     emit givenChanged(cell_);
+}
+
+void CellBox::setInputBlocked(bool blocked)
+{
+    blocked_ = blocked;
+    ShowFocusPolicy();
+}
+
+void CellBox::ShowFocusPolicy()
+{
+    // Tab runs over the boxes still to fill; arrows and clicks reach a
+    // given too.
+    setFocusPolicy(blocked_ ? Qt::NoFocus : given_ ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void CellBox::setMarkedNote(int digit)
@@ -279,6 +297,10 @@ bool CellBox::event(QEvent* event)
     if (blocked_) {
         switch (event->type()) {
         case QEvent::KeyPress:
+            if (IsFocusStep(static_cast<QKeyEvent*>(event)))
+                return QWidget::event(event);
+            event->accept();
+            return true;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::InputMethod:

@@ -21,8 +21,10 @@ public:
     CellBox(int cell, QWidget* parent);
     int cell() const { return cell_; }
     // While blocked the box takes no keys, clicks or drops, so nothing can
-    // change the grid under a running solve or behind the pause.
-    void setInputBlocked(bool blocked) { blocked_ = blocked; }
+    // change the grid under a running solve or behind the pause; nor the
+    // focus, and Tab leaves it, so that the keyboard is never held in a box
+    // the player cannot use.
+    void setInputBlocked(bool blocked);
     // The notes drawn small in the box, 1 top left to 9 bottom right; they
     // never enter its text.
     NoteSet notes() const { return notes_; }
@@ -55,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowFocusPolicy();
     void PaintGiven(QPainter& painter);
     void UpdateAccessibleName();
     void UpdateAccessibleDescription();

@@ -160,6 +160,11 @@ void F_Principale::resizeEvent(QResizeEvent* event)
         PlacePanels();
     }
     scale_->setScale(scene.factor, scene.offset);
+    // A message's room and text are measured for the factor it is shown at.
+    if (message_->isVisible()) {
+        PlaceMessage(shownMessage_);
+        message_->FitText();
+    }
     // The background waits for the next paint: a window dragged larger
     // sends more sizes than it shows.
 }
@@ -502,9 +507,9 @@ void F_Principale::closeEvent(QCloseEvent* event)
 void F_Principale::KeepGameNow() { keeper_->Flush(); }
 
 // Esc answers "No" or "Chiudi" and Enter answers "Si", when the message
-// panel shows that answer; Enter means "Crea!" while the new-game options
-// are the screen in front, and Esc "Chiudi" on the statistics, with no
-// message over them. The keys come here
+// panel shows that answer, and with no message Esc closes "Statistiche" and
+// the credits; Enter means "Crea!" while the new-game options are the
+// screen in front, with no message over them. The keys come here
 // from whichever control has the focus and does not use them, and act by
 // pressing the button, so they are refused exactly when the button is.
 void F_Principale::keyPressEvent(QKeyEvent* event)
@@ -516,6 +521,8 @@ void F_Principale::keyPressEvent(QKeyEvent* event)
             if (message_->PressNo())
                 return;
             if (shownScreen_ == Screen::Statistics && !message_->isVisible() && statisticsPanel_->PressClose())
+                return;
+            if (shownScreen_ == Screen::Credits && !message_->isVisible() && credits_->PressClose())
                 return;
             break;
         case Qt::Key_Return:

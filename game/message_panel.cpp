@@ -2,6 +2,7 @@
 #include "game/message_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_scale.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -33,6 +34,20 @@ constexpr double kSmallestTextPoints = 9.75;
 constexpr double kTextPointsStep = 0.75;
 
 QFont TextFont(double points) { return ui::DesignFont(QStringLiteral("Arial"), points); }
+
+// Shown larger or smaller than designed, a font's lines come out up to a
+// pixel or so taller than the factor makes of them: this much room is kept
+// per line, in designed pixels, so that a descender of the last line is not
+// cut off. At the default size the metrics are exact and nothing is kept.
+constexpr int kScaledLineSlack = 1;
+
+int ScaledSlack(const QWidget* panel, const QFont& font, int textHeight)
+{
+    if (DesignScale(panel) == 1)
+        return 0;
+    const int lineSpacing = std::max(1, QFontMetrics(font).lineSpacing());
+    return (textHeight + lineSpacing - 1) / lineSpacing * kScaledLineSlack;
+}
 
 } // namespace
 
@@ -78,7 +93,7 @@ void MessagePanel::FitText()
     for (; points > kSmallestTextPoints; points -= kTextPointsStep) {
         const QRect needed =
             QFontMetrics(TextFont(points)).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text());
-        if (needed.height() <= room.height())
+        if (needed.height() + ScaledSlack(this, TextFont(points), needed.height()) <= room.height())
             break;
     }
     label_->setFont(TextFont(points));
@@ -128,8 +143,9 @@ int MessagePanel::HeightFor(int width, bool answers) const
     // text's lines may come out a few pixels longer.
     constexpr int kWrapSlack = 4;
     const QRect room(0, 0, width - 2 * kTextMargin - kWrapSlack, QWIDGETSIZE_MAX / 2);
-    const int text =
+    const int drawn =
         QFontMetrics(labelFont_).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label_->text()).height();
+    const int text = drawn + ScaledSlack(this, labelFont_, drawn);
     const int above = headerHeight() + kTextBelowHeader;
     if (!answers)
         return std::min(above + text + kBottomMargin, kHeightWithoutButtons);

@@ -37,6 +37,9 @@ public:
     // The height the panel needs at that width to show its whole text, with
     // a row of answers or without.
     int HeightFor(int width, bool answers) const;
+    // The text at its usual size, or smaller when it would not fit at the
+    // factor the window shows it at; again when that factor changes.
+    void FitText();
 
 signals:
     void yes();
@@ -53,9 +56,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The text at its usual size, or smaller when it would not fit.
-    void FitText();
-
     QFont labelFont_; // as designed, whatever size the window shows it at
     QSize textRoom_;  // the label's room as designed, set with its place
     QLabel* label_;

@@ -339,6 +339,29 @@ private slots:
         QCOMPARE(Box(1)->text(), u"7"_s);
     }
 
+    // Tab walks the controls the pause leaves on, never into the boxes under
+    // the cover, even from a box that had the focus when the pause came (a
+    // kept game taken up paused); resumed, Tab reaches the boxes again.
+    void tabLeavesThePausedBoard()
+    {
+        StartGame();
+        Play(u"key P"_s);
+        Grid()->FocusCell(2);
+        QStringList reached;
+        for (int i = 0; i < 12; ++i) {
+            Press(Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(!reached.join(u' ').contains(u"txtCELL"_s), qPrintable(reached.join(u' ')));
+        QVERIFY(reached.contains(u"CMD_Pausa"_s));
+        Play(u"key P"_s);
+        QVERIFY(qobject_cast<CellBox*>(QApplication::focusWidget()));
+        Button(*w_, u"CMD_Esci_Partita"_s)->setFocus();
+        for (int i = 0; i < 40 && !qobject_cast<CellBox*>(QApplication::focusWidget()); ++i)
+            Press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<CellBox*>(QApplication::focusWidget()));
+    }
+
     // A paused game left for the menu comes back unpaused as the next game.
     void aNewBoardIsNeverPaused()
     {

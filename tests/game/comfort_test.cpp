@@ -223,6 +223,16 @@ private slots:
         QCOMPARE(Session(*w_).history().count(), 0);
     }
 
+    // Esc leaves the credits as their "Chiudi" does, the keyboard back on
+    // the menu's first button.
+    void escClosesTheCredits()
+    {
+        Click(*w_, QStringLiteral("CMD_Crediti"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(VisiblePanels(*w_), QStringList{QStringLiteral("PNL_Menu_Principale")});
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, QStringLiteral("CMD_Nuova_Partita")));
+    }
+
     // A panel another screen covers takes no keys: on the own-puzzle screen,
     // whatever screen it was opened from, Enter creates no game and Tab
     // reaches only the controls on screen.

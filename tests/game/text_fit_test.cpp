@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Nothing is clipped in any language the game speaks: on every screen, the
-// text of each visible label, button, check box and option button, and each
-// panel's caption, fits the box the layout gives it, measured with the
-// font's metrics against the widget's size.
+// Nothing is clipped in any language the game speaks, at the default size
+// and larger or smaller: on every screen, the text of each visible label,
+// button, check box and option button, and each panel's caption, fits the
+// box the layout gives it, measured with the font's metrics against the
+// widget's size.
 #include "game/caption_panel.h"
 #include "game/session/language.h"
 #include "game/storage/saved_game.h"
@@ -108,13 +109,19 @@ class TextFitTest : public QObject {
 private slots:
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
+    void aMessageFitsAfterTheWindowGrows();
 };
 
 void TextFitTest::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::addColumn<QSize>("size");
+    // The default window, and windows of other shapes that show it larger
+    // or smaller: a message beside the board or in its usual place.
+    const QList<QSize> sizes = {QSize(), QSize(1100, 600), QSize(1366, 768), QSize(1500, 800), QSize(800, 1200)};
     for (const QString& code : numerella::GameLanguages())
-        QTest::newRow(qPrintable(code)) << code;
+        for (const QSize& size : sizes)
+            QTest::addRow("%s %dx%d", qPrintable(code), size.width(), size.height()) << code << size;
 }
 
 // Each screen a player reaches, with the notices and questions that make
@@ -122,6 +129,7 @@ void TextFitTest::everyTextFitsItsBox_data()
 void TextFitTest::everyTextFitsItsBox()
 {
     QFETCH(QString, code);
+    QFETCH(QSize, size);
     const std::unique_ptr<QTranslator> translator(numerella::InstallTranslation(*qApp, code));
     QCOMPARE(translator != nullptr, code != QLatin1StringView(numerella::kSourceLanguage));
     QTemporaryDir dir;
@@ -129,6 +137,8 @@ void TextFitTest::everyTextFitsItsBox()
     F_Principale w(1, dir.path());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (size.isValid())
+        w.resize(size);
     QStringList clipped;
     auto look = [&](const QString& screen) {
         QApplication::processEvents();
@@ -179,6 +189,32 @@ void TextFitTest::everyTextFitsItsBox()
     look(u"own puzzle"_s);
 
     QVERIFY2(clipped.isEmpty(), qPrintable(u"\n"_s + clipped.join(u'\n')));
+}
+
+// A message already up when the window is resized is fitted again for the
+// size it is then shown at.
+void TextFitTest::aMessageFitsAfterTheWindowGrows()
+{
+    const std::unique_ptr<QTranslator> translator(numerella::InstallTranslation(*qApp, u"de"_s));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    F_Principale w(1, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(
+        numerella::SaveSavedGame(numerella::SavedGamePath(dir.path()),
+                                 numerella::EncodeSavedGame(QString::fromLatin1(kPuzzle),
+                                                            QString::fromLatin1(kSolution), SolutionOpenAt({41, 42})))
+            .ok);
+    Click(w, u"CMD_Carica_Partita"_s);
+    Click(w, u"CMD_Suggerimento"_s);
+    Click(w, u"CMD_Suggerimento"_s);
+    for (const QSize& size : {QSize(1366, 768), QSize(1100, 600)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        const QStringList clipped = Clipped(w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(u"\n"_s + clipped.join(u'\n')));
+    }
 }
 
 QTEST_MAIN(TextFitTest)

@@ -296,6 +296,27 @@ private slots:
         QCOMPARE(kept->game.puzzle.left(81), kPasted);
     }
 
+    // A puzzle pasted over a paused game opens ready to type; the game comes
+    // back paused, the keyboard on "Riprendi" rather than in a covered box.
+    void aPausedGameComesBackPausedAfterAPaste()
+    {
+        PlayWithAnEntry();
+        Press(Qt::Key_P);
+        Paste(Line(u'.'));
+        QCOMPARE(VisiblePanels(*w_), kOwnPuzzleScreen);
+        QVERIFY(!Find<QWidget>(*w_, u"COV_Pausa"_s)->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QCOMPARE(Cell(*w_, 1)->text(), u"5"_s);
+        Click(*w_, u"CMD_Torna_Menu"_s);
+        Click(*w_, u"CMD_Si"_s);
+        QVERIFY(Session(*w_).playTime().paused());
+        QVERIFY(Find<QWidget>(*w_, u"COV_Pausa"_s)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Button(*w_, u"CMD_Pausa"_s));
+        Press(Qt::Key_P);
+        QCOMPARE(QApplication::focusWidget(), Cell(*w_, 1));
+        QCOMPARE(Cell(*w_, 1)->text(), u"8"_s);
+    }
+
     // A file opened at start-up, as the desktop opens one, puts off the
     // offer of the last run's game until the menu comes back.
     void aFileOpenedAtStartUpPutsOffTheKeptGame()
