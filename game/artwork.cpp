@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRawFont>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +50,21 @@ QFont GlyphFont(QFont font)
 
 double GlyphScale(const QFont& font) { return static_cast<double>(font.pixelSize()) / kGlyphPixels; }
 
-// The glyphs of a text in a font's family and style, laid along a baseline
-// from the origin. The pictures are painted on the window's thread only.
-const QGlyphRun& GlyphsOf(const QFont& font, const QString& text)
+using GlyphRuns = QHash<QString, QGlyphRun>;
+
+// The glyph runs looked up on the window's thread, kept for the program.
+// A picture painted on another thread keeps its own for as long as it
+// paints: a font looked up on a thread belongs to that thread.
+GlyphRuns& WindowGlyphRuns()
 {
-    static QHash<QString, QGlyphRun> runs;
+    static GlyphRuns runs;
+    return runs;
+}
+
+// The glyphs of a text in a font's family and style, laid along a baseline
+// from the origin.
+const QGlyphRun& GlyphsOf(const QFont& font, const QString& text, GlyphRuns& runs = WindowGlyphRuns())
+{
     const QFont glyphFont = GlyphFont(font);
     const QString key = glyphFont.key() + u'\n' + text;
     auto found = runs.find(key);
@@ -77,13 +89,14 @@ const QGlyphRun& GlyphsOf(const QFont& font, const QString& text)
 
 // Text at the pixel size of font, its baseline starting at origin, in the
 // pen's colour.
-void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QString& text)
+void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QString& text,
+                    GlyphRuns& runs = WindowGlyphRuns())
 {
     const double scale = GlyphScale(font);
     p.save();
     p.translate(origin);
     p.scale(scale, scale);
-    p.drawGlyphRun(QPointF(), GlyphsOf(font, text));
+    p.drawGlyphRun(QPointF(), GlyphsOf(font, text, runs));
     p.restore();
 }
 
@@ -239,10 +252,31 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
 QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
 {
     // Opaque: the sky covers all of it, so nothing need be cleared first,
-    // and it is copied to the screen without blending.
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    QPainter p(&pixmap);
+    // and it is copied to the screen without blending. Painted in the
+    // format of a pixmap of its own, so that its pixels are those a pixmap
+    // painted directly would hold.
+    const QImage::Format format = QPixmap(1, 1).toImage().format();
+    QImage picture;
+    // On a thread of Qt's pool: Qt's raster engine shares out every tall
+    // fill or line to the pool's threads, unless it paints on one of them,
+    // and this picture's five hundred such hand-overs, each a round trip
+    // between threads, cost more than their painting. The window's thread
+    // waits for it, as it would for its own painting.
+    QSemaphore painted;
+    QThreadPool::globalInstance()->start([&] {
+        picture = BackgroundImage(size, dpr, theme, format);
+        painted.release();
+    });
+    painted.acquire();
+    return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
+}
+
+QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format format)
+{
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    GlyphRuns runs;
+    QPainter p(&image);
     QLinearGradient sky(0, 0, size.width(), size.height());
     sky.setColorAt(0, ui::Colour(Role::SkyTop, theme));
     sky.setColorAt(0.55, ui::Colour(Role::SkyMiddle, theme));
@@ -271,9 +305,10 @@ QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
         digitInk.setAlpha((40 + scatter.next(50)) * ink.alpha() / 255);
         p.setPen(digitInk);
         const QString digit = QString::number(1 + scatter.next(9));
-        DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit);
+        DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit, runs);
     }
-    return pixmap;
+    p.end();
+    return image;
 }
 
 QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)

@@ -19,6 +19,8 @@
 namespace numerella::art {
 
 QPixmap BackgroundPicture(QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
+// The same picture as an image of that format, which any thread may paint.
+QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format format);
 // The two decorations on the background; which is 0 or 1.
 QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
 QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
