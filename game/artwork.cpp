@@ -101,9 +101,10 @@ void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QStrin
 }
 
 // One line of text centred in area, as drawText with Qt::AlignCenter.
-void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QString& text)
+void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QString& text,
+                    GlyphRuns& runs = WindowGlyphRuns())
 {
-    const QGlyphRun& run = GlyphsOf(font, text);
+    const QGlyphRun& run = GlyphsOf(font, text, runs);
     const QRawFont raw = run.rawFont();
     double width = 0;
     for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes()))
@@ -112,12 +113,13 @@ void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QS
     const double height = raw.ascent() + raw.descent();
     DrawScaledText(
         p, QPointF(area.center().x() - width * scale / 2, area.center().y() + (raw.ascent() - height / 2) * scale),
-        font, text);
+        font, text, runs);
 }
 
 using ui::Role;
 
-void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme theme)
+void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme theme,
+                  GlyphRuns& runs = WindowGlyphRuns())
 {
     const double cell = area.width() / 3;
     p.setPen(QPen(ui::Colour(Role::MiniGridLine, theme), 1.2));
@@ -133,7 +135,7 @@ void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme
         if (digits[i] == '0')
             continue;
         const QRectF r(area.left() + (i % 3) * cell, area.top() + (i / 3) * cell, cell, cell);
-        DrawScaledText(p, r, f, QString(QChar::fromLatin1(digits[i])));
+        DrawScaledText(p, r, f, QString(QChar::fromLatin1(digits[i])), runs);
     }
 }
 
@@ -249,28 +251,8 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
     return {caption, PencilOutline(sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle)};
 }
 
-QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
-{
-    // Opaque: the sky covers all of it, so nothing need be cleared first,
-    // and it is copied to the screen without blending. Painted in the
-    // format of a pixmap of its own, so that its pixels are those a pixmap
-    // painted directly would hold.
-    const QImage::Format format = QPixmap(1, 1).toImage().format();
-    QImage picture;
-    // On a thread of Qt's pool: Qt's raster engine shares out every tall
-    // fill or line to the pool's threads, unless it paints on one of them,
-    // and this picture's five hundred such hand-overs, each a round trip
-    // between threads, cost more than their painting. The window's thread
-    // waits for it, as it would for its own painting.
-    QSemaphore painted;
-    QThreadPool::globalInstance()->start([&] {
-        picture = BackgroundImage(size, dpr, theme, format);
-        painted.release();
-    });
-    painted.acquire();
-    return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
-}
-
+// Opaque: the sky covers all of it, so nothing need be cleared first, and
+// it is copied to the screen without blending.
 QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format format)
 {
     QImage image(size * dpr, format);
@@ -311,19 +293,23 @@ QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format fo
     return image;
 }
 
-QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)
+QImage DecorationImage(int which, QSize size, qreal dpr, ui::Theme theme, QImage::Format format)
 {
-    QPixmap pixmap = Canvas(size, dpr);
-    QPainter p(&pixmap);
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    GlyphRuns runs;
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
         FillCard(p, card, Role::CardTop, Role::CardBottom, 10, theme);
         const double side = card.height() - 20;
-        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", theme);
+        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", theme, runs);
         p.setPen(ui::Colour(Role::CardTitle, theme));
         DrawScaledText(p, QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
-                       ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"));
+                       ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"),
+                       runs);
     } else {
         FillCard(p, card, Role::NotebookTop, Role::NotebookBottom, 10, theme);
         // A notebook corner with a few pencilled digits and the pencil.
@@ -336,7 +322,8 @@ QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)
                    Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("4  9  2\n3  5  7\n8  1  6"));
         DrawPencil(p, QPointF(card.left() + card.width() * 0.55, card.bottom() - 14), card.width() * 0.42, -20);
     }
-    return pixmap;
+    p.end();
+    return image;
 }
 
 QPixmap CreditsPicture(int which, QSize size, qreal dpr, ui::Theme theme)
