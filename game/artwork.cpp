@@ -13,8 +13,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRawFont>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>

@@ -37,7 +37,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <type_traits>
 
