@@ -48,11 +48,21 @@ QFont GlyphFont(QFont font)
 
 double GlyphScale(const QFont& font) { return static_cast<double>(font.pixelSize()) / kGlyphPixels; }
 
-// The glyphs of a text in a font's family and style, laid along a baseline
-// from the origin. The pictures are painted on the window's thread only.
-const QGlyphRun& GlyphsOf(const QFont& font, const QString& text)
+using GlyphRuns = QHash<QString, QGlyphRun>;
+
+// The glyph runs looked up on the window's thread, kept for the program.
+// A picture painted on another thread keeps its own for as long as it
+// paints: a font looked up on a thread belongs to that thread.
+GlyphRuns& WindowGlyphRuns()
 {
-    static QHash<QString, QGlyphRun> runs;
+    static GlyphRuns runs;
+    return runs;
+}
+
+// The glyphs of a text in a font's family and style, laid along a baseline
+// from the origin.
+const QGlyphRun& GlyphsOf(const QFont& font, const QString& text, GlyphRuns& runs = WindowGlyphRuns())
+{
     const QFont glyphFont = GlyphFont(font);
     const QString key = glyphFont.key() + u'\n' + text;
     auto found = runs.find(key);
@@ -77,20 +87,22 @@ const QGlyphRun& GlyphsOf(const QFont& font, const QString& text)
 
 // Text at the pixel size of font, its baseline starting at origin, in the
 // pen's colour.
-void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QString& text)
+void DrawScaledText(QPainter& p, QPointF origin, const QFont& font, const QString& text,
+                    GlyphRuns& runs = WindowGlyphRuns())
 {
     const double scale = GlyphScale(font);
     p.save();
     p.translate(origin);
     p.scale(scale, scale);
-    p.drawGlyphRun(QPointF(), GlyphsOf(font, text));
+    p.drawGlyphRun(QPointF(), GlyphsOf(font, text, runs));
     p.restore();
 }
 
 // One line of text centred in area, as drawText with Qt::AlignCenter.
-void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QString& text)
+void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QString& text,
+                    GlyphRuns& runs = WindowGlyphRuns())
 {
-    const QGlyphRun& run = GlyphsOf(font, text);
+    const QGlyphRun& run = GlyphsOf(font, text, runs);
     const QRawFont raw = run.rawFont();
     double width = 0;
     for (const QPointF& advance : raw.advancesForGlyphIndexes(run.glyphIndexes()))
@@ -99,12 +111,13 @@ void DrawScaledText(QPainter& p, const QRectF& area, const QFont& font, const QS
     const double height = raw.ascent() + raw.descent();
     DrawScaledText(
         p, QPointF(area.center().x() - width * scale / 2, area.center().y() + (raw.ascent() - height / 2) * scale),
-        font, text);
+        font, text, runs);
 }
 
 using ui::Role;
 
-void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme theme)
+void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme theme,
+                  GlyphRuns& runs = WindowGlyphRuns())
 {
     const double cell = area.width() / 3;
     p.setPen(QPen(ui::Colour(Role::MiniGridLine, theme), 1.2));
@@ -120,7 +133,7 @@ void DrawMiniGrid(QPainter& p, const QRectF& area, const char* digits, ui::Theme
         if (digits[i] == '0')
             continue;
         const QRectF r(area.left() + (i % 3) * cell, area.top() + (i / 3) * cell, cell, cell);
-        DrawScaledText(p, r, f, QString(QChar::fromLatin1(digits[i])));
+        DrawScaledText(p, r, f, QString(QChar::fromLatin1(digits[i])), runs);
     }
 }
 
@@ -236,13 +249,14 @@ CreditsSketchParts CreditsSketchLayout(QSize size)
     return {caption, PencilOutline(sketch.pencilTip, sketch.pencilLength, kSketchPencilAngle)};
 }
 
-QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
+// Opaque: the sky covers all of it, so nothing need be cleared first, and
+// it is copied to the screen without blending.
+QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format format)
 {
-    // Opaque: the sky covers all of it, so nothing need be cleared first,
-    // and it is copied to the screen without blending.
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    QPainter p(&pixmap);
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    GlyphRuns runs;
+    QPainter p(&image);
     QLinearGradient sky(0, 0, size.width(), size.height());
     sky.setColorAt(0, ui::Colour(Role::SkyTop, theme));
     sky.setColorAt(0.55, ui::Colour(Role::SkyMiddle, theme));
@@ -271,24 +285,29 @@ QPixmap BackgroundPicture(QSize size, qreal dpr, ui::Theme theme)
         digitInk.setAlpha((40 + scatter.next(50)) * ink.alpha() / 255);
         p.setPen(digitInk);
         const QString digit = QString::number(1 + scatter.next(9));
-        DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit);
+        DrawScaledText(p, QPointF(px % size.width(), 30 + scatter.next(size.height())), f, digit, runs);
     }
-    return pixmap;
+    p.end();
+    return image;
 }
 
-QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)
+QImage DecorationImage(int which, QSize size, qreal dpr, ui::Theme theme, QImage::Format format)
 {
-    QPixmap pixmap = Canvas(size, dpr);
-    QPainter p(&pixmap);
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    GlyphRuns runs;
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
     if (which == 0) {
         FillCard(p, card, Role::CardTop, Role::CardBottom, 10, theme);
         const double side = card.height() - 20;
-        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", theme);
+        DrawMiniGrid(p, QRectF(card.left() + 12, card.top() + 10, side, side), "530070000", theme, runs);
         p.setPen(ui::Colour(Role::CardTitle, theme));
         DrawScaledText(p, QRectF(card.left() + side + 18, card.top(), card.width() - side - 22, card.height()),
-                       ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"));
+                       ui::DesignFont(QStringLiteral("Trebuchet MS"), 14, true, true), QStringLiteral("Numerella"),
+                       runs);
     } else {
         FillCard(p, card, Role::NotebookTop, Role::NotebookBottom, 10, theme);
         // A notebook corner with a few pencilled digits and the pencil.
@@ -301,7 +320,8 @@ QPixmap DecorationPicture(int which, QSize size, qreal dpr, ui::Theme theme)
                    Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("4  9  2\n3  5  7\n8  1  6"));
         DrawPencil(p, QPointF(card.left() + card.width() * 0.55, card.bottom() - 14), card.width() * 0.42, -20);
     }
-    return pixmap;
+    p.end();
+    return image;
 }
 
 QPixmap CreditsPicture(int which, QSize size, qreal dpr, ui::Theme theme)

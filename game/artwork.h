@@ -18,9 +18,11 @@
 
 namespace numerella::art {
 
-QPixmap BackgroundPicture(QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
-// The two decorations on the background; which is 0 or 1.
-QPixmap DecorationPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
+// The window's background and the two decorations on it (which is 0 or
+// 1), painted in the format of the pixmap they are shown from; any thread
+// may paint them (see window_pictures.h).
+QImage BackgroundImage(QSize size, qreal dpr, ui::Theme theme, QImage::Format format);
+QImage DecorationImage(int which, QSize size, qreal dpr, ui::Theme theme, QImage::Format format);
 QPixmap CreditsPicture(int which, QSize size, qreal dpr = 1, ui::Theme theme = ui::Theme::Light);
 // Where the second credits picture of that size draws its caption's
 // letters and its pencil, which must keep apart.

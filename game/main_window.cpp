@@ -37,7 +37,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -67,6 +66,11 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
 
     scale_ = new SceneScale(this);
     canvas_ = layout::kInner;
+    // The pictures of the look and size the window opens in are painted
+    // while its panels are built.
+    const QSize opening = screen() ? layout::OpeningInner(screen()->availableGeometry().size()) : layout::kInner;
+    pictures_.Start(
+        WindowPictures::LookOf(opening, devicePixelRatioF(), layout::FitScene(opening).factor, ChosenTheme()));
     BuildPanels();
     resize(layout::kInner);
     setMinimumSize(layout::kSmallestInner);
@@ -134,17 +138,12 @@ void F_Principale::PlaceOnScreen()
 // the window's scale: its pattern grows with the panels.
 void F_Principale::PaintBackground()
 {
-    const qreal dpr = devicePixelRatioF();
-    const qreal scale = scale_->factor();
-    const QSize designed(static_cast<int>(std::ceil(width() / scale)), static_cast<int>(std::ceil(height() / scale)));
     backgroundFor_ = size();
-    const ui::Theme theme = ui::ThemeOf(this);
-    background_ = art::BackgroundPicture(designed, dpr * scale, theme);
-    background_.setDevicePixelRatio(dpr);
-    for (int i = 0; i < 2; ++i) {
-        decorations_[i] = art::DecorationPicture(i, layout::kDecorations[i].size(), dpr * scale, theme);
-        decorations_[i].setDevicePixelRatio(dpr);
-    }
+    WindowPictures::Pictures pictures =
+        pictures_.Take(WindowPictures::LookOf(size(), devicePixelRatioF(), scale_->factor(), ui::ThemeOf(this)));
+    background_ = std::move(pictures.background);
+    for (int i = 0; i < 2; ++i)
+        decorations_[i] = std::move(pictures.decorations[i]);
 }
 
 QRect F_Principale::Design(const QWidget* w) const { return scale_->DesignRect(w); }

@@ -15,6 +15,7 @@
 
 #include "game/session/game_kinds.h"
 #include "game/ui_style.h"
+#include "game/window_pictures.h"
 
 #include <QPixmap>
 #include <QString>
@@ -101,6 +102,7 @@ private:
     // The look the player chose, worked out again from the desktop's
     // colours, and every colour of the window in it.
     void ApplyAppearance();
+    ui::Theme ChosenTheme() const;
     void ShowTheme(ui::Theme theme);
     void FollowDesktop();
     static QColor ColourOf(EntryColour colour, ui::Theme theme);
@@ -211,6 +213,7 @@ private:
     QPixmap background_;
     QSize backgroundFor_; // the window's size it was painted for
     QPixmap decorations_[2];
+    WindowPictures pictures_;
     ButtonColumnPanel* menu_ = nullptr;
     NewGameOptionsPanel* options_ = nullptr;
     ButtonColumnPanel* inGame_ = nullptr;

@@ -32,11 +32,13 @@ void F_Principale::FollowDesktop()
     connect(new DesktopWatcher(this), &DesktopWatcher::changed, this, &F_Principale::ApplyAppearance);
 }
 
-void F_Principale::ApplyAppearance()
+ui::Theme F_Principale::ChosenTheme() const
 {
     const QPalette desktop = QGuiApplication::palette();
-    ShowTheme(ThemeFor(settings_->appearance(), DesktopIsDark(desktop, CurrentDesktopScheme())));
+    return ThemeFor(settings_->appearance(), DesktopIsDark(desktop, CurrentDesktopScheme()));
 }
+
+void F_Principale::ApplyAppearance() { ShowTheme(ChosenTheme()); }
 
 // The window's palette carries the look to the boxes, labels and options;
 // what sets colours of its own takes them again, and what paints its own is
@@ -53,7 +55,8 @@ void F_Principale::ShowTheme(ui::Theme theme)
     grid_->RefreshTheme();
     for (int k = 1; k <= kCells; ++k)
         grid_->setTextColour(k, ColourOf(session_->colour(k), theme));
-    PaintBackground();
+    // Painted when next shown, at the size shown then.
+    backgroundFor_ = QSize();
     for (QWidget* child : findChildren<QWidget*>())
         child->update();
     update();
