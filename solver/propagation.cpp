@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/eight_sets.h"
 #include "solver/model.h"
 #include "solver/unit_sets.h"
 
@@ -74,10 +75,16 @@ bool Model::RemoveFromPeers(int cell)
     // The open peers that hold the symbol, found first without a branch: a
     // peer's removal changes no other peer, and whether a peer holds the
     // symbol is a branch no machine can foretell.
+    // The peers' sets are gathered into three vectors of eight, the last
+    // four lanes empty, so the test runs on eight peers at a time.
+    Candidates gathered[3 * kLanes] = {};
+    for (int i = 0; i < kPeerCount; ++i)
+        gathered[i] = CandidateSet[peers[i]];
     std::uint32_t losing = 0;
-    for (int i = 0; i < kPeerCount; ++i) {
-        const Candidates cand = CandidateSet[peers[i]];
-        losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
+    for (int part = 0; part < 3; ++part) {
+        const EightSets sets = LoadEight(gathered + part * kLanes);
+        const auto hit = ((sets & symbolBit) != 0) & ((sets & (sets - 1)) != 0);
+        losing |= LaneBits(reinterpret_cast<EightSets>(hit)) << (part * kLanes);
     }
     for (; losing; losing &= losing - 1) {
         const int i = __builtin_ctz(losing);
@@ -130,26 +137,33 @@ void Model::PlaceAndPropagate(int cell)
     }
 }
 
+// Eight cells at a time: for each symbol, the lanes that hold it become
+// eight bits of its board. The counts are then the boards added up plane by
+// plane, with no work per cell.
 CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
 {
-    CellSet everything; // cells that hold every symbol, added to every board at once
-    for (int cell = 1; cell <= kCells; ++cell) {
-        const Candidates cand = candidates[cell];
-        if (cand == kAllCandidates) {
-            everything.Add(cell);
-            continue;
+    constexpr int kGroups = (kCells - 1) / kLanes; // ten groups of eight, then cell 81 alone
+    for (int group = 0; group < kGroups; ++group) {
+        const EightSets sets = LoadEight(&candidates[1 + group * kLanes]);
+        const int first = group * kLanes; // bit of the group's first cell, over both words
+        std::uint64_t CellSet::*const word = first < 64 ? &CellSet::low : &CellSet::high;
+        const int shift = first & 63;
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            const auto lanes = (sets & BitOf(symbol)) != 0;
+            holding[symbol].*word |= std::uint64_t{LaneBits(reinterpret_cast<EightSets>(lanes))} << shift;
         }
-        for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-            holding[FirstSymbol(rest)].Add(cell);
-        for (int i = 0; i < 4; ++i)
-            if ((CountOf(cand) >> i) & 1)
-                countBit[i].Add(cell);
     }
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        holding[symbol] = holding[symbol] | everything;
-    for (int i = 0; i < 4; ++i)
-        if ((kSide >> i) & 1)
-            countBit[i] = countBit[i] | everything;
+        holding[symbol].high |= std::uint64_t{(candidates[kCells] & BitOf(symbol)) != 0} << (kCells - 65);
+    for (int symbol = 1; symbol <= kSide; ++symbol) {
+        CellSet carry = holding[symbol];
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit.low ^= carry.low;
+            bit.high ^= carry.high;
+            carry = carry & before;
+        }
+    }
 }
 
 void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
