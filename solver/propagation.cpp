@@ -261,17 +261,24 @@ void Model::PlaceGivens()
     // in the order the peer walk meets them, the grid written back at the end.
     constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
     CountedBoards boards(CandidateSet);
-    for (int cell = 1; cell <= kCells; ++cell) {
-        if (CellValues[cell] == 0 || !boards.Open().Has(cell))
-            continue;
+    // The givens are gathered first as a set, without a branch: which cells
+    // are given is nothing a machine can foretell.
+    CellSet givens;
+    for (int cell = 1; cell <= 64; ++cell)
+        givens.low |= std::uint64_t{CellValues[cell] != 0} << (cell - 1);
+    for (int cell = 65; cell <= kCells; ++cell)
+        givens.high |= std::uint64_t{CellValues[cell] != 0} << (cell - 65);
+    givens.ForEach([&](int cell) {
+        if (!boards.Open().Has(cell))
+            return;
         boards.SetSingle(cell, CellValues[cell]);
         NotePropagation();
         if (HintFound)
-            continue;
+            return;
         PropagateOnBoards(
             boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; },
             [](int, CellSet) { return true; });
-    }
+    });
     boards.Store(CandidateSet);
 }
 
