@@ -188,8 +188,11 @@ void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSin
     for (;;) {
         const PeerSets& peers = kPeerSets[next];
         const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
+        // The peers left single are those that held two, read before the
+        // taking so that what follows need not wait for it.
+        const CellSet leftSingle = losing & boards.HoldingTwo();
         boards.Take(symbol, losing);
-        InPeerOrder(losing & boards.Singles(), peers, [&](int peer) {
+        InPeerOrder(leftSingle, peers, [&](int peer) {
             PushSingle(peer);
             onSingle();
         });
