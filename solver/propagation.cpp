@@ -75,16 +75,10 @@ bool Model::RemoveFromPeers(int cell)
     // The open peers that hold the symbol, found first without a branch: a
     // peer's removal changes no other peer, and whether a peer holds the
     // symbol is a branch no machine can foretell.
-    // The peers' sets are gathered into three vectors of eight, the last
-    // four lanes empty, so the test runs on eight peers at a time.
-    Candidates gathered[3 * kLanes] = {};
-    for (int i = 0; i < kPeerCount; ++i)
-        gathered[i] = CandidateSet[peers[i]];
     std::uint32_t losing = 0;
-    for (int part = 0; part < 3; ++part) {
-        const EightSets sets = LoadEight(gathered + part * kLanes);
-        const auto hit = ((sets & symbolBit) != 0) & ((sets & (sets - 1)) != 0);
-        losing |= LaneBits(reinterpret_cast<EightSets>(hit)) << (part * kLanes);
+    for (int i = 0; i < kPeerCount; ++i) {
+        const Candidates cand = CandidateSet[peers[i]];
+        losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
     }
     for (; losing; losing &= losing - 1) {
         const int i = __builtin_ctz(losing);
