@@ -3,6 +3,7 @@
 // decision of the solver.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "solver/eight_sets.h"
 #include "solver/model.h"
@@ -160,12 +161,27 @@ CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidate
     }
 }
 
+// Eight cells at a time again, each symbol's eight bits spread over the
+// lanes that hold it.
 void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 {
-    for (int cell = 1; cell <= kCells; ++cell)
-        candidates[cell] = 0;
+    constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+    constexpr int kGroups = (kCells - 1) / kLanes;
+    for (int group = 0; group < kGroups; ++group) {
+        const int first = group * kLanes;
+        std::uint64_t CellSet::*const word = first < 64 ? &CellSet::low : &CellSet::high;
+        const int shift = first & 63;
+        EightSets sets = {};
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            const auto bits = static_cast<Candidates>((holding[symbol].*word >> shift) & 0xFF);
+            sets |= reinterpret_cast<EightSets>((kLaneBit & bits) != 0) & BitOf(symbol);
+        }
+        std::memcpy(&candidates[1 + first], &sets, sizeof sets);
+    }
+    Candidates last = 0;
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+        last |= static_cast<Candidates>(((holding[symbol].high >> (kCells - 65)) & 1) << (symbol - 1));
+    candidates[kCells] = last;
 }
 
 // Takes `symbol`, just placed in `cell`, from its open peers on the boards,
