@@ -81,6 +81,25 @@ bool Model::RemoveFromPeers(int cell)
         const Candidates cand = CandidateSet[peers[i]];
         losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
     }
+    if (!HintMode && !HintFound) {
+        // Outside hint mode a step only adds its weight, the same for the
+        // block's letter and the row's: the peer goes on the stack and is
+        // counted in without a branch on whether it is left single, which
+        // no machine can foretell either. The slot past the top is written
+        // for a peer that is not.
+        constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
+        static_assert(kStepWeight == StepWeight(kStepPropagation, kUnitBlock));
+        for (; losing; losing &= losing - 1) {
+            const int peer = peers[__builtin_ctz(losing)];
+            const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
+            CandidateSet[peer] = cand;
+            const bool single = AtMostOne(cand); // the peer held two or more
+            SingleStack[SingleStackDepth] = static_cast<std::int16_t>(peer);
+            SingleStackDepth += static_cast<int>(single);
+            DifficultyScore += kStepWeight * static_cast<int>(single);
+        }
+        return true;
+    }
     for (; losing; losing &= losing - 1) {
         const int i = __builtin_ctz(losing);
         const int peer = peers[i];
