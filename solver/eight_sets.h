@@ -5,6 +5,7 @@
 // once this way; the ninth goes on its own.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "solver/model.h"
@@ -29,6 +30,20 @@ inline EightSets OpenOnly(EightSets sets) { return sets & reinterpret_cast<Eight
 inline Candidates OpenOnly(Candidates cand)
 {
     return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
+}
+
+// Bit i set for every lane i that is all ones, from lanes that are all ones
+// or all zeros.
+inline std::uint32_t LaneBits(EightSets lanes)
+{
+    constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+    const EightSets bits = lanes & kLaneBit;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &bits, sizeof halves);
+    std::uint64_t folded = halves[0] | halves[1];
+    folded |= folded >> 32;
+    folded |= folded >> 16;
+    return static_cast<std::uint32_t>(folded & 0xFF);
 }
 
 } // namespace numerella

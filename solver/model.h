@@ -215,6 +215,7 @@ struct CountedBoards {
 
     CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
     CellSet Singles() const { return countBit[0].Without(Open()); }
+    CellSet HoldingTwo() const { return countBit[1].Without(countBit[0] | countBit[2] | countBit[3]); }
 
     // The cell now holds the one symbol, whatever it held before.
     void SetSingle(int cell, int symbol)

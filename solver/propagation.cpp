@@ -3,7 +3,9 @@
 // decision of the solver.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
+#include "solver/eight_sets.h"
 #include "solver/model.h"
 #include "solver/unit_sets.h"
 
@@ -79,6 +81,25 @@ bool Model::RemoveFromPeers(int cell)
         const Candidates cand = CandidateSet[peers[i]];
         losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
     }
+    if (!HintMode && !HintFound) {
+        // Outside hint mode a step only adds its weight, the same for the
+        // block's letter and the row's: the peer goes on the stack and is
+        // counted in without a branch on whether it is left single, which
+        // no machine can foretell either. The slot past the top is written
+        // for a peer that is not.
+        constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
+        static_assert(kStepWeight == StepWeight(kStepPropagation, kUnitBlock));
+        for (; losing; losing &= losing - 1) {
+            const int peer = peers[__builtin_ctz(losing)];
+            const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
+            CandidateSet[peer] = cand;
+            const bool single = AtMostOne(cand); // the peer held two or more
+            SingleStack[SingleStackDepth] = static_cast<std::int16_t>(peer);
+            SingleStackDepth += static_cast<int>(single);
+            DifficultyScore += kStepWeight * static_cast<int>(single);
+        }
+        return true;
+    }
     for (; losing; losing &= losing - 1) {
         const int i = __builtin_ctz(losing);
         const int peer = peers[i];
@@ -130,34 +151,56 @@ void Model::PlaceAndPropagate(int cell)
     }
 }
 
+// Eight cells at a time: for each symbol, the lanes that hold it become
+// eight bits of its board. The counts are then the boards added up plane by
+// plane, with no work per cell.
 CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidates)
 {
-    CellSet everything; // cells that hold every symbol, added to every board at once
-    for (int cell = 1; cell <= kCells; ++cell) {
-        const Candidates cand = candidates[cell];
-        if (cand == kAllCandidates) {
-            everything.Add(cell);
-            continue;
+    constexpr int kGroups = (kCells - 1) / kLanes; // ten groups of eight, then cell 81 alone
+    for (int group = 0; group < kGroups; ++group) {
+        const EightSets sets = LoadEight(&candidates[1 + group * kLanes]);
+        const int first = group * kLanes; // bit of the group's first cell, over both words
+        std::uint64_t CellSet::*const word = first < 64 ? &CellSet::low : &CellSet::high;
+        const int shift = first & 63;
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            const auto lanes = (sets & BitOf(symbol)) != 0;
+            holding[symbol].*word |= std::uint64_t{LaneBits(reinterpret_cast<EightSets>(lanes))} << shift;
         }
-        for (Candidates rest = cand; rest; rest &= static_cast<Candidates>(rest - 1))
-            holding[FirstSymbol(rest)].Add(cell);
-        for (int i = 0; i < 4; ++i)
-            if ((CountOf(cand) >> i) & 1)
-                countBit[i].Add(cell);
     }
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        holding[symbol] = holding[symbol] | everything;
-    for (int i = 0; i < 4; ++i)
-        if ((kSide >> i) & 1)
-            countBit[i] = countBit[i] | everything;
+        holding[symbol].high |= std::uint64_t{(candidates[kCells] & BitOf(symbol)) != 0} << (kCells - 65);
+    for (int symbol = 1; symbol <= kSide; ++symbol) {
+        CellSet carry = holding[symbol];
+        for (CellSet& bit : countBit) {
+            const CellSet before = bit;
+            bit.low ^= carry.low;
+            bit.high ^= carry.high;
+            carry = carry & before;
+        }
+    }
 }
 
+// Eight cells at a time again, each symbol's eight bits spread over the
+// lanes that hold it.
 void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 {
-    for (int cell = 1; cell <= kCells; ++cell)
-        candidates[cell] = 0;
+    constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+    constexpr int kGroups = (kCells - 1) / kLanes;
+    for (int group = 0; group < kGroups; ++group) {
+        const int first = group * kLanes;
+        std::uint64_t CellSet::*const word = first < 64 ? &CellSet::low : &CellSet::high;
+        const int shift = first & 63;
+        EightSets sets = {};
+        for (int symbol = 1; symbol <= kSide; ++symbol) {
+            const auto bits = static_cast<Candidates>((holding[symbol].*word >> shift) & 0xFF);
+            sets |= reinterpret_cast<EightSets>((kLaneBit & bits) != 0) & BitOf(symbol);
+        }
+        std::memcpy(&candidates[1 + first], &sets, sizeof sets);
+    }
+    Candidates last = 0;
     for (int symbol = 1; symbol <= kSide; ++symbol)
-        holding[symbol].ForEach([&](int cell) { candidates[cell] |= BitOf(symbol); });
+        last |= static_cast<Candidates>(((holding[symbol].high >> (kCells - 65)) & 1) << (symbol - 1));
+    candidates[kCells] = last;
 }
 
 // Takes `symbol`, just placed in `cell`, from its open peers on the boards,
@@ -174,8 +217,11 @@ void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSin
     for (;;) {
         const PeerSets& peers = kPeerSets[next];
         const CellSet losing = peers.all & boards.holding[symbol] & boards.Open();
+        // The peers left single are those that held two, read before the
+        // taking so that what follows need not wait for it.
+        const CellSet leftSingle = losing & boards.HoldingTwo();
         boards.Take(symbol, losing);
-        InPeerOrder(losing & boards.Singles(), peers, [&](int peer) {
+        InPeerOrder(leftSingle, peers, [&](int peer) {
             PushSingle(peer);
             onSingle();
         });
@@ -247,17 +293,24 @@ void Model::PlaceGivens()
     // in the order the peer walk meets them, the grid written back at the end.
     constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
     CountedBoards boards(CandidateSet);
-    for (int cell = 1; cell <= kCells; ++cell) {
-        if (CellValues[cell] == 0 || !boards.Open().Has(cell))
-            continue;
+    // The givens are gathered first as a set, without a branch: which cells
+    // are given is nothing a machine can foretell.
+    CellSet givens;
+    for (int cell = 1; cell <= 64; ++cell)
+        givens.low |= std::uint64_t{CellValues[cell] != 0} << (cell - 1);
+    for (int cell = 65; cell <= kCells; ++cell)
+        givens.high |= std::uint64_t{CellValues[cell] != 0} << (cell - 65);
+    givens.ForEach([&](int cell) {
+        if (!boards.Open().Has(cell))
+            return;
         boards.SetSingle(cell, CellValues[cell]);
         NotePropagation();
         if (HintFound)
-            continue;
+            return;
         PropagateOnBoards(
             boards, cell, CellValues[cell], [this] { DifficultyScore += kStepWeight; },
             [](int, CellSet) { return true; });
-    }
+    });
     boards.Store(CandidateSet);
 }
 

@@ -62,10 +62,11 @@ bool ForceByTrial(Model& m)
     const CellSet startOpen = start.Open();
     PossibleConclusions possible;
 
-    for (int triedCell = 1; triedCell <= kCells; ++triedCell) {
-        // Set cells, and cells left without candidates, have nothing to try.
-        if (!startOpen.Has(triedCell))
-            continue;
+    // Set cells, and cells left without candidates, have nothing to try:
+    // the open cells are walked as a set, in cell order.
+    for (CellSet toTry = startOpen; !toTry.Empty();) {
+        const int triedCell = toTry.First();
+        toTry.Remove(triedCell);
 
         // Trials place without recording: no score to take back, and no
         // hint from a hypothesis. They still note the method letter as any
