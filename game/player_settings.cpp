@@ -42,10 +42,12 @@ bool Readable(const QString& path)
            && info.st_size <= kSettingsMaxSize;
 }
 
-bool Present(const QString& path)
+// Whether something stands at path that may not be given to QSettings.
+bool InTheWay(const QString& path)
 {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0
+           && (!S_ISREG(info.st_mode) || info.st_size > kSettingsMaxSize);
 }
 
 // The best times that a settings file of an earlier version holds.
@@ -69,7 +71,7 @@ PlayerSettings::PlayerSettings(const QString& savedGamePath)
     const QString path = SettingsPath(folder);
     bestTimesPath_ = BestTimesPath(folder);
     QString usable = path;
-    if (Present(path) && !Readable(path)) {
+    if (InTheWay(path)) {
         if (SetFileAside(path, QStringLiteral("rifiutato")).isEmpty()) {
             // Kept in memory only: every change then says it was not kept.
             usable.clear();
@@ -135,7 +137,7 @@ void PlayerSettings::Store()
     // start-up goes aside first, and every setting is written anew, not
     // only the changed ones.
     const QString path = settings_->fileName();
-    if (!path.isEmpty() && Present(path) && !Readable(path)) {
+    if (!path.isEmpty() && InTheWay(path)) {
         for (const QString& key : settings_->allKeys())
             settings_->setValue(key, settings_->value(key));
         SetFileAside(path, QStringLiteral("rifiutato"));
