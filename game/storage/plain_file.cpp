@@ -12,18 +12,11 @@
 #include <unistd.h>
 
 namespace numerella {
-namespace {
 
-// How long an update waits for another copy of the game to finish its own.
-constexpr int kLockAttempts = 50;
-constexpr std::chrono::milliseconds kLockRetry{20};
-constexpr mode_t kLockMode = 0600;
-
-// Reads the plain file at path when it holds at most maxSize bytes. lstat
-// first, so that a link is not followed and a pipe never opened; O_NOFOLLOW
-// and the second look through the descriptor close the gap in which the
-// path could be replaced after it.
-PlainFileContents ReadUpTo(const QString& path, qsizetype maxSize)
+// lstat first, so that a link is not followed and a pipe never opened;
+// O_NOFOLLOW and the second look through the descriptor close the gap in
+// which the path could be replaced after it.
+PlainFileContents ReadPlainFileUpTo(const QString& path, qsizetype maxSize)
 {
     PlainFileContents result;
     const QByteArray native = QFile::encodeName(path);
@@ -68,6 +61,13 @@ PlainFileContents ReadUpTo(const QString& path, qsizetype maxSize)
     return result;
 }
 
+namespace {
+
+// How long an update waits for another copy of the game to finish its own.
+constexpr int kLockAttempts = 50;
+constexpr std::chrono::milliseconds kLockRetry{20};
+constexpr mode_t kLockMode = 0600;
+
 // The advisory lock copies of the game take turns on; released when the
 // descriptor closes, so a copy that dies never leaves it held.
 class FileLock {
@@ -106,14 +106,12 @@ private:
 PlainFileRead ReadPlainFile(const QString& path, qsizetype size)
 {
     PlainFileRead result;
-    PlainFileContents read = ReadUpTo(path, size);
+    PlainFileContents read = ReadPlainFileUpTo(path, size);
     result.missing = read.kind == PlainFileContents::Kind::Missing;
     if (read.kind == PlainFileContents::Kind::Read && read.bytes.size() == size)
         result.bytes = std::move(read.bytes);
     return result;
 }
-
-PlainFileContents ReadPlainFileUpTo(const QString& path, qsizetype maxSize) { return ReadUpTo(path, maxSize); }
 
 QString SetFileAside(const QString& path, const QString& suffix)
 {
@@ -142,7 +140,7 @@ FileUpdate UpdatePlainFile(const QString& path, qsizetype maxSize,
 {
     FileUpdate result;
     const FileLock lock(path);
-    const PlainFileContents current = ReadUpTo(path, maxSize);
+    const PlainFileContents current = ReadPlainFileUpTo(path, maxSize);
     const FileMerge merged = merge(current);
     if (!merged.bytes)
         return result;
