@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting of the C++ sources, builds,
 # and runs every test: engine, tool and game;
-# then builds the engine, the tool and their tests again with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs those tests too (build-asan/).
+# then builds the engine, the tool, the game and every test again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs those tests too
+# (build-asan/).
 #
 #   ./test.sh           all of the above
 #   ./test.sh --fuzz    and then builds and runs the fuzz targets, about a
