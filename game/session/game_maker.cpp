@@ -56,20 +56,6 @@ MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOp
 
 namespace {
 
-// The first digit that repeats in a unit, as the reader of pasted puzzles
-// finds it too.
-PuzzleVerdict FindRepeat(std::string_view board)
-{
-    PuzzleVerdict verdict;
-    if (const std::optional<RepeatedDigit> repeat = FindRepeatedDigit(board)) {
-        verdict.kind = PuzzleVerdict::Kind::Repeated;
-        verdict.digit = repeat->digit;
-        verdict.unit = repeat->unit;
-        verdict.unitNumber = repeat->unitNumber;
-    }
-    return verdict;
-}
-
 int Givens(std::string_view board)
 {
     return static_cast<int>(std::count_if(board.begin(), board.end(), [](char c) { return c >= '1' && c <= '9'; }));
@@ -77,13 +63,25 @@ int Givens(std::string_view board)
 
 } // namespace
 
+PuzzleVerdict RepeatedVerdict(const RepeatedDigit& repeat)
+{
+    PuzzleVerdict verdict;
+    verdict.kind = PuzzleVerdict::Kind::Repeated;
+    verdict.digit = repeat.digit;
+    verdict.unit = repeat.unit;
+    verdict.unitNumber = repeat.unitNumber;
+    return verdict;
+}
+
 PuzzleVerdict CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
                              const std::stop_token& stop)
 {
     if (board.size() != static_cast<std::size_t>(kCells))
         return {};
-    if (PuzzleVerdict repeat = FindRepeat(board); repeat.kind == PuzzleVerdict::Kind::Repeated)
-        return repeat;
+    // The first digit that repeats in a unit, as the reader of pasted
+    // puzzles finds it too.
+    if (const std::optional<RepeatedDigit> repeat = FindRepeatedDigit(board))
+        return RepeatedVerdict(*repeat);
     PuzzleVerdict verdict;
     if (oneSolutionOnly && Givens(board) < kMinimumGivens) {
         verdict.kind = PuzzleVerdict::Kind::TooFewGivens;

@@ -87,6 +87,11 @@ struct PuzzleVerdict {
 // No Sudoku with fewer givens has only one solution.
 inline constexpr int kMinimumGivens = 17;
 
+struct RepeatedDigit;
+// The verdict on a board whose digit repeats in a unit, as the reader of
+// puzzle texts reports it.
+PuzzleVerdict RepeatedVerdict(const RepeatedDigit& repeat);
+
 // The verdict on a typed board: a repeated digit first, then too few givens
 // for one solution when oneSolutionOnly, then the count of its solutions
 // (which honours stop), and the solver's solution for an accepted one.
