@@ -40,6 +40,8 @@ GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const
     return NewPuzzle(level, rng, grade, options);
 }
 
+std::uint64_t DrawJobSeed(RandomSource& rng) { return static_cast<std::uint64_t>(rng.Next() * 0x1.0p53); }
+
 MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOptions& options,
                   const PuzzleSource& source, const BoardSolver& solver, const std::stop_token& stop)
 {
@@ -130,12 +132,6 @@ GameMaker::~GameMaker()
     worker_.reset();
 }
 
-std::uint64_t GameMaker::DrawSeed()
-{
-    // The 53 bits of one draw.
-    return static_cast<std::uint64_t>(rng_.Next() * 0x1.0p53);
-}
-
 void GameMaker::setOneSolutionOnly(bool on)
 {
     oneSolutionOnly_ = on;
@@ -194,8 +190,9 @@ GameMaker::Work GameMaker::PostGame(int level)
 {
     Work work{++lastTicket_, level, oneSolutionOnly_, {}, symmetric_};
     const GenerationOptions options{work.oneSolutionOnly, work.symmetric};
+    const std::uint64_t seed = DrawJobSeed(rng_);
     // The job takes its own copies: the maker's may change while it runs.
-    work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed = DrawSeed(), source = puzzleSource_,
+    work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed, source = puzzleSource_,
                                solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
         tools.rng.Seed(seed);
         std::optional<MadeGame> made;

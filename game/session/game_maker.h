@@ -54,6 +54,10 @@ struct WorkStopped {};
 GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
                                const std::stop_token& stop);
 
+// The seed of a job on the worker's thread, drawn on the thread that posts
+// it: the 53 bits of one draw.
+std::uint64_t DrawJobSeed(RandomSource& rng);
+
 // A new game as the worker makes it: the puzzle, and the solve of it with
 // guessing; a solve that fails counts as no solution.
 struct MadeGame {
@@ -157,7 +161,6 @@ private:
     void Answer(const MadeGame& made, int level);
     void SetRequest(std::optional<Work> request);
     void DiscardPrepared();
-    std::uint64_t DrawSeed();
 
     RandomSource rng_;
     PuzzleSource puzzleSource_;
