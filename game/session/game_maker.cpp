@@ -40,6 +40,8 @@ GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const
     return NewPuzzle(level, rng, grade, options);
 }
 
+std::uint64_t DrawJobSeed(RandomSource& rng) { return static_cast<std::uint64_t>(rng.Next() * 0x1.0p53); }
+
 MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOptions& options,
                   const PuzzleSource& source, const BoardSolver& solver, const std::stop_token& stop)
 {
@@ -56,20 +58,6 @@ MadeGame MakeGame(Model& model, RandomSource& rng, int level, const GenerationOp
 
 namespace {
 
-// The first digit that repeats in a unit, as the reader of pasted puzzles
-// finds it too.
-PuzzleVerdict FindRepeat(std::string_view board)
-{
-    PuzzleVerdict verdict;
-    if (const std::optional<RepeatedDigit> repeat = FindRepeatedDigit(board)) {
-        verdict.kind = PuzzleVerdict::Kind::Repeated;
-        verdict.digit = repeat->digit;
-        verdict.unit = repeat->unit;
-        verdict.unitNumber = repeat->unitNumber;
-    }
-    return verdict;
-}
-
 int Givens(std::string_view board)
 {
     return static_cast<int>(std::count_if(board.begin(), board.end(), [](char c) { return c >= '1' && c <= '9'; }));
@@ -77,13 +65,25 @@ int Givens(std::string_view board)
 
 } // namespace
 
+PuzzleVerdict RepeatedVerdict(const RepeatedDigit& repeat)
+{
+    PuzzleVerdict verdict;
+    verdict.kind = PuzzleVerdict::Kind::Repeated;
+    verdict.digit = repeat.digit;
+    verdict.unit = repeat.unit;
+    verdict.unitNumber = repeat.unitNumber;
+    return verdict;
+}
+
 PuzzleVerdict CheckOwnPuzzle(Model& model, std::string_view board, bool oneSolutionOnly, const BoardSolver& solver,
                              const std::stop_token& stop)
 {
     if (board.size() != static_cast<std::size_t>(kCells))
         return {};
-    if (PuzzleVerdict repeat = FindRepeat(board); repeat.kind == PuzzleVerdict::Kind::Repeated)
-        return repeat;
+    // The first digit that repeats in a unit, as the reader of pasted
+    // puzzles finds it too.
+    if (const std::optional<RepeatedDigit> repeat = FindRepeatedDigit(board))
+        return RepeatedVerdict(*repeat);
     PuzzleVerdict verdict;
     if (oneSolutionOnly && Givens(board) < kMinimumGivens) {
         verdict.kind = PuzzleVerdict::Kind::TooFewGivens;
@@ -130,12 +130,6 @@ GameMaker::~GameMaker()
 {
     Cancel();
     worker_.reset();
-}
-
-std::uint64_t GameMaker::DrawSeed()
-{
-    // The 53 bits of one draw.
-    return static_cast<std::uint64_t>(rng_.Next() * 0x1.0p53);
 }
 
 void GameMaker::setOneSolutionOnly(bool on)
@@ -196,8 +190,9 @@ GameMaker::Work GameMaker::PostGame(int level)
 {
     Work work{++lastTicket_, level, oneSolutionOnly_, {}, symmetric_};
     const GenerationOptions options{work.oneSolutionOnly, work.symmetric};
+    const std::uint64_t seed = DrawJobSeed(rng_);
     // The job takes its own copies: the maker's may change while it runs.
-    work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed = DrawSeed(), source = puzzleSource_,
+    work.stop = worker_->Post([this, ticket = work.ticket, level, options, seed, source = puzzleSource_,
                                solver = boardSolver_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
         tools.rng.Seed(seed);
         std::optional<MadeGame> made;

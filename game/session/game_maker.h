@@ -54,6 +54,10 @@ struct WorkStopped {};
 GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options,
                                const std::stop_token& stop);
 
+// The seed of a job on the worker's thread, drawn on the thread that posts
+// it: the 53 bits of one draw.
+std::uint64_t DrawJobSeed(RandomSource& rng);
+
 // A new game as the worker makes it: the puzzle, and the solve of it with
 // guessing; a solve that fails counts as no solution.
 struct MadeGame {
@@ -86,6 +90,11 @@ struct PuzzleVerdict {
 
 // No Sudoku with fewer givens has only one solution.
 inline constexpr int kMinimumGivens = 17;
+
+struct RepeatedDigit;
+// The verdict on a board whose digit repeats in a unit, as the reader of
+// puzzle texts reports it.
+PuzzleVerdict RepeatedVerdict(const RepeatedDigit& repeat);
 
 // The verdict on a typed board: a repeated digit first, then too few givens
 // for one solution when oneSolutionOnly, then the count of its solutions
@@ -152,7 +161,6 @@ private:
     void Answer(const MadeGame& made, int level);
     void SetRequest(std::optional<Work> request);
     void DiscardPrepared();
-    std::uint64_t DrawSeed();
 
     RandomSource rng_;
     PuzzleSource puzzleSource_;

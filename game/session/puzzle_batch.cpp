@@ -85,8 +85,7 @@ void PuzzleBatch::Request(const BatchRequest& request)
     if (!worker_)
         worker_ = std::make_unique<PuzzleWorker>();
     Work work{++lastTicket_, request, {}};
-    // The 53 bits of one draw, as the game's maker seeds its jobs.
-    const auto seed = static_cast<std::uint64_t>(rng_.Next() * 0x1.0p53);
+    const std::uint64_t seed = DrawJobSeed(rng_);
     work.stop = worker_->Post([this, ticket = work.ticket, request, seed,
                                source = puzzleSource_](PuzzleWorker::Tools& tools, const std::stop_token& stop) {
         tools.rng.Seed(seed);

@@ -93,16 +93,10 @@ QString PuzzleTextWording(const PuzzleTextProblem& problem)
             .arg(CharacterNamed(problem))
             .arg(problem.line)
             .arg(problem.column);
-    case Kind::Repeated: {
+    case Kind::Repeated:
         // The words of the own puzzle's verdict, so that a pasted puzzle and
         // a typed one are refused alike.
-        PuzzleVerdict verdict;
-        verdict.kind = PuzzleVerdict::Kind::Repeated;
-        verdict.digit = problem.repeat.digit;
-        verdict.unit = problem.repeat.unit;
-        verdict.unitNumber = problem.repeat.unitNumber;
-        return VerdictWording(verdict);
-    }
+        return VerdictWording(RepeatedVerdict(problem.repeat));
     }
     return QString();
 }

@@ -250,9 +250,9 @@ private:
     bool Frozen() const { return playTime_->paused(); }
     EntryColour ColourFor(int k) const;
     QChar SolutionAt(int k) const;
-    // A new board: the old one's history, question, hint and time go.
     // The clock of a new board, which colours left on mark as helped.
     void StartClock(bool inPlay, int level);
+    // A new board: the old one's history, question, hint and time go.
     void StartBoard(Phase phase, int level);
     // No puzzle, every cell empty, and open or closed.
     void EmptyBoard(bool open);

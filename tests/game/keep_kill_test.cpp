@@ -5,6 +5,7 @@
 // before the kill left it, or as the write before that; the saved game is
 // wholly one of the saves begun, or the save before; and nothing is ever
 // found damaged, so nothing is set aside.
+#include "file_test_support.h"
 #include "game/session/game_keeper.h"
 #include "game/session/session.h"
 #include "game/storage/saved_game.h"
@@ -40,10 +41,7 @@ struct Writes {
 // The log's whole lines of one round.
 void ReadLog(const QString& path, Writes& kept, Writes& saved)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = gametest::ReadAll(path).split('\n');
     // The last piece is empty or a line the kill cut short.
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QByteArray bytes = QByteArray::fromBase64(lines[i].mid(2));
