@@ -2,6 +2,7 @@
 #include "game/caption_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_layout.h"
 #include "game/window_scale.h"
 
 #include <QAbstractItemView>
@@ -16,8 +17,7 @@ namespace numerella {
 namespace {
 constexpr int kHeaderHeight = 24; // pixels, when the panel has a caption
 
-// A choice panel's layout, in pixels inside the panel.
-constexpr QSize kChoicePanelSize{210, 66};
+// Where a choice panel's list stands, in pixels inside the panel.
 constexpr QRect kChoiceRect{20, 32, 170, 26};
 } // namespace
 
@@ -91,7 +91,7 @@ ChoicePanel::ChoicePanel(const QString& objectName, const QString& choiceName, c
                          const QString& toolTip, QWidget* parent)
     : CaptionPanel(objectName, caption, parent)
 {
-    resize(kChoicePanelSize);
+    resize(layout::kChoicePanel);
     choice_ = new QComboBox(this);
     choice_->setObjectName(choiceName);
     choice_->setAccessibleName(caption);

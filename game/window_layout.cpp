@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kProgressHeight = 105; // a progress message, without buttons
 constexpr int kMessageHeight = 161;  // a notice or a question
-constexpr int kMessageWidth = 465;
 
 // A message beside the board: this far from the pad and from the window's
 // right edge, and at least this wide, room for "Si" and "No" and a few
