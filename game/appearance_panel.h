@@ -6,11 +6,9 @@
 #include "game/appearance.h"
 #include "game/caption_panel.h"
 
-class QComboBox;
-
 namespace numerella {
 
-class AppearancePanel : public CaptionPanel {
+class AppearancePanel : public ChoicePanel {
     Q_OBJECT
 public:
     explicit AppearancePanel(QWidget* parent);
@@ -19,12 +17,6 @@ public:
 signals:
     // The player chose a look.
     void appearanceChosen(Appearance appearance);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    QComboBox* choice_;
 };
 
 } // namespace numerella

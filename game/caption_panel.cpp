@@ -2,15 +2,23 @@
 #include "game/caption_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_layout.h"
 #include "game/window_scale.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace numerella {
 
 namespace {
 constexpr int kHeaderHeight = 24; // pixels, when the panel has a caption
+
+// Where a choice panel's list stands, in pixels inside the panel.
+constexpr QRect kChoiceRect{20, 32, 170, 26};
 } // namespace
 
 CaptionPanel::CaptionPanel(const QString& objectName, const QString& caption, QWidget* parent)
@@ -77,6 +85,31 @@ void CaptionPanel::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(outer.adjusted(half, half, -half, -half));
     }
+}
+
+ChoicePanel::ChoicePanel(const QString& objectName, const QString& choiceName, const QString& caption,
+                         const QString& toolTip, QWidget* parent)
+    : CaptionPanel(objectName, caption, parent)
+{
+    resize(layout::kChoicePanel);
+    choice_ = new QComboBox(this);
+    choice_->setObjectName(choiceName);
+    choice_->setAccessibleName(caption);
+    choice_->setToolTip(toolTip);
+    choice_->setFocusPolicy(Qt::TabFocus);
+    choice_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75, true));
+    choice_->setGeometry(kChoiceRect);
+    // Drawn as a list in the colours of its view, not as the desktop's menu.
+    choice_->setItemDelegate(new QStyledItemDelegate(choice_));
+}
+
+// The list of choices opens in a window of its own, outside the window's
+// palette; it takes the look of the window all the same.
+void ChoicePanel::changeEvent(QEvent* event)
+{
+    CaptionPanel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        choice_->view()->setPalette(palette());
 }
 
 } // namespace numerella

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QString>
 
+class QComboBox;
+
 namespace numerella {
 
 class CaptionPanel : public QFrame {
@@ -34,6 +36,23 @@ private:
     int borderWidth_ = 2;
     ui::Role borderColour_ = ui::Role::PanelBorder;
     ui::Role gradientEnd_ = ui::Role::PanelBottom;
+};
+
+// A captioned panel holding one list of choices under its caption, as
+// "Aspetto" and "Lingua" side by side on the screens of the main menu.
+class ChoicePanel : public CaptionPanel {
+    Q_OBJECT
+public:
+    // The list is spoken as the caption.
+    ChoicePanel(const QString& objectName, const QString& choiceName, const QString& caption, const QString& toolTip,
+                QWidget* parent);
+
+protected:
+    QComboBox* choice() const { return choice_; }
+    void changeEvent(QEvent* event) override;
+
+private:
+    QComboBox* choice_;
 };
 
 } // namespace numerella

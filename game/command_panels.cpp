@@ -254,13 +254,7 @@ void NewGameOptionsPanel::selectLevel(int index)
 
 void NewGameOptionsPanel::showResumeUnfinished(bool on) { resumeUnfinished_->setChecked(on); }
 
-bool NewGameOptionsPanel::PressCreate()
-{
-    if (!create_->isEnabled())
-        return false;
-    create_->click();
-    return true;
-}
+bool NewGameOptionsPanel::PressCreate() { return ui::PressIfEnabled(create_); }
 
 void NewGameOptionsPanel::focusSelected()
 {
@@ -308,12 +302,6 @@ CreditsPanel::CreditsPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_C
                                QSize(kCreditsVersionWidth, kCreditsCloseSize.height())));
 }
 
-bool CreditsPanel::PressClose()
-{
-    if (!close_->isEnabled())
-        return false;
-    close_->click();
-    return true;
-}
+bool CreditsPanel::PressClose() { return ui::PressIfEnabled(close_); }
 
 } // namespace numerella

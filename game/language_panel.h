@@ -6,11 +6,9 @@
 
 #include "game/caption_panel.h"
 
-class QComboBox;
-
 namespace numerella {
 
-class LanguagePanel : public CaptionPanel {
+class LanguagePanel : public ChoicePanel {
     Q_OBJECT
 public:
     explicit LanguagePanel(QWidget* parent);
@@ -20,12 +18,6 @@ public:
 signals:
     // The player chose a language: its code, or empty for the desktop's.
     void languageChosen(const QString& code);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    QComboBox* choice_;
 };
 
 } // namespace numerella

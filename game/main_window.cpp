@@ -638,7 +638,7 @@ void F_Principale::PlaceMessage(Message kind)
                                     message_->HeightFor(column->width(), kind != Message::Progress));
         placed = layout::MessageBeside(*column, needed);
     } else {
-        placed = layout::MessagePlace(canvas_, MessagePanel::kStandardWidth, kind, Design(message_).height());
+        placed = layout::MessagePlace(canvas_, layout::kMessageWidth, kind, Design(message_).height());
         if (grid_->hintTarget() != kNoCell && grid_->isVisible()) {
             auto box = [this, grid](int k) { return Design(grid_->cell(k)).translated(grid.topLeft()); };
             std::vector<QRect> pattern;

@@ -2,6 +2,7 @@
 #include "game/message_panel.h"
 
 #include "game/ui_style.h"
+#include "game/window_layout.h"
 #include "game/window_scale.h"
 
 #include <QFontMetrics>
@@ -133,7 +134,7 @@ bool MessagePanel::PressNo()
     return PressIfOffered(*this, no_) || PressIfOffered(*this, close_) || PressIfOffered(*this, cancel_);
 }
 
-void MessagePanel::setPanelHeight(int height) { resize(kStandardWidth, height); }
+void MessagePanel::setPanelHeight(int height) { resize(layout::kMessageWidth, height); }
 
 void MessagePanel::setPanelSize(QSize size) { resize(size); }
 

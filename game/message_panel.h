@@ -17,9 +17,6 @@ class MessagePanel : public CaptionPanel {
 public:
     explicit MessagePanel(QWidget* parent);
 
-    // The panel's width wherever it does not stand beside the board.
-    static constexpr int kStandardWidth = 465;
-
     void setText(const QString& text);
     // The answers the message takes: "Si" and "No" for a question, "Chiudi"
     // for a notice, none for work under way.

@@ -157,12 +157,6 @@ void StatisticsPanel::showLevel(int level, const LevelStatistics& statistics, st
 
 void StatisticsPanel::focusClose() { close_->setFocus(Qt::OtherFocusReason); }
 
-bool StatisticsPanel::PressClose()
-{
-    if (!close_->isEnabled())
-        return false;
-    close_->click();
-    return true;
-}
+bool StatisticsPanel::PressClose() { return ui::PressIfEnabled(close_); }
 
 } // namespace numerella

@@ -220,6 +220,14 @@ void ShowToggleState(QPushButton* toggle)
     PaintToggleFace(toggle);
 }
 
+bool PressIfEnabled(QPushButton* button)
+{
+    if (!button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
 void RestyleButtons(QWidget* root)
 {
     for (QPushButton* button : root->findChildren<QPushButton*>()) {

@@ -180,6 +180,9 @@ void ThemeButton(QPushButton* button, const QString& caption, const QString& obj
 // A toggle that shows its pressed state plainly: a warm face instead of the
 // theme's pale one.
 void ShowToggleState(QPushButton* toggle);
+// Presses the button as the mouse would, when it takes input; false when it
+// does not, so that a key meant for it is refused exactly when it is.
+bool PressIfEnabled(QPushButton* button);
 // Gives the themed buttons under root the colours of its window's look
 // again, after the look changed.
 void RestyleButtons(QWidget* root);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kProgressHeight = 105; // a progress message, without buttons
 constexpr int kMessageHeight = 161;  // a notice or a question
-constexpr int kMessageWidth = 465;
 
 // A message beside the board: this far from the pad and from the window's
 // right edge, and at least this wide, room for "Si" and "No" and a few
@@ -22,6 +21,15 @@ constexpr int kColumnWidth = 300; // as wide as it takes when there is room
 
 // How far the pad reaches out from under each side of the grid.
 int PadOverhang(int padWidth) { return (padWidth - kGridSide + 1) / 2; }
+
+// Whole pixels, rounded down but forgiving a product or quotient its last
+// bits, so that a size worked out through the factor does not lose a pixel
+// to rounding.
+int WholePixels(qreal pixels)
+{
+    constexpr qreal kRoundingSlack = 1e-6;
+    return static_cast<int>(std::floor(pixels + kRoundingSlack));
+}
 
 } // namespace
 
@@ -92,12 +100,7 @@ Scene FitScene(QSize inner)
                             static_cast<qreal>(inner.height()) / kInner.height());
     if (scene.factor <= 0)
         return Scene{};
-    // A hair under the exact quotient, so that a whole canvas never reaches
-    // past the window's edge by rounding.
-    constexpr qreal kRoundingSlack = 1e-6;
-    scene.canvas = {
-        std::max(kInner.width(), static_cast<int>(std::floor(inner.width() / scene.factor + kRoundingSlack))),
-        kInner.height()};
+    scene.canvas = {std::max(kInner.width(), WholePixels(inner.width() / scene.factor)), kInner.height()};
     scene.offset = {0, static_cast<int>(std::lround((inner.height() - kInner.height() * scene.factor) / 2))};
     return scene;
 }
@@ -109,9 +112,7 @@ QSize OpeningInner(QSize available, QSize frame)
         {1.0, static_cast<qreal>(room.width()) / kInner.width(), static_cast<qreal>(room.height()) / kInner.height()});
     if (factor >= 1)
         return kInner;
-    constexpr qreal kRoundingSlack = 1e-6;
-    return {static_cast<int>(std::floor(kInner.width() * factor + kRoundingSlack)),
-            static_cast<int>(std::floor(kInner.height() * factor + kRoundingSlack))};
+    return {WholePixels(kInner.width() * factor), WholePixels(kInner.height() * factor)};
 }
 
 int GridLeft(int canvasWidth, int padWidth)

@@ -67,12 +67,19 @@ inline constexpr int kCreditsRaise = 50;
 // The two pictures on the background, under the menu column.
 inline constexpr QRect kDecorations[2] = {QRect(20, 338, 210, 92), QRect(20, 440, 210, 92)};
 
+// "Aspetto" and "Lingua", each a caption over one list of choices.
+inline constexpr QSize kChoicePanel{210, 66};
 // "Aspetto", on the screens of the menu: in the bottom right corner, level at
 // its foot with the lower picture, below the panels that open right of the
 // menu.
-inline constexpr QPoint kAppearance{kInner.width() - 20 - 210, 440 + 92 - 66};
+inline constexpr QPoint kAppearance{kInner.width() - 20 - kChoicePanel.width(),
+                                    kDecorations[1].y() + kDecorations[1].height() - kChoicePanel.height()};
 // "Lingua", on the same screens, at the left of "Aspetto".
-inline constexpr QPoint kLanguageChoice{kAppearance.x() - 10 - 210, kAppearance.y()};
+inline constexpr QPoint kLanguageChoice{kAppearance.x() - 10 - kChoicePanel.width(), kAppearance.y()};
+
+// A message's width wherever it does not stand beside the board, and the
+// most it takes there.
+inline constexpr int kMessageWidth = 465;
 
 // The left edge of a panel this wide, centred in the room right of the
 // menu column.
