@@ -92,12 +92,10 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     // What the settings could not read at start-up is told with the
     // statistics' notice, before the question about the kept game; later
     // notices show on their own.
-    QString startNotice = statisticsNotice;
-    settings_->setNotify([&startNotice](const QString& notice) {
-        startNotice = startNotice.isEmpty() ? notice : notice + QStringLiteral("\r\n") + startNotice;
-    });
+    QStringList startNotices{settings_->TakeStartNotice(), statisticsNotice};
+    startNotices.removeAll(QString());
     settings_->setNotify([this](const QString& notice) { ShowNotice(notice); });
-    OfferKeptGame(startNotice);
+    OfferKeptGame(startNotices.join(QStringLiteral("\r\n")));
     ShowClock();
 
     ApplyAppearance();

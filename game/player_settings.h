@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QSettings;
 
@@ -76,6 +77,9 @@ public:
     // file set aside at start-up, a change that could not be written. One
     // waiting from start-up goes there at once.
     void setNotify(std::function<void(const QString&)> notify);
+    // The sentence waiting from start-up, taken so that no later setNotify
+    // tells it again; empty when there is none.
+    QString TakeStartNotice() { return std::exchange(waitingNotice_, QString()); }
 
 private:
     // Writes the changed settings and tells the player, once a run, when
