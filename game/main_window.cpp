@@ -157,7 +157,8 @@ void F_Principale::resizeEvent(QResizeEvent* event)
         PlacePanels();
     }
     scale_->setScale(scene.factor, scene.offset);
-    // A message's room and text are measured for the factor it is shown at.
+    // A message is placed on the new canvas, and its room and text measured
+    // for the factor it is shown at.
     if (message_->isVisible()) {
         PlaceMessage(shownMessage_);
         message_->FitText();
@@ -171,8 +172,6 @@ void F_Principale::PlacePanels()
     PlaceBoard();
     options_->move(layout::RightOfMenu(canvas_, Design(options_).size(), layout::kOptionsRaise));
     credits_->move(layout::RightOfMenu(canvas_, Design(credits_).size(), layout::kCreditsRaise));
-    if (message_->isVisible())
-        PlaceMessage(shownMessage_);
 }
 
 void F_Principale::PlaceBoard()
