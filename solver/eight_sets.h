@@ -36,14 +36,19 @@ inline Candidates OpenOnly(Candidates cand)
     return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
 }
 
+// The lanes' two 64-bit halves or-ed together: zero when every lane is.
+inline std::uint64_t FoldedHalves(EightSets lanes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return halves[0] | halves[1];
+}
+
 // Bit i set for every lane i that is all ones, from lanes that are all ones
 // or all zeros.
 inline std::uint32_t LaneBits(EightSets lanes)
 {
-    const EightSets bits = lanes & kLaneBit;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &bits, sizeof halves);
-    std::uint64_t folded = halves[0] | halves[1];
+    std::uint64_t folded = FoldedHalves(lanes & kLaneBit);
     folded |= folded >> 32;
     folded |= folded >> 16;
     return static_cast<std::uint32_t>(folded & 0xFF);
