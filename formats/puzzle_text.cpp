@@ -11,24 +11,21 @@ namespace numerella {
 
 std::optional<RepeatedDigit> FindRepeatedDigit(std::string_view board)
 {
-    const char units[] = {kUnitRow, kUnitColumn, kUnitBlock};
-    for (char unit : units)
+    constexpr struct {
+        char unit;
+        int first; // in kUnitCells
+    } kFamilies[] = {{kUnitRow, kRowUnits}, {kUnitColumn, kColumnUnits}, {kUnitBlock, kBlockUnits}};
+    for (const auto& family : kFamilies)
         for (int u = 0; u < kSide; ++u) {
             unsigned seen = 0;
-            for (int i = 0; i < kSide; ++i) {
-                const int row = unit == kUnitRow      ? u
-                                : unit == kUnitColumn ? i
-                                                      : u / kBlockSide * kBlockSide + i / kBlockSide;
-                const int col = unit == kUnitRow      ? i
-                                : unit == kUnitColumn ? u
-                                                      : u % kBlockSide * kBlockSide + i % kBlockSide;
-                const auto at = static_cast<std::size_t>(CellAt(row, col) - 1);
+            for (const int cell : kUnitCells[family.first + u]) {
+                const auto at = static_cast<std::size_t>(cell - 1);
                 const char c = at < board.size() ? board[at] : '0';
                 if (c < '1' || c > '9')
                     continue;
                 const unsigned bit = 1u << (c - '1');
                 if (seen & bit)
-                    return RepeatedDigit{c - '0', unit, u + 1};
+                    return RepeatedDigit{c - '0', family.unit, u + 1};
                 seen |= bit;
             }
         }

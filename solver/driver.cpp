@@ -2,9 +2,6 @@
 // The solve driver: givens first, then the deduction methods in a fixed
 // order, restarting after every success, and one-level guessing from a
 // single saved state when the methods are stuck.
-#include <cstdint>
-#include <cstring>
-
 #include "solver/eight_sets.h"
 #include "solver/full_grid.h"
 #include "solver/model.h"
@@ -92,9 +89,7 @@ bool Model::IsSolved() const
         const Candidates* line = grid + row * kSide;
         const EightSets sets = LoadEight(line);
         const auto notSingle = (sets == 0) | ((sets & (sets - 1)) != 0);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &notSingle, sizeof halves);
-        if ((halves[0] | halves[1]) != 0 || !IsSingle(line[kLanes]))
+        if (FoldedHalves(reinterpret_cast<EightSets>(notSingle)) != 0 || !IsSingle(line[kLanes]))
             return false;
     }
     for (int cell = 1; cell <= kCells; ++cell)

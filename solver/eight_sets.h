@@ -2,7 +2,8 @@
 // Eight candidate sets side by side, one per lane of the compiler's vector
 // type, which becomes one vector register where the machine has them. The
 // techniques that count over whole rows read a row's first eight cells at
-// once this way; the ninth goes on its own.
+// once this way, the ninth on its own; the bit boards are loaded and stored
+// eight cells at a time.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ namespace numerella {
 
 using EightSets = Candidates __attribute__((vector_size(8 * sizeof(Candidates))));
 inline constexpr int kLanes = 8;
+
+// Lane i holds bit i: the lanes' place in an eight-bit word.
+inline constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
 
 // The first eight of the nine sets from `line` on.
 inline EightSets LoadEight(const Candidates* line)
@@ -32,15 +36,19 @@ inline Candidates OpenOnly(Candidates cand)
     return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
 }
 
+// The lanes' two 64-bit halves or-ed together: zero when every lane is.
+inline std::uint64_t FoldedHalves(EightSets lanes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return halves[0] | halves[1];
+}
+
 // Bit i set for every lane i that is all ones, from lanes that are all ones
 // or all zeros.
 inline std::uint32_t LaneBits(EightSets lanes)
 {
-    constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
-    const EightSets bits = lanes & kLaneBit;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &bits, sizeof halves);
-    std::uint64_t folded = halves[0] | halves[1];
+    std::uint64_t folded = FoldedHalves(lanes & kLaneBit);
     folded |= folded >> 32;
     folded |= folded >> 16;
     return static_cast<std::uint32_t>(folded & 0xFF);

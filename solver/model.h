@@ -366,9 +366,10 @@ struct Model {
     // Placement and propagation.
     void PlaceAndPropagate(int cell);
     void PlaceGivens();
-    // A placement inside a trial of forcing by trial: the candidate sets
-    // change exactly as with PlaceAndPropagate and the method letter is noted
-    // the same way, but no step is recorded, so no score and no hint.
+    // A placement inside a trial of forcing by trial: the chain runs on
+    // Boards exactly as PlaceAndPropagate runs it on the candidate sets and
+    // the method letter is noted the same way, but no step is recorded, so
+    // no score and no hint.
     // PlaceOnBoards places `symbol` in `cell` on Boards alone and leaves the
     // candidate sets as they are; PlaceForTrial places the cell's one
     // candidate and writes the boards back into the candidate sets. Both

@@ -184,7 +184,6 @@ CountedBoards::CountedBoards(const std::array<Candidates, kCells + 1>& candidate
 // lanes that hold it.
 void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 {
-    constexpr EightSets kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
     constexpr int kGroups = (kCells - 1) / kLanes;
     for (int group = 0; group < kGroups; ++group) {
         const int first = group * kLanes;

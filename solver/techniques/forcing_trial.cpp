@@ -19,19 +19,17 @@ namespace {
 // open after a trial holds one symbol.
 struct PossibleConclusions : WatchedCells {
 
-    // After the first trial: the cells it set among `candidates`.
+    // After the first trial: the cells it set among `candidates`, each one
+    // by its symbol.
     void Start(const CountedBoards& trial, CellSet candidates)
     {
-        const CellSet set = trial.Singles() & candidates;
-        any = {};
-        for (int symbol = 1; symbol <= kSide; ++symbol) {
-            bySymbol[symbol] = trial.holding[symbol] & set;
-            any = any | bySymbol[symbol];
-        }
+        for (int symbol = 1; symbol <= kSide; ++symbol)
+            bySymbol[symbol] = candidates;
+        Keep(trial);
     }
 
-    // After each later trial: keeps the cells this trial set to the same
-    // symbol.
+    // After each trial: keeps the cells this trial set to the symbol they
+    // are kept by.
     void Keep(const CountedBoards& trial)
     {
         const CellSet set = trial.Singles();

@@ -34,14 +34,14 @@ struct LineSegments {
                 allOfBand |= cand;
                 openOfBand |= OpenOnly(cand);
                 allOfLast |= line[kLanes];
-                openOfLast |= TwoOrMore(line[kLanes]) ? line[kLanes] : 0;
+                openOfLast |= OpenOnly(line[kLanes]);
                 // The row's own segments.
                 for (int segment = 0; segment < kBlockSide; ++segment) {
                     Candidates allOfSegment = 0;
                     Candidates openOfSegment = 0;
                     for (int col = segment * kBlockSide; col < (segment + 1) * kBlockSide; ++col) {
                         allOfSegment |= line[col];
-                        openOfSegment |= TwoOrMore(line[col]) ? line[col] : 0;
+                        openOfSegment |= OpenOnly(line[col]);
                     }
                     all[0][row][segment] = allOfSegment;
                     open[0][row][segment] = openOfSegment;
