@@ -100,10 +100,22 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options)
 {
+    return NewPuzzle(level, draw, grade, LevelZeroTest{}, options);
+}
+
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const LevelZeroTest& levelZero,
+                          const GenerationOptions& options)
+{
     GeneratedPuzzle result;
     auto graded = [&](const std::string& p) {
         ++result.gradings;
         return grade(p);
+    };
+    auto gradedLevelZero = [&](const std::string& p) {
+        if (!levelZero)
+            return graded(p) == 0;
+        ++result.gradings;
+        return levelZero(p);
     };
     // Asked before the grading, which it saves when the answer is no.
     auto keepsOneSolution = [&](const std::string& p) {
@@ -133,7 +145,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
             if (p[static_cast<std::size_t>(cell - 1)] == kOpen)
                 continue;
             Removal removal(p, cell, options.symmetric);
-            if (!keepsOneSolution(p) || graded(p) != 0) {
+            if (!keepsOneSolution(p) || !gradedLevelZero(p)) {
                 removal.PutBack();
                 break;
             }
@@ -154,7 +166,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
         // emptying keeps level 0 stays empty on a coin toss.
         for (int k = 0; k <= last;) {
             Removal removal(p, cells[static_cast<std::size_t>(k)], options.symmetric);
-            if (keepsOneSolution(p) && graded(p) == 0 && draw() <= kKeepBelow) {
+            if (keepsOneSolution(p) && gradedLevelZero(p) && draw() <= kKeepBelow) {
                 cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(last)];
                 --last;
             } else {
@@ -213,7 +225,8 @@ GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng)
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options)
 {
     return NewPuzzle(
-        level, rng, [&](const std::string& p) { return GradePuzzle(model, p, rng); }, options);
+        level, [&rng] { return rng.Next(); }, [&](const std::string& p) { return GradePuzzle(model, p, rng); },
+        [&](const std::string& p) { return GradesLevelZero(model, p, rng); }, options);
 }
 
 } // namespace numerella

@@ -54,6 +54,11 @@ struct GenerationOptions {
 // Level 0-6 of a puzzle; the generator calls it after every change.
 using Grader = std::function<int(const std::string& puzzle)>;
 
+// What the generator's first two phases ask of a grading: only whether the
+// puzzle is at level 0. A grader that can answer that for less passes it
+// beside the full grader; it must make the draws the grading would.
+using LevelZeroTest = std::function<bool(const std::string& puzzle)>;
+
 // The generator proper, with the grader passed in. Never gives up: it
 // returns only when a grading equals `level` (or, for level 0 or less, at
 // the end of the second phase), so `level` must be one the grader can give
@@ -62,6 +67,10 @@ GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, const GenerationOptions& options);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options);
+// The same with the first phases' question answered by `levelZero` (each
+// answer counted as a grading), for the same puzzles as with `grade` alone.
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const LevelZeroTest& levelZero,
+                          const GenerationOptions& options);
 
 // Index of the seed grid for one draw u: u x 10 rounded to the nearest
 // integer, a half going to the even neighbour; may be 10, which the

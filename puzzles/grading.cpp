@@ -90,4 +90,13 @@ int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng)
     return GradeDetailed(model, puzzle, &rng).level;
 }
 
+bool GradesLevelZero(Model& model, std::string_view puzzle, RandomSource& rng)
+{
+    if (puzzle.size() == static_cast<std::size_t>(kCells))
+        SkipTransformDraws(rng);
+    model.ResetModel();
+    model.LoadPuzzle(puzzle);
+    return model.SolvedByGivens();
+}
+
 } // namespace numerella

@@ -49,4 +49,15 @@ Grading GradeDetailed(Model& model, std::string_view puzzle, RandomSource* rng);
 // transformed copy of `puzzle`.
 int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng);
 
+// Whether GradePuzzle(model, puzzle, rng) gives level 0, with the same
+// draws from rng, for the generator's first phases, which ask nothing
+// else. Level 0 is exactly a solve that the givens' propagation finishes:
+// any method after it adds at least 30 points and a letter worth 60, and
+// a failed solve is level 6. Whether propagation finishes the grid does
+// not depend on where the transform moved the givens (givens that agree
+// with a complete grid set the same cells in any order, and givens that
+// agree with none cannot end solved), so no copy is made and the solve
+// ends after the givens. The model is left part way.
+bool GradesLevelZero(Model& model, std::string_view puzzle, RandomSource& rng);
+
 } // namespace numerella

@@ -16,4 +16,9 @@ namespace numerella {
 std::string TransformGrid(std::string_view puzzle, RandomSource& rng);
 std::string TransformGrid(std::string_view puzzle, const UniformDraw& draw);
 
+// Makes the draws TransformGrid makes for a puzzle of 81 characters, and
+// nothing else: for a caller whose answer does not depend on where the
+// lines go, but whose later draws must stay those of a transform.
+void SkipTransformDraws(RandomSource& rng);
+
 } // namespace numerella

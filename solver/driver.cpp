@@ -75,6 +75,13 @@ bool Model::Solve(bool /*silent*/)
     return result;
 }
 
+bool Model::SolvedByGivens()
+{
+    SingleStackDepth = 0;
+    PlaceGivens();
+    return IsSolved();
+}
+
 // A grid is solved when it is a complete grid (every cell one symbol, each
 // symbol once per row, column and block) and every given kept its symbol (a
 // given that propagation had already narrowed to another symbol means the

@@ -413,6 +413,9 @@ struct Model {
     // its long solves on a thread of its own. `silent` says whether the
     // caller shows the solve to anyone; it changes nothing in the solve.
     bool Solve(bool silent);
+    // What Solve does first, alone: the givens placed and propagated; true
+    // when that solves the grid, as Solve's first solved test would find.
+    bool SolvedByGivens();
     bool IsSolved() const;
     void SaveSnapshot();
     void RestoreSnapshot();

@@ -37,7 +37,13 @@ GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const
             throw WorkStopped{};
         return GradePuzzle(model, puzzle, rng);
     };
-    return NewPuzzle(level, rng, grade, options);
+    const LevelZeroTest levelZero = [&](const std::string& puzzle) {
+        if (stop.stop_requested())
+            throw WorkStopped{};
+        return GradesLevelZero(model, puzzle, rng);
+    };
+    return NewPuzzle(
+        level, [&rng] { return rng.Next(); }, grade, levelZero, options);
 }
 
 std::uint64_t DrawJobSeed(RandomSource& rng) { return static_cast<std::uint64_t>(rng.Next() * 0x1.0p53); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "puzzles/grading.h"
 #include "puzzles/random_source.h"
@@ -143,6 +144,51 @@ TEST(GradePuzzle, SolvesTheTransformedCopyAndDrawsOnlyForIt)
         EXPECT_EQ(level, copy.level) << "seed " << seed;
         EXPECT_EQ(graded.Next(), replay.Next()) << "seed " << seed;
     }
+}
+
+// The generator's first phases ask only whether a puzzle is at level 0; the
+// quick answer must be the grading's, with the same draws, for puzzles on
+// both sides of the line: a seed grid thinned cell by cell in a random
+// order until propagation no longer finishes it and well beyond, and
+// puzzles no grid agrees with.
+TEST(GradesLevelZero, AnswersAsTheGradingWithTheSameDraws)
+{
+    const std::string grid = "147398256682475193539612748378249561915867324264531987796154832853726419421983675";
+    std::vector<std::string> puzzles;
+    RandomSource order(5);
+    for (int round = 0; round < 6; ++round) {
+        std::string p = grid;
+        for (int emptied = 0; emptied < 64; ++emptied) {
+            std::size_t cell;
+            do
+                cell = static_cast<std::size_t>(order.Next() * 81);
+            while (p[cell] == '0');
+            p[cell] = '0';
+            puzzles.push_back(p);
+        }
+    }
+    std::string clash(81, '0');
+    clash[0] = clash[4] = '5';
+    std::string wrongGiven = grid; // a complete grid with one 1 written as 4
+    wrongGiven[0] = '4';
+    std::string contradicts = puzzles[40]; // a change no grid agrees with, seen only through propagation
+    contradicts[contradicts.find('0')] = grid[static_cast<std::size_t>(contradicts.find('0'))] == '9' ? '8' : '9';
+    for (const std::string& p : {clash, wrongGiven, contradicts, std::string(81, '0'), grid, std::string("123")})
+        puzzles.push_back(p);
+
+    Model model;
+    model.InitGrid();
+    int levelZero = 0;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        RandomSource graded(i), quick(i);
+        const int level = GradePuzzle(model, puzzles[i], graded);
+        EXPECT_EQ(GradesLevelZero(model, puzzles[i], quick), level == 0) << puzzles[i] << " level " << level;
+        EXPECT_EQ(graded.Next(), quick.Next()) << puzzles[i];
+        levelZero += level == 0;
+    }
+    // Both answers were met often.
+    EXPECT_GT(levelZero, 50);
+    EXPECT_GT(static_cast<int>(puzzles.size()) - levelZero, 50);
 }
 
 } // namespace
