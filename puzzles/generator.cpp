@@ -100,22 +100,17 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options)
 {
-    return NewPuzzle(level, draw, grade, LevelZeroTest{}, options);
+    return NewPuzzle(
+        level, draw, [&grade](const std::string& p, int) { return grade(p); }, options);
 }
 
-GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const LevelZeroTest& levelZero,
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const BoundedGrader& bounded,
                           const GenerationOptions& options)
 {
     GeneratedPuzzle result;
-    auto graded = [&](const std::string& p) {
+    auto graded = [&](const std::string& p, int ceiling) {
         ++result.gradings;
-        return grade(p);
-    };
-    auto gradedLevelZero = [&](const std::string& p) {
-        if (!levelZero)
-            return graded(p) == 0;
-        ++result.gradings;
-        return levelZero(p);
+        return bounded(p, ceiling);
     };
     // Asked before the grading, which it saves when the answer is no.
     auto keepsOneSolution = [&](const std::string& p) {
@@ -145,7 +140,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
             if (p[static_cast<std::size_t>(cell - 1)] == kOpen)
                 continue;
             Removal removal(p, cell, options.symmetric);
-            if (!keepsOneSolution(p) || !gradedLevelZero(p)) {
+            if (!keepsOneSolution(p) || graded(p, 0) != 0) {
                 removal.PutBack();
                 break;
             }
@@ -166,7 +161,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
         // emptying keeps level 0 stays empty on a coin toss.
         for (int k = 0; k <= last;) {
             Removal removal(p, cells[static_cast<std::size_t>(k)], options.symmetric);
-            if (keepsOneSolution(p) && gradedLevelZero(p) && draw() <= kKeepBelow) {
+            if (keepsOneSolution(p) && graded(p, 0) == 0 && draw() <= kKeepBelow) {
                 cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(last)];
                 --last;
             } else {
@@ -189,7 +184,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
                 ++l;
                 continue;
             }
-            const int g = graded(p);
+            const int g = graded(p, level);
             if (g == level) {
                 result.puzzle = std::move(p);
                 return result;
@@ -225,8 +220,8 @@ GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng)
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options)
 {
     return NewPuzzle(
-        level, [&rng] { return rng.Next(); }, [&](const std::string& p) { return GradePuzzle(model, p, rng); },
-        [&](const std::string& p) { return GradesLevelZero(model, p, rng); }, options);
+        level, [&rng] { return rng.Next(); },
+        [&](const std::string& p, int ceiling) { return GradePuzzleUpTo(model, p, rng, ceiling); }, options);
 }
 
 } // namespace numerella

@@ -54,10 +54,13 @@ struct GenerationOptions {
 // Level 0-6 of a puzzle; the generator calls it after every change.
 using Grader = std::function<int(const std::string& puzzle)>;
 
-// What the generator's first two phases ask of a grading: only whether the
-// puzzle is at level 0. A grader that can answer that for less passes it
-// beside the full grader; it must make the draws the grading would.
-using LevelZeroTest = std::function<bool(const std::string& puzzle)>;
+// All the generator asks of a grading is how the level compares with the
+// one it is after: whether a puzzle is at level 0 in its first two phases,
+// and then whether it is below, at or above the level asked for. A grader
+// that can answer that for less gives the level when it is at most
+// `ceiling` and any level above `ceiling` otherwise; it must make the
+// draws the whole grading would.
+using BoundedGrader = std::function<int(const std::string& puzzle, int ceiling)>;
 
 // The generator proper, with the grader passed in. Never gives up: it
 // returns only when a grading equals `level` (or, for level 0 or less, at
@@ -67,9 +70,9 @@ GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade);
 GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, const GenerationOptions& options);
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const GenerationOptions& options);
-// The same with the first phases' question answered by `levelZero` (each
-// answer counted as a grading), for the same puzzles as with `grade` alone.
-GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grade, const LevelZeroTest& levelZero,
+// The same with every grading asked of `bounded`, for the same puzzles and
+// the same count of gradings as with a grader that always tells the level.
+GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const BoundedGrader& bounded,
                           const GenerationOptions& options);
 
 // Index of the seed grid for one draw u: u x 10 rounded to the nearest

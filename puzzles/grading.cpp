@@ -90,6 +90,28 @@ int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng)
     return GradeDetailed(model, puzzle, &rng).level;
 }
 
+int GradePuzzleUpTo(Model& model, std::string_view puzzle, RandomSource& rng, int ceiling)
+{
+    if (ceiling <= 0)
+        return GradesLevelZero(model, puzzle, rng) ? 0 : 1;
+    if (ceiling >= kLevelCount - 1)
+        return GradePuzzle(model, puzzle, rng);
+    // A failed solve only adds to both scores, so the scores of a solve that
+    // ends solved are the least the finished solve can have.
+    struct GiveUp {
+        Model& model;
+        bool above = false;
+        ~GiveUp() { model.GiveUpWhen = nullptr; }
+    } giveUp{model};
+    model.GiveUpWhen = [&giveUp, ceiling](const Model& m) {
+        const double d = GradingValue(PointScore(m.DifficultyScore, true), LetterScore(m.MethodLetters, true));
+        giveUp.above = LevelOf(d) > ceiling;
+        return giveUp.above;
+    };
+    const int level = GradePuzzle(model, puzzle, rng);
+    return giveUp.above ? ceiling + 1 : level;
+}
+
 bool GradesLevelZero(Model& model, std::string_view puzzle, RandomSource& rng)
 {
     if (puzzle.size() == static_cast<std::size_t>(kCells))

@@ -60,4 +60,11 @@ int GradePuzzle(Model& model, std::string_view puzzle, RandomSource& rng);
 // ends after the givens. The model is left part way.
 bool GradesLevelZero(Model& model, std::string_view puzzle, RandomSource& rng);
 
+// The level GradePuzzle(model, puzzle, rng) gives when it is at most
+// `ceiling`, and some level above `ceiling` when it is not, with the same
+// draws: all the generator needs to know. A solve's points and letter
+// score only grow as it goes on, so the solve is given up as soon as they
+// put the puzzle above `ceiling`; a ceiling of 0 is GradesLevelZero.
+int GradePuzzleUpTo(Model& model, std::string_view puzzle, RandomSource& rng, int ceiling);
+
 } // namespace numerella

@@ -44,8 +44,11 @@ bool Model::Solve(bool /*silent*/)
             result = true;
             break;
         }
-        if (AnyMethodApplies(*this))
+        if (AnyMethodApplies(*this)) {
+            if (GiveUpWhen && GiveUpWhen(*this))
+                break;
             continue;
+        }
         if (!UseGuessing || guessCell == kCells + 1)
             break;
 

@@ -413,6 +413,10 @@ struct Model {
     // its long solves on a thread of its own. `silent` says whether the
     // caller shows the solve to anyone; it changes nothing in the solve.
     bool Solve(bool silent);
+    // When set, asked after every step the driver's methods make; true
+    // ends the solve there, unsolved. For a caller that has learnt all it
+    // wants from the score and letters so far.
+    std::function<bool(const Model&)> GiveUpWhen;
     // What Solve does first, alone: the givens placed and propagated; true
     // when that solves the grid, as Solve's first solved test would find.
     bool SolvedByGivens();

@@ -32,18 +32,13 @@ GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const
 {
     // What NewPuzzle(model, ...) grades with, and a way out before each
     // grading: the generator itself never gives up.
-    const Grader grade = [&](const std::string& puzzle) {
+    const BoundedGrader grade = [&](const std::string& puzzle, int ceiling) {
         if (stop.stop_requested())
             throw WorkStopped{};
-        return GradePuzzle(model, puzzle, rng);
-    };
-    const LevelZeroTest levelZero = [&](const std::string& puzzle) {
-        if (stop.stop_requested())
-            throw WorkStopped{};
-        return GradesLevelZero(model, puzzle, rng);
+        return GradePuzzleUpTo(model, puzzle, rng, ceiling);
     };
     return NewPuzzle(
-        level, [&rng] { return rng.Next(); }, grade, levelZero, options);
+        level, [&rng] { return rng.Next(); }, grade, options);
 }
 
 std::uint64_t DrawJobSeed(RandomSource& rng) { return static_cast<std::uint64_t>(rng.Next() * 0x1.0p53); }

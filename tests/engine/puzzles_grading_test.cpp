@@ -3,8 +3,10 @@
 // copy that is actually solved.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -146,36 +148,55 @@ TEST(GradePuzzle, SolvesTheTransformedCopyAndDrawsOnlyForIt)
     }
 }
 
-// The generator's first phases ask only whether a puzzle is at level 0; the
-// quick answer must be the grading's, with the same draws, for puzzles on
-// both sides of the line: a seed grid thinned cell by cell in a random
-// order until propagation no longer finishes it and well beyond, and
-// puzzles no grid agrees with.
-TEST(GradesLevelZero, AnswersAsTheGradingWithTheSameDraws)
-{
-    const std::string grid = "147398256682475193539612748378249561915867324264531987796154832853726419421983675";
-    std::vector<std::string> puzzles;
-    RandomSource order(5);
-    for (int round = 0; round < 6; ++round) {
-        std::string p = grid;
-        for (int emptied = 0; emptied < 64; ++emptied) {
-            std::size_t cell;
-            do
-                cell = static_cast<std::size_t>(order.Next() * 81);
-            while (p[cell] == '0');
-            p[cell] = '0';
-            puzzles.push_back(p);
+// What the generator asks: the level when it is at most a ceiling, and
+// only that it lies above otherwise. The quick answers must be the
+// grading's, with the same draws, for puzzles on both sides of every
+// ceiling: a seed grid thinned cell by cell in a random order until
+// propagation no longer finishes it and well beyond, benchmark puzzles of
+// every level, and puzzles no grid agrees with.
+class BoundedGrading : public testing::Test {
+protected:
+    static std::vector<std::string> Puzzles()
+    {
+        const std::string grid = "147398256682475193539612748378249561915867324264531987796154832853726419421983675";
+        std::vector<std::string> puzzles;
+        RandomSource order(5);
+        for (int round = 0; round < 6; ++round) {
+            std::string p = grid;
+            for (int emptied = 0; emptied < 64; ++emptied) {
+                std::size_t cell;
+                do
+                    cell = static_cast<std::size_t>(order.Next() * 81);
+                while (p[cell] == '0');
+                p[cell] = '0';
+                puzzles.push_back(p);
+            }
         }
+        for (const char* set : {"/mixed-1000.txt", "/expert-200.txt"}) {
+            std::ifstream in(std::string(NUMERELLA_BENCH_DATA) + set);
+            int taken = 0;
+            for (std::string line; taken < 100 && std::getline(in, line);)
+                if (line.size() >= 81) {
+                    puzzles.push_back(line.substr(0, 81));
+                    ++taken;
+                }
+        }
+        std::string clash(81, '0');
+        clash[0] = clash[4] = '5';
+        std::string wrongGiven = grid; // a complete grid with one 1 written as 4
+        wrongGiven[0] = '4';
+        std::string contradicts = puzzles[40]; // a given no solution of the rest agrees with
+        const std::size_t open = contradicts.find('0');
+        contradicts[open] = grid[open] == '9' ? '8' : '9';
+        for (const std::string& p : {clash, wrongGiven, contradicts, std::string(81, '0'), grid, std::string("123")})
+            puzzles.push_back(p);
+        return puzzles;
     }
-    std::string clash(81, '0');
-    clash[0] = clash[4] = '5';
-    std::string wrongGiven = grid; // a complete grid with one 1 written as 4
-    wrongGiven[0] = '4';
-    std::string contradicts = puzzles[40]; // a change no grid agrees with, seen only through propagation
-    contradicts[contradicts.find('0')] = grid[static_cast<std::size_t>(contradicts.find('0'))] == '9' ? '8' : '9';
-    for (const std::string& p : {clash, wrongGiven, contradicts, std::string(81, '0'), grid, std::string("123")})
-        puzzles.push_back(p);
+};
 
+TEST_F(BoundedGrading, LevelZeroAnswersAsTheGradingWithTheSameDraws)
+{
+    const std::vector<std::string> puzzles = Puzzles();
     Model model;
     model.InitGrid();
     int levelZero = 0;
@@ -189,6 +210,30 @@ TEST(GradesLevelZero, AnswersAsTheGradingWithTheSameDraws)
     // Both answers were met often.
     EXPECT_GT(levelZero, 50);
     EXPECT_GT(static_cast<int>(puzzles.size()) - levelZero, 50);
+}
+
+TEST_F(BoundedGrading, UpToACeilingTheLevelAboveItOnlyThat)
+{
+    const std::vector<std::string> puzzles = Puzzles();
+    Model model;
+    model.InitGrid();
+    std::array<int, kLevelCount> seen{};
+    for (int ceiling = 0; ceiling < kLevelCount; ++ceiling)
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            RandomSource graded(i), bounded(i);
+            const int level = GradePuzzle(model, puzzles[i], graded);
+            const int answer = GradePuzzleUpTo(model, puzzles[i], bounded, ceiling);
+            SCOPED_TRACE(testing::Message() << puzzles[i] << " level " << level << " ceiling " << ceiling);
+            if (level <= ceiling)
+                EXPECT_EQ(answer, level);
+            else
+                EXPECT_GT(answer, ceiling);
+            EXPECT_EQ(graded.Next(), bounded.Next());
+            EXPECT_FALSE(model.GiveUpWhen); // a later solve runs to its end
+            ++seen[static_cast<std::size_t>(level)];
+        }
+    for (int level = 0; level < kLevelCount; ++level)
+        EXPECT_GT(seen[static_cast<std::size_t>(level)], 0) << "level " << level;
 }
 
 } // namespace

@@ -187,6 +187,34 @@ TEST(SolveDriver, AfterEverySuccessTheMethodsStartAgainFromHiddenSingles)
     EXPECT_EQ(m.CandidateTextOf(CellOf(5, 9)), "12346789");
 }
 
+// A caller may end a solve after any step of the methods, seeing the score
+// and the letters so far; unset, the same solve runs to its end.
+TEST(SolveDriver, GiveUpWhenEndsTheSolveAfterTheStepThatAsksIt)
+{
+    const std::string puzzle = "000004000900005300060039200006050081000020000840003620320000040009000000580000030";
+    Model whole;
+    whole.InitGrid();
+    whole.ResetModel();
+    whole.LoadPuzzle(puzzle);
+    ASSERT_TRUE(whole.Solve(true));
+    ASSERT_GT(whole.MethodLetters.size(), 3u);
+
+    Model m;
+    m.InitGrid();
+    m.ResetModel();
+    m.LoadPuzzle(puzzle);
+    std::vector<std::string> asked;
+    m.GiveUpWhen = [&asked](const Model& seen) {
+        asked.push_back(seen.MethodLetters);
+        return seen.MethodLetters.size() == 3;
+    };
+    EXPECT_FALSE(m.Solve(true));
+    EXPECT_EQ(m.MethodLetters, whole.MethodLetters.substr(0, 3));
+    EXPECT_LT(m.DifficultyScore, whole.DifficultyScore);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), m.MethodLetters);
+}
+
 TEST(SolveDriver, HintModeStopsTheSolveInsidePlaceGivens)
 {
     Model m;
