@@ -9,7 +9,11 @@
 #   generate  numerella-cli generate --level 4 --count N --seed 1
 #             against qqwing --generate N --difficulty expert.
 #
-#   bench/compare_qqwing.sh [CLI] [N]      defaults: build/cli/numerella-cli 300
+#   bench/compare_qqwing.sh [CLI] [N] [EARLIER_CLI]
+#                                          defaults: build/cli/numerella-cli 300
+#
+# With EARLIER_CLI (a build of an earlier commit) both builds are timed in
+# the same run, so that a speed-up is measured side by side.
 #
 # The 20,000 puzzles are bench/data/mixed-1000.txt in 20 equivalent copies
 # (lines and bands moved, symbols relabelled) made afresh by a seeded Python
@@ -21,6 +25,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cli="$(realpath "${1:-$root/build/cli/numerella-cli}")"
 count="${2:-300}"
+earlier="${3:+$(realpath "$3")}"
 qqwing="$(command -v qqwing)" || { echo "qqwing is not installed (apt-get install qqwing)" >&2; exit 2; }
 
 tmp="$(mktemp -d)"
@@ -73,10 +78,22 @@ theirs_solve="$(cpu "$puzzles" "$qqwing" --solve --one-line)"
 ours_generate="$(cpu /dev/null "$cli" generate --level 4 --count "$count" --seed 1)"
 theirs_generate="$(cpu /dev/null "$qqwing" --generate "$count" --difficulty expert)"
 
-python3 - "$ours_solve" "$theirs_solve" "$ours_generate" "$theirs_generate" "$count" <<'EOF'
+earlier_solve=0
+earlier_generate=0
+if [ -n "$earlier" ]; then
+    earlier_solve="$(cpu "$puzzles" "$earlier" solve -j1)"
+    earlier_generate="$(cpu /dev/null "$earlier" generate --level 4 --count "$count" --seed 1)"
+fi
+
+python3 - "$ours_solve" "$theirs_solve" "$ours_generate" "$theirs_generate" "$count" \
+    "$earlier_solve" "$earlier_generate" <<'EOF'
 import sys
 ours_solve, theirs_solve, ours_generate, theirs_generate = map(float, sys.argv[1:5])
 count = int(sys.argv[5])
+earlier_solve, earlier_generate = map(float, sys.argv[6:8])
+if earlier_solve > 0:
+    print(f"earlier build:  solve {earlier_solve:.3f} s ({theirs_solve / earlier_solve:.2f}x qqwing), "
+          f"generate {earlier_generate:.3f} s ({theirs_generate / earlier_generate:.2f}x qqwing)")
 print(f"solve 20000:    numerella-cli {ours_solve:.3f} s ({ours_solve / 20000 * 1e6:.1f} us a puzzle), "
       f"qqwing {theirs_solve:.3f} s ({theirs_solve / 20000 * 1e6:.1f} us): {theirs_solve / ours_solve:.2f}x")
 print(f"generate {count}: numerella-cli level 4 {ours_generate:.3f} s ({ours_generate / count * 1e3:.2f} ms a puzzle), "
