@@ -383,6 +383,9 @@ struct Model {
     bool PlaceOnBoardsWatching(int cell, int symbol, const WatchedCells& watched);
     void PlaceForTrial(int cell);
     void LoadBoards();
+    // The method note every placement makes first: propagation notes
+    // itself under its own number, but writes the running method's letter.
+    void NotePropagation();
 
     // Step recorder. Inline: propagation records a step for every peer it
     // leaves with one candidate, and with constant arguments the weight folds
@@ -431,7 +434,6 @@ struct Model {
 
 private:
     void PushSingle(int cell) { SingleStack[SingleStackDepth++] = static_cast<std::int16_t>(cell); }
-    void NotePropagation();
     bool RemoveFromPeers(int cell);
     template <class OnSingle, class OnTake>
     void PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake);

@@ -13,28 +13,6 @@ namespace numerella {
 
 namespace {
 
-// The same peers as cell sets, in the three parts the visiting order takes
-// them: the block, the row outside the block, the column outside the block.
-struct PeerSets {
-    CellSet block;
-    CellSet row;
-    CellSet column;
-    CellSet all; // the three together
-};
-
-// Filled with Add: GCC 12 evaluates `set = set | other` wrongly in a
-// constant expression (the result overwrites `set` before it is read).
-constexpr auto kPeerSets = [] {
-    std::array<PeerSets, kCells + 1> sets{};
-    for (int cell = 1; cell <= kCells; ++cell)
-        for (int i = 0; i < kPeerCount; ++i) {
-            CellSet& part = i < kBlockPeers ? sets[cell].block : i < kRowPeersEnd ? sets[cell].row : sets[cell].column;
-            part.Add(kPeers[cell][i]);
-            sets[cell].all.Add(kPeers[cell][i]);
-        }
-    return sets;
-}();
-
 // Calls push(peer) for the peers of a placement that it left with one
 // candidate, in the order the peer walk meets them: block, row, column, each
 // in ascending cell order.

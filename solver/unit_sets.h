@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The units as cell sets: what a hint names as the cells it rests on.
+// The units as cell sets, what a hint names as the cells it rests on, and
+// every cell's peers, what a placement takes its symbol from.
 #pragma once
 
 #include <array>
@@ -16,6 +17,27 @@ inline constexpr auto kUnitSets = [] {
     for (int u = 0; u < 3 * kSide; ++u)
         for (const int cell : kUnitCells[u])
             sets[u].Add(cell);
+    return sets;
+}();
+
+// The same peers as cell sets, in the three parts the visiting order takes
+// them: the block, the row outside the block, the column outside the block.
+struct PeerSets {
+    CellSet block;
+    CellSet row;
+    CellSet column;
+    CellSet all; // the three together
+};
+
+// Filled with Add, as kUnitSets is.
+inline constexpr auto kPeerSets = [] {
+    std::array<PeerSets, kCells + 1> sets{};
+    for (int cell = 1; cell <= kCells; ++cell)
+        for (int i = 0; i < kPeerCount; ++i) {
+            CellSet& part = i < kBlockPeers ? sets[cell].block : i < kRowPeersEnd ? sets[cell].row : sets[cell].column;
+            part.Add(kPeers[cell][i]);
+            sets[cell].all.Add(kPeers[cell][i]);
+        }
     return sets;
 }();
 

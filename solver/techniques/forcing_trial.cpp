@@ -7,6 +7,7 @@
 
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
+#include "solver/unit_sets.h"
 
 namespace numerella {
 
@@ -49,6 +50,18 @@ struct PossibleConclusions : WatchedCells {
     }
 };
 
+// Whether one of the trials of `cell` sets no other cell: its placement
+// leaves no peer with one candidate, so its chain ends there. Such a cell
+// can be no conclusion's, whatever its other trials do.
+bool SomeTrialSetsNothing(const CountedBoards& start, int cell, Candidates candidates)
+{
+    const CellSet peersHoldingTwo = kPeerSets[cell].all & start.HoldingTwo();
+    for (Candidates rest = candidates; rest; rest &= static_cast<Candidates>(rest - 1))
+        if ((peersHoldingTwo & start.holding[FirstSymbol(rest)]).Empty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool ForceByTrial(Model& m)
@@ -70,20 +83,28 @@ bool ForceByTrial(Model& m)
         // hint from a hypothesis. They still note the method letter as any
         // placement does. Once no cell can be the conclusion, the remaining
         // trials of this cell cannot make one.
-        bool firstTrial = true;
-        for (Candidates untried = m.CandidateSet[triedCell]; untried; untried &= static_cast<Candidates>(untried - 1)) {
-            m.Boards = start;
-            if (firstTrial) {
-                m.PlaceOnBoards(triedCell, FirstSymbol(untried));
-                possible.Start(m.Boards, startOpen.Without(CellSet::Of(triedCell)));
-            } else if (m.PlaceOnBoardsWatching(triedCell, FirstSymbol(untried), possible)) {
-                possible.Keep(m.Boards);
-            } else {
-                possible = {}; // the trial took every possible conclusion's symbol
+        possible = {};
+        const Candidates candidates = m.CandidateSet[triedCell];
+        if (SomeTrialSetsNothing(start, triedCell, candidates)) {
+            // No trial is run, but the first trial of a call notes the
+            // method as every placement does.
+            m.NotePropagation();
+        } else {
+            bool firstTrial = true;
+            for (Candidates untried = candidates; untried; untried &= static_cast<Candidates>(untried - 1)) {
+                m.Boards = start;
+                if (firstTrial) {
+                    m.PlaceOnBoards(triedCell, FirstSymbol(untried));
+                    possible.Start(m.Boards, startOpen.Without(CellSet::Of(triedCell)));
+                } else if (m.PlaceOnBoardsWatching(triedCell, FirstSymbol(untried), possible)) {
+                    possible.Keep(m.Boards);
+                } else {
+                    possible = {}; // the trial took every possible conclusion's symbol
+                }
+                firstTrial = false;
+                if (possible.any.Empty())
+                    break;
             }
-            firstTrial = false;
-            if (possible.any.Empty())
-                break;
         }
 
         // The first cell in cell order that every trial set to the same
