@@ -55,6 +55,7 @@ bool Model::RemoveFromPeers(int cell)
     // peer's removal changes no other peer, and whether a peer holds the
     // symbol is a branch no machine can foretell.
     std::uint32_t losing = 0;
+#pragma GCC unroll 20
     for (int i = 0; i < kPeerCount; ++i) {
         const Candidates cand = CandidateSet[peers[i]];
         losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
