@@ -50,11 +50,19 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, std::string& e
         error = "expected 81 characters, found " + std::to_string(line.size());
         return std::nullopt;
     }
+    // Dots and digits come in no order a machine can foretell: every
+    // character is taken without a branch, and only a line that holds
+    // something else is looked at again for its first such character.
     std::string puzzle(line);
+    bool other = false;
+    for (char& ch : puzzle) {
+        ch = ch == '.' ? '0' : ch;
+        other |= ch < '0' || ch > '9';
+    }
+    if (!other)
+        return puzzle;
     for (std::size_t i = 0; i < puzzle.size(); ++i) {
-        char& ch = puzzle[i];
-        if (ch == '.')
-            ch = '0';
+        const char ch = puzzle[i];
         if (ch < '0' || ch > '9') {
             error =
                 "character " + std::to_string(i + 1) + " is " + Printable(ch) + ", expected a digit 1-9, '0' or '.'";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/model.h"
 
+#include <algorithm>
+
 namespace numerella {
 
 int NthSymbol(Candidates cand, int i)
@@ -84,10 +86,13 @@ void Model::SetCell(int cell, int symbol) { CellValues[cell] = static_cast<std::
 
 void Model::LoadPuzzle(std::string_view puzzle)
 {
-    for (int cell = 1; cell <= kCells && cell <= static_cast<int>(puzzle.size()); ++cell) {
-        const char ch = puzzle[cell - 1];
-        if (ch != '0' && ch != '.')
-            SetCell(cell, SymbolNumber(ch));
+    // Without a branch on which cells are given, which comes in no order a
+    // machine can foretell: a character that is no symbol ('0', '.') is
+    // symbol 0 and leaves the cell as it is.
+    const int cells = std::min(kCells, static_cast<int>(puzzle.size()));
+    for (int cell = 1; cell <= cells; ++cell) {
+        const int symbol = SymbolNumber(puzzle[static_cast<std::size_t>(cell - 1)]);
+        CellValues[cell] = static_cast<std::uint8_t>(symbol != 0 ? symbol : CellValues[cell]);
     }
 }
 

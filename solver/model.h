@@ -428,7 +428,8 @@ struct Model {
     void RestoreSnapshot();
 
     // Helpers for callers: the candidate text of a cell, and loading a
-    // whole PuzzleString ('0' or '.' open) after a ResetModel.
+    // whole PuzzleString after a ResetModel: each symbol sets its cell, and
+    // any other character ('0', '.') leaves it open.
     std::string CandidateTextOf(int cell) const { return CandidateText(CandidateSet[cell]); }
     void LoadPuzzle(std::string_view puzzle);
 
