@@ -2,8 +2,9 @@
 // The solve driver: givens first, then the deduction methods in a fixed
 // order, restarting after every success, and one-level guessing from a
 // single saved state when the methods are stuck.
+#include <array>
+
 #include "solver/eight_sets.h"
-#include "solver/full_grid.h"
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
 
@@ -102,13 +103,50 @@ bool Model::IsSolved() const
         if (FoldedHalves(reinterpret_cast<EightSets>(notSingle)) != 0 || !IsSingle(line[kLanes]))
             return false;
     }
-    for (int cell = 1; cell <= kCells; ++cell)
-        if (CellValues[cell] != 0 && CandidateSet[cell] != BitOf(CellValues[cell]))
-            return false;
-    return IsCompleteGrid([this](int cell) {
-        const Candidates cand = CandidateSet[cell];
-        return IsSingle(cand) ? FirstSymbol(cand) : 0;
-    });
+    // Every given kept, read without a branch: a given that was lost is
+    // the exception.
+    // A value that is no symbol number matches no candidate set.
+    static constexpr auto kBitOfValue = [] {
+        std::array<Candidates, 256> bits{};
+        for (int value = 1; value <= kSide; ++value)
+            bits[static_cast<std::size_t>(value)] = static_cast<Candidates>(1u << (value - 1));
+        return bits;
+    }();
+    bool lost = false;
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const int value = CellValues[cell];
+        lost |= (value != 0) & (CandidateSet[cell] != kBitOfValue[static_cast<std::size_t>(value)]);
+    }
+    if (lost)
+        return false;
+    // Every cell holds one symbol now, so a unit holds each symbol once
+    // when its nine cells together hold all nine: the columns are the rows
+    // or-ed lane by lane, and a band's blocks its columns three by three.
+    EightSets columns = {};
+    Candidates lastColumn = 0;
+    bool complete = true;
+    for (int band = 0; band < kBlockSide; ++band) {
+        EightSets bandColumns = {};
+        Candidates bandLast = 0;
+        for (int row = band * kBlockSide; row < (band + 1) * kBlockSide; ++row) {
+            const Candidates* line = grid + row * kSide;
+            const EightSets sets = LoadEight(line);
+            bandColumns |= sets;
+            bandLast |= line[kLanes];
+            Candidates whole = line[kLanes];
+            for (int lane = 0; lane < kLanes; ++lane)
+                whole |= sets[lane];
+            complete &= whole == kAllCandidates;
+        }
+        complete &= (bandColumns[0] | bandColumns[1] | bandColumns[2]) == kAllCandidates;
+        complete &= (bandColumns[3] | bandColumns[4] | bandColumns[5]) == kAllCandidates;
+        complete &= (bandColumns[6] | bandColumns[7] | bandLast) == kAllCandidates;
+        columns |= bandColumns;
+        lastColumn |= bandLast;
+    }
+    for (int lane = 0; lane < kLanes; ++lane)
+        complete &= columns[lane] == kAllCandidates;
+    return complete && lastColumn == kAllCandidates;
 }
 
 void Model::SaveSnapshot() { CandidateSnapshot = CandidateSet; }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one test of a finished grid: every cell holds one of the nine symbols
 // and every row, column and block holds each of them exactly once. The
-// solver's solved test, the game's check of the board and the saved-game
-// reader all ask this question, and they ask it here.
+// game's check of the board and the saved-game reader ask this question
+// here; the solver's solved test asks the same of its candidate sets, eight
+// at a time, since it asks after every step of a solve.
 #pragma once
 
 #include <concepts>

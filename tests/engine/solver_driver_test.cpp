@@ -247,6 +247,8 @@ TEST(SolveDriver, IsSolvedNeedsEveryRowColumnAndBlockComplete)
          false},
         {"rows and columns complete, blocks not", ShiftedRows(), false},
         {"two cells of one row and block swapped", With(With(kSolution, 1, '3'), 2, '2'), false},
+        {"the last two cells of the last row swapped", With(With(kSolution, 80, kSolution[80]), 81, kSolution[79]),
+         false},
         {"the cell holding 1 in row 1 emptied", With(kSolution, 3, '0'), false},
         {"the last cell emptied", With(kSolution, 81, '0'), false},
     };
