@@ -212,6 +212,8 @@ struct CountedBoards {
 
     CountedBoards() = default;
     explicit CountedBoards(const std::array<Candidates, kCells + 1>& candidates);
+    // The boards of a grid whose every cell holds all nine symbols.
+    static CountedBoards AllOpen();
 
     CellSet Open() const { return countBit[1] | countBit[2] | countBit[3]; }
     CellSet Singles() const { return countBit[0].Without(Open()); }
@@ -259,6 +261,9 @@ struct CountedBoards {
 
     void Store(std::array<Candidates, kCells + 1>& candidates) const;
 };
+
+// Whether every cell holds all nine symbols, as after ResetModel.
+bool EveryCellHoldsAll(const std::array<Candidates, kCells + 1>& candidates);
 
 // Cells by a symbol each one is watched for.
 struct WatchedCells {

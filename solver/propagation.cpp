@@ -216,6 +216,29 @@ void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSin
 
 void Model::LoadBoards() { Boards = CountedBoards(CandidateSet); }
 
+// A grid just reset, as every solve starts from: its boards need not be
+// counted cell by cell.
+bool EveryCellHoldsAll(const std::array<Candidates, kCells + 1>& candidates)
+{
+    EightSets missing = {};
+    for (int first = 1; first + kLanes <= kCells; first += kLanes)
+        missing |= LoadEight(&candidates[first]) ^ kAllCandidates;
+    return FoldedHalves(missing) == 0 && candidates[kCells] == kAllCandidates;
+}
+
+CountedBoards CountedBoards::AllOpen()
+{
+    CountedBoards boards;
+    const CellSet every{~std::uint64_t{0}, (std::uint64_t{1} << (kCells - 64)) - 1};
+    for (int symbol = 1; symbol <= kSide; ++symbol)
+        boards.holding[symbol] = every;
+    // Nine candidates each: binary 1001.
+    static_assert(kSide == 9);
+    boards.countBit[0] = every;
+    boards.countBit[3] = every;
+    return boards;
+}
+
 void Model::PlaceOnBoards(int cell, int symbol)
 {
     Boards.SetSingle(cell, symbol);
@@ -270,7 +293,7 @@ void Model::PlaceGivens()
     // counted bit boards: the same placements, the peers left single pushed
     // in the order the peer walk meets them, the grid written back at the end.
     constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
-    CountedBoards boards(CandidateSet);
+    CountedBoards boards = EveryCellHoldsAll(CandidateSet) ? CountedBoards::AllOpen() : CountedBoards(CandidateSet);
     // The givens are gathered first as a set, without a branch: which cells
     // are given is nothing a machine can foretell.
     CellSet givens;

@@ -261,46 +261,52 @@ TEST(Propagation, BitBoardPlacementsFollowThePeerWalk)
         grids.push_back(grid);
     }
 
-    for (const std::string& grid : grids) {
-        SCOPED_TRACE(grid);
-        Model onBoards;
-        Fresh(onBoards);
-        Givens(onBoards, grid);
-        Model walked = onBoards;
-        onBoards.PlaceGivens();
-        walked.CurrentMethod = 1;
-        for (int cell = 1; cell <= kCells; ++cell)
-            if (CountOf(walked.CandidateSet[cell]) >= 2 && walked.CellValues[cell] != 0) {
-                walked.CandidateSet[cell] = BitOf(walked.CellValues[cell]);
-                walked.PlaceAndPropagate(cell);
-            }
-        ASSERT_EQ(Texts(onBoards), Texts(walked));
-        EXPECT_EQ(onBoards.DifficultyScore, walked.DifficultyScore);
-        EXPECT_EQ(onBoards.MethodLetters, walked.MethodLetters);
-        EXPECT_EQ(onBoards.SingleStackDepth, walked.SingleStackDepth);
+    for (const std::string& grid : grids)
+        for (const bool narrowed : {false, true}) {
+            SCOPED_TRACE(grid + (narrowed ? ", a cell narrowed first" : ""));
+            Model onBoards;
+            Fresh(onBoards);
+            Givens(onBoards, grid);
+            // Mostly a solve starts from a grid just reset; a caller may have
+            // narrowed candidate sets before.
+            if (narrowed)
+                onBoards.CandidateSet[41] &= static_cast<Candidates>(~BitOf(5));
+            Model walked = onBoards;
+            onBoards.PlaceGivens();
+            walked.CurrentMethod = 1;
+            for (int cell = 1; cell <= kCells; ++cell)
+                if (CountOf(walked.CandidateSet[cell]) >= 2 && walked.CellValues[cell] != 0) {
+                    walked.CandidateSet[cell] = BitOf(walked.CellValues[cell]);
+                    walked.PlaceAndPropagate(cell);
+                }
+            ASSERT_EQ(Texts(onBoards), Texts(walked));
+            EXPECT_EQ(onBoards.DifficultyScore, walked.DifficultyScore);
+            EXPECT_EQ(onBoards.MethodLetters, walked.MethodLetters);
+            EXPECT_EQ(onBoards.SingleStackDepth, walked.SingleStackDepth);
 
-        // Trials run while another method is current: the first placement
-        // writes its letter.
-        walked.CurrentMethod = 7;
-        walked.LastNotedMethod = 7;
-        for (int cell = 1; cell <= kCells; ++cell) {
-            if (CountOf(walked.CandidateSet[cell]) < 2)
-                continue;
-            for (Candidates rest = walked.CandidateSet[cell]; rest; rest = static_cast<Candidates>(rest & (rest - 1))) {
-                const auto symbol = static_cast<Candidates>(rest & -rest);
-                Model trial = walked;
-                trial.LoadBoards();
-                trial.CandidateSet[cell] = symbol;
-                trial.PlaceForTrial(cell);
-                Model recorded = walked;
-                recorded.CandidateSet[cell] = symbol;
-                recorded.PlaceAndPropagate(cell);
-                ASSERT_EQ(trial.CandidateSet, recorded.CandidateSet) << "trial of cell " << cell;
-                EXPECT_EQ(trial.MethodLetters, recorded.MethodLetters);
-                EXPECT_EQ(trial.DifficultyScore, walked.DifficultyScore);
+            // Trials run while another method is current: the first placement
+            // writes its letter.
+            walked.CurrentMethod = 7;
+            walked.LastNotedMethod = 7;
+            for (int cell = 1; cell <= kCells; ++cell) {
+                if (CountOf(walked.CandidateSet[cell]) < 2)
+                    continue;
+                for (Candidates rest = walked.CandidateSet[cell]; rest;
+                     rest = static_cast<Candidates>(rest & (rest - 1))) {
+                    const auto symbol = static_cast<Candidates>(rest & -rest);
+                    Model trial = walked;
+                    trial.LoadBoards();
+                    trial.CandidateSet[cell] = symbol;
+                    trial.PlaceForTrial(cell);
+                    Model recorded = walked;
+                    recorded.CandidateSet[cell] = symbol;
+                    recorded.PlaceAndPropagate(cell);
+                    ASSERT_EQ(trial.CandidateSet, recorded.CandidateSet) << "trial of cell " << cell;
+                    EXPECT_EQ(trial.MethodLetters, recorded.MethodLetters);
+                    EXPECT_EQ(trial.DifficultyScore, walked.DifficultyScore);
+                }
             }
         }
-    }
 }
 
 } // namespace
