@@ -92,11 +92,29 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
     if (anySize == 0)
         return false;
 
-    // The places of each symbol that may join a subset, read cell by cell
-    // without a branch.
+    // Every cell of a subset of k holds its k symbols, so a subset can
+    // only have something to remove when one of the cells that hold a
+    // symbol counted k times holds more than k symbols. The subsets
+    // applied before, of fewer symbols, change none of the others' cells.
     Candidates unitCands[kSide];
     for (int p = 0; p < kSide; ++p)
         unitCands[p] = m.CandidateSet[cells[p]];
+    anySize = 0;
+    for (int size = kMinSubset; size <= kMaxSubset; ++size) {
+        if (bySize[size] == 0)
+            continue;
+        bool wider = false;
+        for (const Candidates cand : unitCands)
+            wider |= ((cand & bySize[size]) != 0) & (CountOf(cand) > size);
+        if (!wider)
+            bySize[size] = 0;
+        anySize |= bySize[size];
+    }
+    if (anySize == 0)
+        return false;
+
+    // The places of each symbol that may join a subset, read cell by cell
+    // without a branch.
     Positions positionsOf[kSide + 1] = {};
     for (Candidates rest = anySize; rest; rest &= static_cast<Candidates>(rest - 1)) {
         const int symbol = FirstSymbol(rest);
