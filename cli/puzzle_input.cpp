@@ -56,7 +56,7 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, std::string& e
     std::string puzzle(line);
     bool other = false;
     for (char& ch : puzzle) {
-        ch = ch == '.' ? '0' : ch;
+        ch = static_cast<char>(ch + ('0' - '.') * (ch == '.'));
         other |= ch < '0' || ch > '9';
     }
     if (!other)
