@@ -93,8 +93,8 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
         return false;
 
     // Every cell of a subset of k holds its k symbols, so a subset can
-    // only have something to remove when one of the cells that hold a
-    // symbol counted k times holds more than k symbols. The subsets
+    // only have something to remove when a cell that holds k of the
+    // symbols counted k times holds more than k symbols. The subsets
     // applied before, of fewer symbols, change none of the others' cells.
     Candidates unitCands[kSide];
     for (int p = 0; p < kSide; ++p)
@@ -105,7 +105,7 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
             continue;
         bool wider = false;
         for (const Candidates cand : unitCands)
-            wider |= ((cand & bySize[size]) != 0) & (CountOf(cand) > size);
+            wider |= (CountOf(static_cast<Candidates>(cand & bySize[size])) >= size) & (CountOf(cand) > size);
         if (!wider)
             bySize[size] = 0;
         anySize |= bySize[size];
