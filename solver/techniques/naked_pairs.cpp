@@ -16,6 +16,12 @@ template <bool kHintMode>
 bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
 {
     const UnitCells& u = kUnitCells[unit];
+    // Until something is removed, a pair has something to remove only when
+    // one of its symbols lies in a third cell of the unit; the symbols in
+    // three cells or more are counted when the first pair is met.
+    bool unchanged = true;
+    bool counted = false;
+    Candidates inThree = 0;
     for (int j = 0; j <= kSide - 2; ++j) {
         const Candidates pair = m.CandidateSet[u[j]];
         if (CountOf(pair) != 2)
@@ -24,6 +30,21 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
         for (int k = j + 1; k < kSide; ++k) {
             if (m.CandidateSet[u[k]] != pair)
                 continue;
+            if (unchanged) {
+                if (!counted) {
+                    Candidates once = 0;
+                    Candidates twice = 0;
+                    for (const int cell : u) {
+                        const Candidates cand = m.CandidateSet[cell];
+                        inThree |= twice & cand;
+                        twice |= once & cand;
+                        once |= cand;
+                    }
+                    counted = true;
+                }
+                if ((pair & inThree) == 0)
+                    continue;
+            }
             bool headerDone = false;
             for (int l = 0; l < kSide; ++l) {
                 if (l == j || l == k)
@@ -37,6 +58,7 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
                         headerDone = true;
                     }
                     m.CandidateSet[u[l]] &= static_cast<Candidates>(~BitOf(s));
+                    unchanged = false;
                     result = true;
                     if constexpr (kHintMode)
                         m.NoteStepContext([&] { return StepNote{kUnitSets[unit], {UnitAt(unit), {}, {u[j], u[k]}}}; });
