@@ -13,12 +13,44 @@ namespace {
 // pass reads (j, i).
 int CellOf(bool columns, int i, int j) { return columns ? CellAt(j, i) : CellAt(i, j); }
 
+// The cells of two candidates of every row and of every column, as bits by
+// position along the line: a rectangle's two lines hold such cells in the
+// same two places, and most lines share no two with any line after them in
+// their band. Taken once a call, and read only until a rectangle is
+// settled.
+struct TwoCandidateCells {
+    std::uint16_t byLine[2][kSide] = {}; // [0 rows, 1 columns][line]
+
+    explicit TwoCandidateCells(const Model& m)
+    {
+        for (int row = 0; row < kSide; ++row)
+            for (int col = 0; col < kSide; ++col) {
+                const Candidates cand = m.CandidateSet[CellAt(row, col)];
+                const auto rest = static_cast<Candidates>(cand & (cand - 1));
+                const unsigned two = (rest != 0) & AtMostOne(rest);
+                byLine[0][row] |= static_cast<std::uint16_t>(two << col);
+                byLine[1][col] |= static_cast<std::uint16_t>(two << row);
+            }
+    }
+
+    // Whether line i shares two such places with a later line of its band.
+    bool MayStart(bool columns, int i, int laterLines) const
+    {
+        for (int l = 1; l <= laterLines; ++l)
+            if (__builtin_popcount(byLine[columns][i] & byLine[columns][i + l]) >= 2)
+                return true;
+        return false;
+    }
+};
+
 // Returns false when a hint stopped the call.
-bool SettleRectangles(Model& m, bool columns, bool& result)
+bool SettleRectangles(Model& m, bool columns, bool& result, const TwoCandidateCells& cells)
 {
     for (int i = 0; i < kSide; ++i) {
         const int offset = (i + 1) % kBlockSide;
         if (offset == 0)
+            continue;
+        if (!result && !cells.MayStart(columns, i, kBlockSide - offset))
             continue;
         for (int j = 0; j <= kSide - 2; ++j) {
             const int a = CellOf(columns, i, j);
@@ -51,7 +83,8 @@ bool BreakRectangleTie(Model& m)
 {
     m.CurrentMethod = kMethodRectangle;
     bool result = false;
-    if (!SettleRectangles(m, false, result) || !SettleRectangles(m, true, result))
+    const TwoCandidateCells cells(m);
+    if (!SettleRectangles(m, false, result, cells) || !SettleRectangles(m, true, result, cells))
         return true;
     return result;
 }
