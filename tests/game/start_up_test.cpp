@@ -170,44 +170,56 @@ private slots:
     {
         QTest::addColumn<Steps>("earlier");
         QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QSize>("size");
         auto game = [](F_Principale& w) { CreateGame(w); };
         auto pausedGame = [](F_Principale& w) {
             CreateGame(w);
             Click(w, u"CMD_Pausa"_s);
         };
         auto takeUp = [](F_Principale& w) { Click(w, u"CMD_Si"_s); };
-        QTest::newRow("new game") << Steps() << Steps(game);
-        QTest::newRow("own puzzle") << Steps() << Steps([](F_Principale& w) { Click(w, u"CMD_Inserisci_Schema"_s); });
+        QTest::newRow("new game") << Steps() << Steps(game) << QSize();
+        QTest::newRow("new game, twice the size") << Steps() << Steps(game) << QSize(1454, 1088);
+        QTest::newRow("own puzzle") << Steps() << Steps([](F_Principale& w) { Click(w, u"CMD_Inserisci_Schema"_s); })
+                                    << QSize();
         QTest::newRow("dark look, then a game") << Steps() << Steps([](F_Principale& w) {
             ChooseLook(w, 1);
             CreateGame(w);
-        });
+        }) << QSize();
         QTest::newRow("a game, then the dark look") << Steps() << Steps([](F_Principale& w) {
             CreateGame(w);
             ChooseLook(w, 1);
-        });
-        QTest::newRow("paused game") << Steps() << Steps(pausedGame);
+        }) << QSize();
+        QTest::newRow("paused game") << Steps() << Steps(pausedGame) << QSize();
         QTest::newRow("a move and a hint") << Steps() << Steps([](F_Principale& w) {
             CreateGame(w);
             QTest::keyClick(Cell(w, 3), Qt::Key_4);
             Click(w, u"CMD_Suggerimento"_s);
-        });
+        }) << QSize();
         // Taken up paused, the boxes are made while input is blocked.
-        QTest::newRow("kept game taken up") << Steps(game) << Steps(takeUp);
-        QTest::newRow("kept paused game taken up") << Steps(pausedGame) << Steps(takeUp);
+        QTest::newRow("kept game taken up") << Steps(game) << Steps(takeUp) << QSize();
+        QTest::newRow("kept paused game taken up") << Steps(pausedGame) << Steps(takeUp) << QSize();
     }
 
     void boxesMadeLateAreAsBoxesMadeAtOnce()
     {
         QFETCH(Steps, earlier);
         QFETCH(Steps, steps);
-        CompareEarlyAndLate(earlier, steps, u"PNL_Griglia"_s, u"txtCELL_"_s, 81);
+        QFETCH(QSize, size);
+        CompareEarlyAndLate(earlier, steps, u"PNL_Griglia"_s, u"txtCELL_"_s, 81, size);
     }
 
     // Counts that changed before the table was made show in it, and are
     // read out, the first time it is shown.
+    void statisticsMadeLateShowWhatCameBefore_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("twice the size") << QSize(1454, 1088);
+    }
+
     void statisticsMadeLateShowWhatCameBefore()
     {
+        QFETCH(QSize, size);
         auto solveThenOpen = [](F_Principale& w) {
             CreateGame(w);
             for (int k = 1; k <= 81; ++k)
@@ -217,7 +229,7 @@ private slots:
             Click(w, u"CMD_Nuova_Partita"_s);
             Click(w, u"CMD_Statistiche"_s);
         };
-        CompareEarlyAndLate({}, solveThenOpen, u"PNL_Statistiche"_s, u"LBL_Statistiche_"_s, 4 + 7 * 4);
+        CompareEarlyAndLate({}, solveThenOpen, u"PNL_Statistiche"_s, u"LBL_Statistiche_"_s, 4 + 7 * 4, size);
         QCOMPARE(Find<QLabel>(*w_, u"LBL_Statistiche_Risolte_0"_s)->accessibleName(), u"Risolte, Facile: 1"_s);
     }
 
