@@ -66,6 +66,18 @@ constexpr int kCreditsCloseAboveBottom = 46;
 // The version stands at the left of the band of "Chiudi", under the pictures.
 constexpr int kCreditsVersionWidth = 150;
 
+QFont ChecksFont() { return ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75); }
+
+// The width a check box takes for its text, as designed, whatever scale the
+// window shows it at: measured on a copy outside the window, which is in
+// the application's style and the designed font.
+int DesignedWidth(const QCheckBox& box)
+{
+    QCheckBox copy(box.text());
+    copy.setFont(ChecksFont());
+    return copy.sizeHint().width();
+}
+
 // One of the credits pictures, painted for the pixel density of the screen
 // the window is on and in the window's look.
 class CreditsPictureView : public QWidget {
@@ -157,15 +169,14 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     oneSolution_->setAccessibleName(oneSolution_->text());
     oneSolution_->setToolTip(tr("Ogni nuova partita avrà una sola soluzione, e uno schema inserito sarà "
                                 "accettato solo se ne ha una sola"));
-    oneSolution_->setFont(ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75));
+    oneSolution_->setFont(ChecksFont());
 
     symmetric_ = new QCheckBox(tr("Schema simmetrico"), this);
     symmetric_->setObjectName(QStringLiteral("CHK_Schema_Simmetrico"));
     symmetric_->setAccessibleName(symmetric_->text());
     symmetric_->setToolTip(tr("I numeri dati di ogni nuova partita formano un disegno simmetrico "
                               "rispetto al centro della griglia"));
-    symmetric_->setFont(oneSolution_->font());
-    PlaceChecks();
+    symmetric_->setFont(ChecksFont());
 
     create_ = ui::MakeThemedButton(tr("Crea!"), QStringLiteral("CMD_Crea"), this);
     create_->setGeometry(QRect(QPoint((width() - kCreateSize.width()) / 2, kCreateTop), kCreateSize));
@@ -179,13 +190,23 @@ NewGameOptionsPanel::NewGameOptionsPanel(QWidget* parent)
     AddGameSettings();
 }
 
+void NewGameOptionsPanel::setVisible(bool visible)
+{
+    if (visible && !checksPlaced_) {
+        checksPlaced_ = true;
+        PlaceChecks();
+    }
+    CaptionPanel::setVisible(visible);
+}
+
 void NewGameOptionsPanel::PlaceChecks()
 {
-    const int first = oneSolution_->sizeHint().width();
-    const int second = symmetric_->sizeHint().width();
-    const int left = (width() - first - kChecksGap - second) / 2;
+    const int first = DesignedWidth(*oneSolution_);
+    const int second = DesignedWidth(*symmetric_);
+    const int left = (kOptionsSize.width() - first - kChecksGap - second) / 2;
     oneSolution_->setGeometry(left, kChecksTop, first, kChecksHeight);
     symmetric_->setGeometry(left + first + kChecksGap, kChecksTop, second, kChecksHeight);
+    resumeUnfinished_->setGeometry(QRect(QPoint(left, resumeTop_), kResumeBoxSize));
 }
 
 // Placed from wherever "Crea!" stands, so that a row added above it takes
@@ -205,11 +226,10 @@ void NewGameOptionsPanel::AddGameSettings()
     resumeUnfinished_->setAccessibleName(resumeUnfinished_->text());
     resumeUnfinished_->setToolTip(tr("La partita in corso è conservata e, al prossimo avvio, viene proposta di "
                                      "nuovo"));
-    resumeUnfinished_->setFont(oneSolution_->font());
-    resumeUnfinished_->setGeometry(
-        QRect(QPoint(oneSolution_->x(), create.bottom() + 1 + kResumeBelowCreate), kResumeBoxSize));
+    resumeUnfinished_->setFont(ChecksFont());
+    resumeTop_ = create.bottom() + 1 + kResumeBelowCreate;
     connect(resumeUnfinished_, &QCheckBox::clicked, this, &NewGameOptionsPanel::resumeUnfinishedToggled);
-    resize(width(), resumeUnfinished_->geometry().bottom() + 1 + kOptionsBottomMargin);
+    resize(width(), resumeTop_ + kResumeBoxSize.height() + kOptionsBottomMargin);
 }
 
 // One option per offered level, each with its best time beside it; the

@@ -71,6 +71,10 @@ public:
     void focusSelected();
     // The best time of the level beside its option; nothing without one.
     void showBestTime(int index, std::optional<std::int64_t> milliseconds);
+    // The check boxes are measured and placed when the panel is first
+    // shown: measuring text in their font is most of what the panel costs
+    // the window's opening.
+    void setVisible(bool visible) override;
 
 signals:
     // "Crea!", with the level of the selected option.
@@ -84,7 +88,8 @@ private:
     void AddLevels(CaptionPanel* levels);
     void AddGameSettings();
     // The check boxes side by side under the levels, centred, each as wide
-    // as its text in the language shown.
+    // as its text in the language shown; "Riprendi la partita interrotta"
+    // under the first.
     void PlaceChecks();
 
     struct Level {
@@ -98,6 +103,8 @@ private:
     QPushButton* create_;
     QCheckBox* resumeUnfinished_;
     QPushButton* statistics_;
+    bool checksPlaced_ = false;
+    int resumeTop_ = 0;
 };
 
 // "Crediti...": two pictures and "Chiudi".

@@ -336,10 +336,28 @@ GridPanel::GridPanel(QWidget* parent) : CaptionPanel(QStringLiteral("PNL_Griglia
 {
     setBorder(2, ui::Role::PanelBorder);
     setAccessibleName(tr("Griglia"));
+    textColours_.fill(ui::kCellBlue);
+}
+
+// The boxes are the panel's contents as much as its look is, so even a
+// reader that changes nothing may be the first to need them.
+const std::array<CellBox*, kCells + 1>& GridPanel::Boxes() const
+{
+    if (!boxesBuilt_)
+        const_cast<GridPanel*>(this)->BuildCellBoxes();
+    return cells_;
+}
+
+void GridPanel::setVisible(bool visible)
+{
+    if (visible)
+        Boxes();
+    CaptionPanel::setVisible(visible);
 }
 
 void GridPanel::BuildCellBoxes()
 {
+    boxesBuilt_ = true;
     const QFont font = ui::DesignFont(QStringLiteral("Arial"), 22);
     for (int k = 1; k <= kCells; ++k) {
         const int row = RowOf(k);
@@ -350,9 +368,6 @@ void GridPanel::BuildCellBoxes()
         box->setFont(font);
         box->show();
         cells_[k] = box;
-        if (k == 1)
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
-                defaultBase_[group] = box->palette().brush(group, QPalette::Base);
         connect(box, &QLineEdit::textChanged, this, [this, k] {
             const bool byPlayer = writing_ == 0;
             RefreshHighlights();
@@ -366,7 +381,8 @@ void GridPanel::BuildCellBoxes()
         connect(box, &CellBox::moveRequested, this,
                 [this](int from, int dRow, int dCol) { FocusCell(CellInDirection(from, dRow, dCol)); });
         connect(box, &CellBox::noteKey, this, &GridPanel::noteKey);
-        setTextColour(k, ui::kCellBlue);
+        setTextColour(k, textColours_[k]);
+        box->setInputBlocked(inputBlocked_);
         box->setSelection(0, 0);
         box->setText(QString());
     }
@@ -374,19 +390,24 @@ void GridPanel::BuildCellBoxes()
     // controls were made in.
     for (int k = 1; k < kCells; ++k)
         setTabOrder(cells_[k], cells_[k + 1]);
+    RefreshTheme();
+    RefreshHighlights();
 }
 
-QString GridPanel::text(int k) const { return cells_[k]->text(); }
+QString GridPanel::text(int k) const { return cell(k)->text(); }
 
 void GridPanel::setText(int k, const QString& text)
 {
     ++writing_;
-    cells_[k]->setText(text);
+    cell(k)->setText(text);
     --writing_;
 }
 
 void GridPanel::setTextColour(int k, const QColor& colour)
 {
+    textColours_[k] = colour;
+    if (!cells_[k])
+        return;
     // Only the enabled look changes: a given keeps the disabled-text colour.
     QPalette palette = cells_[k]->palette();
     palette.setColor(QPalette::Active, QPalette::Text, colour);
@@ -394,11 +415,11 @@ void GridPanel::setTextColour(int k, const QColor& colour)
     cells_[k]->setPalette(palette);
 }
 
-QColor GridPanel::textColour(int k) const { return cells_[k]->palette().color(QPalette::Active, QPalette::Text); }
+QColor GridPanel::textColour(int k) const { return textColours_[k]; }
 
 void GridPanel::setConflict(int k, bool conflict)
 {
-    cells_[k]->setConflict(conflict);
+    cell(k)->setConflict(conflict);
     if (conflicts_[k] == conflict)
         return;
     conflicts_[k] = conflict;
@@ -407,8 +428,10 @@ void GridPanel::setConflict(int k, bool conflict)
 
 void GridPanel::setInputBlocked(bool blocked)
 {
+    inputBlocked_ = blocked;
     for (int k = 1; k <= kCells; ++k)
-        cells_[k]->setInputBlocked(blocked);
+        if (cells_[k])
+            cells_[k]->setInputBlocked(blocked);
 }
 
 int GridPanel::CellInDirection(int k, int dRow, int dCol) const
@@ -420,14 +443,14 @@ void GridPanel::FocusCell(int k)
 {
     if (k < 1 || k > kCells)
         return;
-    cells_[k]->setFocus(Qt::OtherFocusReason);
+    cell(k)->setFocus(Qt::OtherFocusReason);
     setCurrentCell(k);
 }
 
 int GridPanel::FirstOpenCell() const
 {
     for (int k = 1; k <= kCells; ++k)
-        if (!cells_[k]->isGiven())
+        if (!cell(k)->isGiven())
             return k;
     return kNoCell;
 }
@@ -441,7 +464,7 @@ void GridPanel::setCurrentCell(int k)
 
 void GridPanel::setDigitMark(int k, bool holdsDigit, int markedNote)
 {
-    cells_[k]->setMarkedNote(markedNote);
+    cell(k)->setMarkedNote(markedNote);
     if (digitMarks_[k] == holdsDigit)
         return;
     digitMarks_[k] = holdsDigit;

@@ -87,20 +87,21 @@ public:
 
     explicit GridPanel(QWidget* parent);
 
-    // Creates and places the 81 boxes in their blocks; called once.
-    void BuildCellBoxes();
-
-    CellBox* cell(int k) const { return cells_[k]; }
+    // The 81 boxes are made the first time one is asked for or the panel is
+    // shown: the window opens on its menu, and the boxes would be most of
+    // what building it costs. What is set before then (text colours, the
+    // look, blocked input, highlights) is given to them as they are made.
+    CellBox* cell(int k) const { return Boxes()[k]; }
     QString text(int k) const;
     // Writes box k's text; the write is not the player's, so cellEdited
     // does not report it.
     void setText(int k, const QString& text);
     void setTextColour(int k, const QColor& colour);
     QColor textColour(int k) const;
-    void setNotes(int k, NoteSet notes) { cells_[k]->setNotes(notes); }
+    void setNotes(int k, NoteSet notes) { cell(k)->setNotes(notes); }
     // Box k's digit repeats in its row, column or block.
     void setConflict(int k, bool conflict);
-    void setGiven(int k, bool given) { cells_[k]->setGiven(given); }
+    void setGiven(int k, bool given) { cell(k)->setGiven(given); }
     // Box k holds the digit the player looks at, or shows it among its
     // notes (markedNote, 0 for none).
     void setDigitMark(int k, bool holdsDigit, int markedNote);
@@ -133,6 +134,8 @@ public:
     // The window's look changed: every box takes its background again.
     void RefreshTheme();
 
+    void setVisible(bool visible) override;
+
 signals:
     // The player changed box k's text by typing, deleting, pasting or
     // dropping. Texts written through setText are not reported here.
@@ -143,11 +146,18 @@ signals:
     void currentCellChanged(int cell);
 
 private:
+    // The boxes, made on the first call.
+    const std::array<CellBox*, kCells + 1>& Boxes() const;
+    // Creates and places the 81 boxes in their blocks.
+    void BuildCellBoxes();
     void RefreshHighlights();
     Highlight HighlightFor(int k) const;
     void ApplyHighlight(int k, Highlight h);
 
     std::array<CellBox*, kCells + 1> cells_{}; // index 0 unused
+    bool boxesBuilt_ = false;
+    std::array<QColor, kCells + 1> textColours_;
+    bool inputBlocked_ = false;
     std::array<Highlight, kCells + 1> highlights_{};
     std::array<bool, kCells + 1> conflicts_{};
     std::array<bool, kCells + 1> digitMarks_{};

@@ -74,7 +74,6 @@ F_Principale::F_Principale(std::optional<std::uint64_t> seed, const QString& sav
     BuildPanels();
     resize(layout::kInner);
     setMinimumSize(layout::kSmallestInner);
-    grid_->BuildCellBoxes();
     clockTick_ = new QTimer(this);
     clockTick_->setInterval(kClockTickMs);
 

@@ -48,7 +48,7 @@ QString NoValue() { return QStringLiteral("\u2013"); }
 StatisticsPanel::StatisticsPanel(QWidget* parent)
     : CaptionPanel(QStringLiteral("PNL_Statistiche"), tr("Statistiche"), parent)
 {
-    const int top = AddTable() + kButtonsBelowTable;
+    const int top = TableRect().bottom() + 1 + kButtonsBelowTable;
     reset_ = ui::MakeThemedButton(tr("Azzera"), QStringLiteral("CMD_Azzera_Statistiche"), this);
     reset_->setToolTip(tr("Riporta a zero i conteggi e le serie di ogni livello"));
     close_ = ui::MakeThemedButton(tr("Chiudi"), QStringLiteral("CMD_Chiudi_Statistiche"), this);
@@ -84,16 +84,28 @@ QFont LevelNameFont(int columnWidth)
 
 } // namespace
 
-int StatisticsPanel::AddTable()
+QRect StatisticsPanel::TableRect() const
+{
+    return {kTableMargin, headerHeight() + kTableTopBelowHeader, kWidth - 2 * kTableMargin,
+            kLevelNamesHeight + RowCount * kRowHeight + kTableBottomMargin};
+}
+
+void StatisticsPanel::setVisible(bool visible)
+{
+    if (visible && !rowNames_[0])
+        AddTable();
+    CaptionPanel::setVisible(visible);
+}
+
+void StatisticsPanel::AddTable()
 {
     const QString rowNames[RowCount] = {tr("Partite iniziate"), tr("Risolte"),     tr("Risolte senza aiuti"),
                                         tr("Miglior tempo"),    tr("Tempo medio"), tr("Serie attuale"),
                                         tr("Serie più lunga")};
-    const int tableWidth = kWidth - 2 * kTableMargin;
+    const int tableWidth = TableRect().width();
     auto* table = new CaptionPanel(QStringLiteral("PNL_Tabella_Statistiche"), QString(), this);
     table->setGradientEnd(ui::Role::LightGradient);
-    table->setGeometry(kTableMargin, headerHeight() + kTableTopBelowHeader, tableWidth,
-                       kLevelNamesHeight + RowCount * kRowHeight + kTableBottomMargin);
+    table->setGeometry(TableRect());
 
     const QFont font = ui::DesignFont(QStringLiteral("Trebuchet MS"), 9.75);
     const QFontMetrics metrics(font);
@@ -125,13 +137,22 @@ int StatisticsPanel::AddTable()
             value->setAlignment(Qt::AlignCenter);
             value->setGeometry(columnsLeft + slot * columnWidth, y, columnWidth, kRowHeight);
             values_[row].append(value);
+            if (!texts_[row][slot].isNull())
+                ShowValue(static_cast<Row>(row), slot);
         }
     }
-    return table->geometry().bottom() + 1;
 }
 
 void StatisticsPanel::setValue(Row row, int slot, const QString& text)
 {
+    texts_[row][slot] = text;
+    if (rowNames_[row])
+        ShowValue(row, slot);
+}
+
+void StatisticsPanel::ShowValue(Row row, int slot)
+{
+    const QString& text = texts_[row][slot];
     QLabel* value = values_[row][slot];
     value->setText(text);
     // Read out as "Risolte, Facile: 3".

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/caption_panel.h"
+#include "game/session/statistics.h"
 
 #include <QList>
 
@@ -18,8 +19,6 @@ class QPushButton;
 
 namespace numerella {
 
-struct LevelStatistics;
-
 class StatisticsPanel : public CaptionPanel {
     Q_OBJECT
 public:
@@ -30,6 +29,10 @@ public:
     void focusClose();
     // Esc: "Chiudi" pressed, unless it takes no input.
     bool PressClose();
+    // The table is made when the panel is first shown: few players open
+    // it, and its labels and fonts cost the window's opening more than
+    // any panel the menu shows.
+    void setVisible(bool visible) override;
 
 signals:
     void resetRequested();
@@ -38,11 +41,15 @@ signals:
 private:
     // The rows, top to bottom.
     enum Row { Started, Solved, Unhelped, BestTime, AverageTime, CurrentRun, LongestRun, RowCount };
-    // The table of counts; its bottom edge.
-    int AddTable();
+    // The table of counts, made once, where TableRect places it.
+    QRect TableRect() const;
+    void AddTable();
     void setValue(Row row, int slot, const QString& text);
+    void ShowValue(Row row, int slot);
 
-    // values_[row][slot], slot as in the statistics' table.
+    // texts_[row][slot], slot as in the statistics' table; null for a
+    // value never shown, and values_ the same once the table is made.
+    std::array<std::array<QString, kStatisticsLevels>, RowCount> texts_;
     std::array<QList<QLabel*>, RowCount> values_;
     std::array<QLabel*, RowCount> rowNames_{};
     QPushButton* reset_;

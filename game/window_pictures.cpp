@@ -12,6 +12,16 @@
 
 namespace numerella {
 
+namespace {
+
+// Two painting jobs, on two of the pool's threads when it has them: the
+// background with the first decoration, whose fonts it has looked up
+// already (a font is looked up for each thread that draws with it), and the
+// second decoration, in a font of its own, beside them.
+constexpr int kJobs = 2;
+
+} // namespace
+
 struct WindowPictures::Job {
     Look look;
     QImage::Format opaque = QImage::Format_RGB32;
@@ -31,13 +41,13 @@ WindowPictures::Look WindowPictures::LookOf(QSize window, qreal dpr, qreal scale
 WindowPictures::~WindowPictures()
 {
     if (job_)
-        job_->painted.acquire();
+        job_->painted.acquire(kJobs);
 }
 
 void WindowPictures::Start(const Look& look)
 {
     if (job_)
-        job_->painted.acquire();
+        job_->painted.acquire(kJobs);
     auto job = std::make_shared<Job>();
     job->look = look;
     // The formats a pixmap of the window's own takes, opaque and cleared,
@@ -46,12 +56,18 @@ void WindowPictures::Start(const Look& look)
     job->opaque = probe.toImage().format();
     probe.fill(Qt::transparent);
     job->transparent = probe.toImage().format();
-    QThreadPool::globalInstance()->start([job] {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->start([job] {
         const Look& l = job->look;
         job->background = art::BackgroundImage(l.designed, l.paintedDpr, l.theme, job->opaque);
-        for (int i = 0; i < 2; ++i)
-            job->decorations[i] =
-                art::DecorationImage(i, layout::kDecorations[i].size(), l.paintedDpr, l.theme, job->transparent);
+        job->decorations[0] =
+            art::DecorationImage(0, layout::kDecorations[0].size(), l.paintedDpr, l.theme, job->transparent);
+        job->painted.release();
+    });
+    pool->start([job] {
+        const Look& l = job->look;
+        job->decorations[1] =
+            art::DecorationImage(1, layout::kDecorations[1].size(), l.paintedDpr, l.theme, job->transparent);
         job->painted.release();
     });
     job_ = std::move(job);
@@ -61,7 +77,7 @@ WindowPictures::Pictures WindowPictures::Take(const Look& look)
 {
     if (!job_ || job_->look != look)
         Start(look);
-    job_->painted.acquire();
+    job_->painted.acquire(kJobs);
     const std::shared_ptr<Job> job = std::exchange(job_, nullptr);
     auto shown = [&look](QImage& image) {
         QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's background and its two decorations, painted on a thread of
+// The window's background and its two decorations, painted on threads of
 // Qt's pool. Qt's raster engine shares out every tall fill or line to the
 // pool's threads unless it paints on one of them: the background alone
 // would hand over some five hundred fills, each a round trip between
@@ -7,8 +7,8 @@
 // also be started early, while the window builds its panels, and taken
 // when it first shows them.
 // Threading: Start and Take are called on the window's thread only; the
-// painting job touches nothing but its own images and the look it was
-// given, and Take waits for it before reading them.
+// painting jobs touch nothing but their own images and the look they were
+// given, and Take waits for both before reading them.
 #pragma once
 
 #include "game/ui_style.h"

@@ -56,8 +56,11 @@ inline QAbstractButton* Button(const QWidget& window, const QString& name)
     return Find<QAbstractButton>(window, name);
 }
 
+// The grid makes its boxes when one is first asked for; found then by name,
+// as a player's tool finds them.
 inline QLineEdit* Cell(const QWidget& window, int k)
 {
+    Find<numerella::GridPanel>(window, QStringLiteral("PNL_Griglia"))->cell(k);
     return Find<QLineEdit>(window, QStringLiteral("txtCELL_%1").arg(k));
 }
 

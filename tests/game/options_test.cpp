@@ -91,9 +91,11 @@ private slots:
     }
 
     // The check boxes share the band between the levels and "Crea!", which
-    // stay where they were, and neither covers the other.
+    // stay where they were, and neither covers the other. They are placed
+    // when the options are first shown.
     void checkBoxesLeaveTheOptionsInPlace()
     {
+        Click(*w_, u"CMD_Nuova_Partita"_s);
         auto geometry = [this](const char* name) { return Find<QWidget>(*w_, QString::fromLatin1(name))->geometry(); };
         QCOMPARE(geometry("PNL_Difficolta"), QRect(85, 38, 260, 148));
         QCOMPARE(geometry("CMD_Crea"), QRect(155, 226, 120, 36));
