@@ -37,7 +37,7 @@ struct TwoCandidateCells {
     bool MayStart(bool columns, int i, int laterLines) const
     {
         for (int l = 1; l <= laterLines; ++l)
-            if (__builtin_popcount(byLine[columns][i] & byLine[columns][i + l]) >= 2)
+            if (TwoOrMore(static_cast<Candidates>(byLine[columns][i] & byLine[columns][i + l])))
                 return true;
         return false;
     }
