@@ -54,11 +54,20 @@ bool Model::RemoveFromPeers(int cell)
     // The open peers that hold the symbol, found first without a branch: a
     // peer's removal changes no other peer, and whether a peer holds the
     // symbol is a branch no machine can foretell.
+    // The twenty sets are gathered into vector lanes, eight at a time (the
+    // last four lanes empty), and tested side by side.
+    static_assert(kPeerCount == 20);
+    const auto at = [&](int i) { return CandidateSet[peers[static_cast<std::size_t>(i)]]; };
+    const EightSets gathered[3] = {
+        {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)},
+        {at(8), at(9), at(10), at(11), at(12), at(13), at(14), at(15)},
+        {at(16), at(17), at(18), at(19), 0, 0, 0, 0},
+    };
     std::uint32_t losing = 0;
-#pragma GCC unroll 20
-    for (int i = 0; i < kPeerCount; ++i) {
-        const Candidates cand = CandidateSet[peers[i]];
-        losing |= static_cast<std::uint32_t>(((cand & symbolBit) != 0) & TwoOrMore(cand)) << i;
+    for (int part = 0; part < 3; ++part) {
+        const EightSets sets = gathered[part];
+        const auto lanes = ((sets & symbolBit) != 0) & ((sets & (sets - 1)) != 0);
+        losing |= LaneBits(reinterpret_cast<EightSets>(lanes)) << (part * kLanes);
     }
     if (!HintMode && !HintFound) {
         // Outside hint mode a step only adds its weight, the same for the
