@@ -65,8 +65,20 @@ bool ReduceBlockToLine(Model& m)
         for (const bool columns : {false, true}) {
             const int ownSegment = columns ? band : stack;
             const int firstLine = (columns ? stack : band) * kBlockSide;
-            const Candidates inOneLine = InExactlyOne(byLine[columns], kBlockSide);
-            for (Candidates rest = inOneLine; rest; rest &= static_cast<Candidates>(rest - 1)) {
+            // The symbols the lines outside the block may lose, all of them
+            // at once: mostly none. Open cells only lose candidates as the
+            // removals go on, so a symbol left out here could not be
+            // removed later either; each one kept is asked again below.
+            Candidates removable = 0;
+            for (int offset = 0; offset < kBlockSide; ++offset) {
+                Candidates outside = 0;
+                for (int segment = 0; segment < kBlockSide; ++segment)
+                    if (segment != ownSegment)
+                        outside |= segments.open[columns][firstLine + offset][segment];
+                removable |= byLine[columns][offset] & outside;
+            }
+            removable &= InExactlyOne(byLine[columns], kBlockSide);
+            for (Candidates rest = removable; rest; rest &= static_cast<Candidates>(rest - 1)) {
                 const int s = FirstSymbol(rest);
                 int offset = 0;
                 while ((byLine[columns][offset] & BitOf(s)) == 0)
