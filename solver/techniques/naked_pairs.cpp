@@ -75,6 +75,37 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
     return true;
 }
 
+// Whether the unit holds a pair with something to remove: two cells with
+// the same two candidates, one of which lies in a third cell. Most units
+// hold none, and this tells it without a branch per cell: only the cells
+// of two candidates whose symbols lie in three cells are compared.
+bool HoldsPairToClear(const Model& m, const UnitCells& u)
+{
+    Candidates cands[kSide];
+    Candidates once = 0;
+    Candidates twice = 0;
+    Candidates inThree = 0;
+    for (int p = 0; p < kSide; ++p) {
+        const Candidates cand = m.CandidateSet[u[static_cast<std::size_t>(p)]];
+        cands[p] = cand;
+        inThree |= twice & cand;
+        twice |= once & cand;
+        once |= cand;
+    }
+    Candidates pairs[kSide];
+    int count = 0;
+    for (const Candidates cand : cands) {
+        const auto rest = static_cast<Candidates>(cand & (cand - 1));
+        pairs[count] = cand;
+        count += static_cast<int>((rest != 0) & AtMostOne(rest) & ((cand & inThree) != 0));
+    }
+    for (int i = 0; i + 1 < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (pairs[i] == pairs[j])
+                return true;
+    return false;
+}
+
 template <bool kHintMode>
 bool FindNakedPairsIn(Model& m)
 {
@@ -86,7 +117,8 @@ bool FindNakedPairsIn(Model& m)
     } kFamilies[] = {{kRowUnits, kUnitRow}, {kColumnUnits, kUnitColumn}, {kBlockUnits, kUnitBlock}};
     for (const auto& family : kFamilies)
         for (int unit = 0; unit < kSide; ++unit)
-            if (!ClearPairsInUnit<kHintMode>(m, family.first + unit, family.header, result))
+            if (HoldsPairToClear(m, kUnitCells[family.first + unit])
+                && !ClearPairsInUnit<kHintMode>(m, family.first + unit, family.header, result))
                 return true;
     return result;
 }
