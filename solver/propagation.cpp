@@ -200,6 +200,15 @@ void CountedBoards::Store(std::array<Candidates, kCells + 1>& candidates) const
 template <class OnSingle, class OnTake>
 void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSingle&& onSingle, OnTake&& onTake)
 {
+    // The stack holds each peer with the symbol it is left with, packed in
+    // one entry: a peer left single held two symbols, the one taken and
+    // its own, so its own is found before the taking, while the taking
+    // goes on. A chain always ends with the stack empty; cells left on it
+    // by someone else are packed first.
+    constexpr int kSymbolShift = 8;
+    const auto pack = [](int peer, int own) { return static_cast<std::int16_t>(peer | own << kSymbolShift); };
+    for (int i = 0; i < SingleStackDepth; ++i)
+        SingleStack[i] = pack(SingleStack[i], boards.SymbolOf(SingleStack[i]));
     int next = cell;
     for (;;) {
         const PeerSets& peers = kPeerSets[next];
@@ -207,19 +216,35 @@ void Model::PropagateOnBoards(CountedBoards& boards, int cell, int symbol, OnSin
         // The peers left single are those that held two, read before the
         // taking so that what follows need not wait for it.
         const CellSet leftSingle = losing & boards.HoldingTwo();
-        boards.Take(symbol, losing);
+        if (!leftSingle.Empty() && leftSingle.First() == leftSingle.Last()) {
+            // Mostly one peer is left single, and it is the one placed
+            // next: it need not go through the stack.
+            const int peer = leftSingle.First();
+            const int own = boards.SymbolOf(peer) - symbol;
+            boards.Take(symbol, losing);
+            onSingle();
+            if (!onTake(symbol, losing)) {
+                SingleStackDepth = 0;
+                return;
+            }
+            next = peer;
+            symbol = own;
+            continue;
+        }
         InPeerOrder(leftSingle, peers, [&](int peer) {
-            PushSingle(peer);
+            PushSingle(pack(peer, boards.SymbolOf(peer) - symbol));
             onSingle();
         });
+        boards.Take(symbol, losing);
         if (!onTake(symbol, losing)) {
             SingleStackDepth = 0;
             return;
         }
         if (SingleStackDepth == 0)
             return;
-        next = SingleStack[--SingleStackDepth];
-        symbol = boards.SymbolOf(next);
+        const int entry = SingleStack[--SingleStackDepth];
+        next = entry & ((1 << kSymbolShift) - 1);
+        symbol = entry >> kSymbolShift;
     }
 }
 
