@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "solver/model.h"
 
@@ -45,13 +48,20 @@ inline std::uint64_t FoldedHalves(EightSets lanes)
 }
 
 // Bit i set for every lane i that is all ones, from lanes that are all ones
-// or all zeros.
+// or all zeros. Where the machine has SSE2 (every x86-64) the lanes' bytes
+// are packed and their top bits gathered in two instructions.
 inline std::uint32_t LaneBits(EightSets lanes)
 {
+#if defined(__SSE2__)
+    __m128i packed;
+    std::memcpy(&packed, &lanes, sizeof packed);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(packed, packed)) & 0xFF);
+#else
     std::uint64_t folded = FoldedHalves(lanes & kLaneBit);
     folded |= folded >> 32;
     folded |= folded >> 16;
     return static_cast<std::uint32_t>(folded & 0xFF);
+#endif
 }
 
 } // namespace numerella
