@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Method 7: two cells of a unit with the same two candidates own those two
 // symbols; they leave every other cell of the unit. Rows, columns, blocks.
+#include "solver/eight_sets.h"
 #include "solver/model.h"
 #include "solver/techniques/techniques.h"
 #include "solver/unit_sets.h"
@@ -81,28 +82,35 @@ bool ClearPairsInUnit(Model& m, int unit, char header, bool& result)
 // of two candidates whose symbols lie in three cells are compared.
 bool HoldsPairToClear(const Model& m, const UnitCells& u)
 {
-    Candidates cands[kSide];
-    Candidates once = 0;
+    const EightSets first = {m.CandidateSet[u[0]], m.CandidateSet[u[1]], m.CandidateSet[u[2]], m.CandidateSet[u[3]],
+                             m.CandidateSet[u[4]], m.CandidateSet[u[5]], m.CandidateSet[u[6]], m.CandidateSet[u[7]]};
+    const Candidates last = m.CandidateSet[u[kLanes]];
+    Candidates once = last;
     Candidates twice = 0;
     Candidates inThree = 0;
-    for (int p = 0; p < kSide; ++p) {
-        const Candidates cand = m.CandidateSet[u[static_cast<std::size_t>(p)]];
-        cands[p] = cand;
-        inThree |= twice & cand;
-        twice |= once & cand;
-        once |= cand;
+    for (int p = 0; p < kLanes; ++p) {
+        inThree |= twice & first[p];
+        twice |= once & first[p];
+        once |= first[p];
     }
-    Candidates pairs[kSide];
-    int count = 0;
-    for (const Candidates cand : cands) {
-        const auto rest = static_cast<Candidates>(cand & (cand - 1));
-        pairs[count] = cand;
-        count += static_cast<int>((rest != 0) & AtMostOne(rest) & ((cand & inThree) != 0));
-    }
-    for (int i = 0; i + 1 < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (pairs[i] == pairs[j])
+    // The cells of two candidates, one of them in three cells: eight side
+    // by side and the ninth alone. A pair needs two of them.
+    const EightSets rest = first & (first - 1);
+    const auto candidate = (rest != 0) & ((rest & (rest - 1)) == 0) & ((first & inThree) != 0);
+    const auto lastRest = static_cast<Candidates>(last & (last - 1));
+    std::uint32_t cells = LaneBits(reinterpret_cast<EightSets>(candidate))
+                          | static_cast<std::uint32_t>((lastRest != 0) & AtMostOne(lastRest) & ((last & inThree) != 0))
+                                << kLanes;
+    while ((cells & (cells - 1)) != 0) {
+        const int p = __builtin_ctz(cells);
+        cells &= cells - 1;
+        const Candidates pair = first[p];
+        for (std::uint32_t later = cells; later; later &= later - 1) {
+            const int q = __builtin_ctz(later);
+            if ((q < kLanes ? first[q] : last) == pair)
                 return true;
+        }
+    }
     return false;
 }
 
