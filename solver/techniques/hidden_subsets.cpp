@@ -76,9 +76,12 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
     // Every cell of the unit is counted, set or open. The counts and cells
     // are taken once, before the unit's pairs are applied; triples and
     // quads are formed from the same counts.
+    Candidates unitCands[kSide];
+    for (int p = 0; p < kSide; ++p)
+        unitCands[p] = m.CandidateSet[cells[static_cast<std::size_t>(p)]];
     SymbolCounts counts;
-    for (const int cell : cells)
-        counts.Add(m.CandidateSet[cell]);
+    for (const Candidates cand : unitCands)
+        counts.Add(cand);
     Candidates bySize[kMaxSubset + 1] = {};
     Candidates anySize = 0;
     for (int size = kMinSubset; size <= kMaxSubset; ++size) {
@@ -96,9 +99,6 @@ bool ReduceUnit(Model& m, const UnitCells& cells)
     // only have something to remove when a cell that holds k of the
     // symbols counted k times holds more than k symbols. The subsets
     // applied before, of fewer symbols, change none of the others' cells.
-    Candidates unitCands[kSide];
-    for (int p = 0; p < kSide; ++p)
-        unitCands[p] = m.CandidateSet[cells[p]];
     anySize = 0;
     for (int size = kMinSubset; size <= kMaxSubset; ++size) {
         if (bySize[size] == 0)
