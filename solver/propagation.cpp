@@ -64,10 +64,14 @@ bool Model::RemoveFromPeers(int cell)
         {at(16), at(17), at(18), at(19), 0, 0, 0, 0},
     };
     std::uint32_t losing = 0;
+    std::uint32_t leftSingle = 0; // the losing peers that held two
     for (int part = 0; part < 3; ++part) {
         const EightSets sets = gathered[part];
-        const auto lanes = ((sets & symbolBit) != 0) & ((sets & (sets - 1)) != 0);
+        const EightSets rest = sets & (sets - 1);
+        const auto lanes = ((sets & symbolBit) != 0) & (rest != 0);
         losing |= LaneBits(reinterpret_cast<EightSets>(lanes)) << (part * kLanes);
+        const auto two = lanes & ((rest & (rest - 1)) == 0);
+        leftSingle |= LaneBits(reinterpret_cast<EightSets>(two)) << (part * kLanes);
     }
     if (!HintMode && !HintFound) {
         // Outside hint mode a step only adds its weight, the same for the
@@ -77,15 +81,18 @@ bool Model::RemoveFromPeers(int cell)
         // for a peer that is not.
         constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
         static_assert(kStepWeight == StepWeight(kStepPropagation, kUnitBlock));
+        DifficultyScore +=
+            kStepWeight
+            * (CountOf(static_cast<Candidates>(leftSingle)) + CountOf(static_cast<Candidates>(leftSingle >> 16)));
+        int depth = SingleStackDepth;
         for (; losing; losing &= losing - 1) {
-            const int peer = peers[__builtin_ctz(losing)];
-            const auto cand = static_cast<Candidates>(CandidateSet[peer] & ~symbolBit);
-            CandidateSet[peer] = cand;
-            const bool single = AtMostOne(cand); // the peer held two or more
-            SingleStack[SingleStackDepth] = static_cast<std::int16_t>(peer);
-            SingleStackDepth += static_cast<int>(single);
-            DifficultyScore += kStepWeight * static_cast<int>(single);
+            const int i = __builtin_ctz(losing);
+            const int peer = peers[static_cast<std::size_t>(i)];
+            CandidateSet[peer] &= static_cast<Candidates>(~symbolBit);
+            SingleStack[depth] = static_cast<std::int16_t>(peer);
+            depth += static_cast<int>((leftSingle >> i) & 1);
         }
+        SingleStackDepth = depth;
         return true;
     }
     for (; losing; losing &= losing - 1) {
