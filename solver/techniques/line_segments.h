@@ -10,6 +10,14 @@
 
 namespace numerella {
 
+// Each lane or-ed with the two lanes after it (empty past the last).
+inline EightSets OfThree(EightSets sets)
+{
+    const EightSets none = {};
+    return sets | __builtin_shufflevector(sets, none, 1, 2, 3, 4, 5, 6, 7, 8)
+           | __builtin_shufflevector(sets, none, 2, 3, 4, 5, 6, 7, 8, 9);
+}
+
 struct LineSegments {
     // Indexed [0 for rows, 1 for columns][line][segment along the line]: the
     // union of the candidates of the segment's open cells, and of all its
@@ -35,17 +43,17 @@ struct LineSegments {
                 openOfBand |= OpenOnly(cand);
                 allOfLast |= line[kLanes];
                 openOfLast |= OpenOnly(line[kLanes]);
-                // The row's own segments.
+                // The row's own segments: each lane or-ed with the two after
+                // it, so that lanes 0, 3 and 6 hold the three segments (the
+                // last one without the ninth cell, which is added alone).
+                const EightSets allOfThree = OfThree(cand);
+                const EightSets openOfThree = OfThree(OpenOnly(cand));
                 for (int segment = 0; segment < kBlockSide; ++segment) {
-                    Candidates allOfSegment = 0;
-                    Candidates openOfSegment = 0;
-                    for (int col = segment * kBlockSide; col < (segment + 1) * kBlockSide; ++col) {
-                        allOfSegment |= line[col];
-                        openOfSegment |= OpenOnly(line[col]);
-                    }
-                    all[0][row][segment] = allOfSegment;
-                    open[0][row][segment] = openOfSegment;
+                    all[0][row][segment] = allOfThree[segment * kBlockSide];
+                    open[0][row][segment] = openOfThree[segment * kBlockSide];
                 }
+                all[0][row][kBlockSide - 1] |= line[kLanes];
+                open[0][row][kBlockSide - 1] |= OpenOnly(line[kLanes]);
             }
             for (int col = 0; col < kLanes; ++col) {
                 all[1][col][band] = allOfBand[col];
