@@ -39,6 +39,20 @@ inline Candidates OpenOnly(Candidates cand)
     return static_cast<Candidates>(cand & -static_cast<Candidates>(TwoOrMore(cand)));
 }
 
+// The lanes moved down one place, or two: lane i then holds what lane i + 1
+// (or i + 2) held, and the top lanes are empty. With them a row's three
+// segments, or a band's three blocks, are joined eight columns at a time.
+inline EightSets FromNextLane(EightSets sets)
+{
+    const EightSets none = {};
+    return __builtin_shufflevector(sets, none, 1, 2, 3, 4, 5, 6, 7, 8);
+}
+inline EightSets FromSecondLane(EightSets sets)
+{
+    const EightSets none = {};
+    return __builtin_shufflevector(sets, none, 2, 3, 4, 5, 6, 7, 8, 9);
+}
+
 // The lanes' two 64-bit halves or-ed together: zero when every lane is.
 inline std::uint64_t FoldedHalves(EightSets lanes)
 {

@@ -11,12 +11,7 @@
 namespace numerella {
 
 // Each lane or-ed with the two lanes after it (empty past the last).
-inline EightSets OfThree(EightSets sets)
-{
-    const EightSets none = {};
-    return sets | __builtin_shufflevector(sets, none, 1, 2, 3, 4, 5, 6, 7, 8)
-           | __builtin_shufflevector(sets, none, 2, 3, 4, 5, 6, 7, 8, 9);
-}
+inline EightSets OfThree(EightSets sets) { return sets | FromNextLane(sets) | FromSecondLane(sets); }
 
 struct LineSegments {
     // Indexed [0 for rows, 1 for columns][line][segment along the line]: the
