@@ -212,6 +212,12 @@ GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const Grader& grade, con
         level, [&rng] { return rng.Next(); }, grade, options);
 }
 
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const BoundedGrader& bounded, const GenerationOptions& options)
+{
+    return NewPuzzle(
+        level, [&rng] { return rng.Next(); }, bounded, options);
+}
+
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng)
 {
     return NewPuzzle(model, level, rng, GenerationOptions{});
@@ -219,9 +225,10 @@ GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng)
 
 GeneratedPuzzle NewPuzzle(Model& model, int level, RandomSource& rng, const GenerationOptions& options)
 {
-    return NewPuzzle(
-        level, [&rng] { return rng.Next(); },
-        [&](const std::string& p, int ceiling) { return GradePuzzleUpTo(model, p, rng, ceiling); }, options);
+    const BoundedGrader grade = [&](const std::string& p, int ceiling) {
+        return GradePuzzleUpTo(model, p, rng, ceiling);
+    };
+    return NewPuzzle(level, rng, grade, options);
 }
 
 } // namespace numerella

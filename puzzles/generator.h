@@ -74,6 +74,7 @@ GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const Grader& grad
 // the same count of gradings as with a grader that always tells the level.
 GeneratedPuzzle NewPuzzle(int level, const UniformDraw& draw, const BoundedGrader& bounded,
                           const GenerationOptions& options);
+GeneratedPuzzle NewPuzzle(int level, RandomSource& rng, const BoundedGrader& bounded, const GenerationOptions& options);
 
 // Index of the seed grid for one draw u: u x 10 rounded to the nearest
 // integer, a half going to the even neighbour; may be 10, which the

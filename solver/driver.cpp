@@ -104,8 +104,7 @@ bool Model::IsSolved() const
             return false;
     }
     // Every given kept, read without a branch: a given that was lost is
-    // the exception.
-    // A value that is no symbol number matches no candidate set.
+    // the exception. A value that is no symbol number matches no set.
     static constexpr auto kBitOfValue = [] {
         std::array<Candidates, 256> bits{};
         for (int value = 1; value <= kSide; ++value)

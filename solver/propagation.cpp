@@ -51,11 +51,11 @@ bool Model::RemoveFromPeers(int cell)
 {
     const Candidates symbolBit = CandidateSet[cell];
     const auto& peers = kPeers[cell];
-    // The open peers that hold the symbol, found first without a branch: a
-    // peer's removal changes no other peer, and whether a peer holds the
-    // symbol is a branch no machine can foretell.
-    // The twenty sets are gathered into vector lanes, eight at a time (the
-    // last four lanes empty), and tested side by side.
+    // The open peers that hold the symbol, and those of them left single,
+    // found first without a branch: a peer's removal changes no other peer,
+    // and whether a peer holds the symbol is a branch no machine can
+    // foretell. The twenty sets are gathered into vector lanes, eight at a
+    // time (the last four lanes empty), and tested side by side.
     static_assert(kPeerCount == 20);
     const auto at = [&](int i) { return CandidateSet[peers[static_cast<std::size_t>(i)]]; };
     const EightSets gathered[3] = {
@@ -75,10 +75,11 @@ bool Model::RemoveFromPeers(int cell)
     }
     if (!HintMode && !HintFound) {
         // Outside hint mode a step only adds its weight, the same for the
-        // block's letter and the row's: the peer goes on the stack and is
-        // counted in without a branch on whether it is left single, which
-        // no machine can foretell either. The slot past the top is written
-        // for a peer that is not.
+        // block's letter and the row's, so it is added once for all the
+        // peers left single (counted sixteen bits at a time). Each losing
+        // peer goes on the stack without a branch on whether it is left
+        // single, which no machine can foretell: the slot past the top is
+        // written for one that is not.
         constexpr int kStepWeight = StepWeight(kStepPropagation, kUnitRow);
         static_assert(kStepWeight == StepWeight(kStepPropagation, kUnitBlock));
         DifficultyScore +=

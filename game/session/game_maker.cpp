@@ -37,8 +37,7 @@ GeneratedPuzzle GeneratePuzzle(Model& model, int level, RandomSource& rng, const
             throw WorkStopped{};
         return GradePuzzleUpTo(model, puzzle, rng, ceiling);
     };
-    return NewPuzzle(
-        level, [&rng] { return rng.Next(); }, grade, options);
+    return NewPuzzle(level, rng, grade, options);
 }
 
 std::uint64_t DrawJobSeed(RandomSource& rng) { return static_cast<std::uint64_t>(rng.Next() * 0x1.0p53); }

@@ -70,13 +70,8 @@ bool ReduceBlockToLine(Model& m)
             // removals go on, so a symbol left out here could not be
             // removed later either; each one kept is asked again below.
             Candidates removable = 0;
-            for (int offset = 0; offset < kBlockSide; ++offset) {
-                Candidates outside = 0;
-                for (int segment = 0; segment < kBlockSide; ++segment)
-                    if (segment != ownSegment)
-                        outside |= segments.open[columns][firstLine + offset][segment];
-                removable |= byLine[columns][offset] & outside;
-            }
+            for (int offset = 0; offset < kBlockSide; ++offset)
+                removable |= byLine[columns][offset] & segments.OutsideSegment(columns, firstLine + offset, ownSegment);
             removable &= InExactlyOne(byLine[columns], kBlockSide);
             for (Candidates rest = removable; rest; rest &= static_cast<Candidates>(rest - 1)) {
                 const int s = FirstSymbol(rest);
@@ -86,11 +81,7 @@ bool ReduceBlockToLine(Model& m)
                 const int line = firstLine + offset;
                 // Nothing to remove when no open cell of the line outside
                 // the block holds s.
-                Candidates outside = 0;
-                for (int segment = 0; segment < kBlockSide; ++segment)
-                    if (segment != ownSegment)
-                        outside |= segments.open[columns][line][segment];
-                if ((outside & BitOf(s)) == 0)
+                if ((segments.OutsideSegment(columns, line, ownSegment) & BitOf(s)) == 0)
                     continue;
                 switch (ClearLineOutsideBlock(m, b, s, columns, line, result)) {
                 case Cleared::kStoppedByHint:

@@ -20,6 +20,28 @@ struct LineSegments {
     Candidates open[2][kSide][kBlockSide];
     Candidates all[2][kSide][kBlockSide];
 
+    // The candidates of the block of a line's segment off the line: the
+    // whole segments, set cells included, of the band's other lines there.
+    Candidates OffLine(bool columns, int line, int segment) const
+    {
+        const int firstOfBand = line / kBlockSide * kBlockSide;
+        Candidates off = 0;
+        for (int other = firstOfBand; other < firstOfBand + kBlockSide; ++other)
+            if (other != line)
+                off |= all[columns][other][segment];
+        return off;
+    }
+
+    // The candidates of a line's open cells outside one of its segments.
+    Candidates OutsideSegment(bool columns, int line, int segment) const
+    {
+        Candidates outside = 0;
+        for (int other = 0; other < kBlockSide; ++other)
+            if (other != segment)
+                outside |= open[columns][line][other];
+        return outside;
+    }
+
     // From the grid as it is now; taken again after every change a
     // reduction makes, so that what it reads next sees that change.
     void Take(const Model& m)

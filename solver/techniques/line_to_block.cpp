@@ -52,32 +52,21 @@ bool ReduceLine(Model& m, LineSegments& segments, bool columns, int line, bool& 
     Candidates bySegment[kBlockSide];
     for (int d = 0; d < kBlockSide; ++d)
         bySegment[d] = segments.open[columns][line][d];
-    const int firstOfBand = line / kBlockSide * kBlockSide;
     // The symbols the block off the line may lose, all of them at once:
     // mostly none, and then the line is done. The block's cells only lose
     // candidates as the line's removals go on, so a symbol left out here
     // could not be removed later either; each one kept is asked again below.
     Candidates removable = 0;
-    for (int d = 0; d < kBlockSide; ++d) {
-        Candidates offLine = 0;
-        for (int other = firstOfBand; other < firstOfBand + kBlockSide; ++other)
-            if (other != line)
-                offLine |= segments.all[columns][other][d];
-        removable |= bySegment[d] & offLine;
-    }
+    for (int d = 0; d < kBlockSide; ++d)
+        removable |= bySegment[d] & segments.OffLine(columns, line, d);
     removable &= InExactlyOne(bySegment, kBlockSide);
     for (Candidates rest = removable; rest; rest &= static_cast<Candidates>(rest - 1)) {
         const int s = FirstSymbol(rest);
         int d = 0;
         while ((bySegment[d] & BitOf(s)) == 0)
             ++d;
-        // Nothing to remove when no cell of the block off the line holds s:
-        // those cells are the block's segments of the band's other lines.
-        Candidates offLine = 0;
-        for (int other = firstOfBand; other < firstOfBand + kBlockSide; ++other)
-            if (other != line)
-                offLine |= segments.all[columns][other][d];
-        if ((offLine & BitOf(s)) == 0)
+        // Nothing to remove when no cell of the block off the line holds s.
+        if ((segments.OffLine(columns, line, d) & BitOf(s)) == 0)
             continue;
         const int b = columns ? d * kBlockSide + line / kBlockSide : line / kBlockSide * kBlockSide + d;
         switch (ClearBlockOutsideLine(m, b, s, columns, line, result)) {
